@@ -1,0 +1,26 @@
+# Debian packages the build, the program and the test suite need; sourced by run and test.
+STAMPWELL_BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libcups2-dev libgl-dev libxkbcommon-dev"
+STAMPWELL_RUNTIME_PACKAGES="qt6-image-formats-plugins qt6-svg-plugins fonts-liberation2 fonts-dejavu-core fonts-symbola fonts-noto-core"
+STAMPWELL_TEST_PACKAGES="libgtest-dev libbenchmark-dev cups cups-client cups-bsd poppler-utils xvfb xauth xdotool clang libclang-rt-14-dev"
+
+# Installs whatever of the given packages is missing, or names the command that would.
+stampwell_install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      sudo="sudo -n"
+    else
+      echo "Stampwell needs these Debian packages. Install them with:" >&2
+      echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  echo "Installing ${missing[*]}" >&2
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

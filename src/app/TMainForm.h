@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/FontPreference.h"
+#include "envelope/FeedMethod.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolButton;
+class ZoomSpinner;
+class TSEnvelopePanel;
+enum class TLPanelState;
+
+// The program's single window: menus, tool bar, zoom, the scroll box holding the envelope
+// panel, the command availability rule and the keyboard handling.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    TSEnvelopePanel *EnvelopePanel() const { return envelopePanel_; }
+    QScrollArea *ScrollBox() const { return scrollBox_; }
+    QWidget *Toolbar() const { return toolbar_; }
+    QAction *Action(const QString &name) const;
+    QAbstractButton *ToolButton(const QString &name) const;
+    QLabel *ZoomCaption() const { return zoomCaption_; }
+
+    void SetButtons();
+    void ZoomIn();
+    void ZoomOut();
+    bool StartupDone() const { return startupDone_; }
+    void FormActivate();
+    void OpenDocumentFromOutside(const QString &path);
+
+    bool Updating = true;
+    bool DocumentOpen = false;
+    bool ShowSetupBeforePrint = true;
+    bool IsPrinting = false;
+    QString Printer;
+    QString Bin;
+    QString Paper;
+    int PrinterOrientation = 0;
+    QString CurrentFileName;
+    bool Modified = false;
+    ::FeedMethod FeedMethod;
+    int PaperSizeCode = 20;
+    float ShortSideInches = 4.125f;
+    float LongSideInches = 9.5f;
+    FontPreference ReturnFont;
+    FontPreference AddressFont;
+    bool PrinterAvailable = false;
+
+    // Tool tips are shown only while this is set.
+    static bool HintsOn;
+    void SetHintsOn(bool on);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolbar();
+    QToolButton *AddToolButton(const QString &name, int left, const QString &hint, const QString &whatsThis,
+                               bool checkable);
+    void ToolButtonClicked(TLPanelState state);
+    void EnvelopePanelChangeEvent();
+    void EnvelopePanelDroppedObjectEvent();
+    void ApplyZoom(bool zoomIn);
+    void UpdateZoomCaption();
+    void HandlePreviewKeyDown(QKeyEvent *event);
+    void ShowAbout();
+    void VisitWebsite();
+    void ToggleShowHints();
+    void FitPanelContainer();
+
+    TSEnvelopePanel *envelopePanel_ = nullptr;
+    QScrollArea *scrollBox_ = nullptr;
+    QWidget *panelContainer_ = nullptr;
+    QWidget *toolbar_ = nullptr;
+    QButtonGroup *toolGroup_ = nullptr;
+    ZoomSpinner *zoomSpinner_ = nullptr;
+    QLabel *zoomCaption_ = nullptr;
+    QMap<QString, QAction *> actions_;
+    QMap<QString, QAbstractButton *> buttons_;
+    QMenu *fileMenu_ = nullptr;
+    bool startupDone_ = false;
+    bool startupRunning_ = false;
+};

@@ -1,0 +1,292 @@
+#include "objects/TGGraphicControl.h"
+
+#include "objects/DesignSurface.h"
+#include "objects/ObjectMouseHook.h"
+#include "platform/Cursors.h"
+#include "platform/Messages.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Halves go to the even neighbour, as the zoom arithmetic requires.
+int RoundHalfEven(long double value)
+{
+    return int(std::nearbyintl(value));
+}
+
+}  // namespace
+
+TGGraphicControl::TGGraphicControl(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
+}
+
+TGGraphicControl::~TGGraphicControl()
+{
+    // Leave no dangling entry in the selection.
+    if (DesignSurface *surface = Surface(); surface && surface->IndexOfSelected(this) >= 0)
+        surface->RemoveFromSelection(this);
+}
+
+DesignSurface *TGGraphicControl::Surface() const
+{
+    return SurfaceOf(this);
+}
+
+void TGGraphicControl::SetBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    if (!loading_)
+        BoundsChanged();
+}
+
+void TGGraphicControl::SetObjectZoom(float factor)
+{
+    if (factor == objectZoom_)
+        return;
+    const float ratio = float(static_cast<long double>(factor) / objectZoom_);
+    const int left = RoundHalfEven(static_cast<long double>(Left()) * ratio);
+    const int top = RoundHalfEven(static_cast<long double>(Top()) * ratio);
+    const int width = RoundHalfEven(static_cast<long double>(Width()) * ratio);
+    const int height = RoundHalfEven(static_cast<long double>(Height()) * ratio);
+    setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    objectZoom_ = factor;
+    BoundsChanged();
+}
+
+void TGGraphicControl::BoundsChanged()
+{
+    if (inBoundsChanged_)
+        return;
+    inBoundsChanged_ = true;
+    const std::array<int, 4> current{Left(), Top(), Left() + Width(), Top() + Height()};
+    if (lastBounds_ == std::array<int, 4>{})
+        lastBounds_ = current;
+    if (lastBounds_ != current) {
+        NotifyChanged();
+        lastBounds_ = current;
+        if (DesignSurface *surface = Surface())
+            surface->PostFitSelection();
+    }
+    inBoundsChanged_ = false;
+}
+
+void TGGraphicControl::NotifyChanged()
+{
+    DesignSurface *surface = Surface();
+    if (surface && !surface->IsPrinting())
+        surface->DoLabelChanged();
+}
+
+void TGGraphicControl::SetLocked(bool locked)
+{
+    if (locked == locked_)
+        return;
+    locked_ = locked;
+    if (loading_)
+        return;
+    if (lockedItem_)
+        lockedItem_->setChecked(locked_);
+    NotifyChanged();
+}
+
+void TGGraphicControl::SetUnselectable(bool unselectable)
+{
+    if (unselectable == unselectable_)
+        return;
+    unselectable_ = unselectable;
+    if (loading_)
+        return;
+    NotifyChanged();
+    if (unselectable_)
+        if (DesignSurface *surface = Surface())
+            surface->RemoveFromSelection(this);
+}
+
+void TGGraphicControl::ObjectLoaded()
+{
+    delete objectMenu_;
+    objectMenu_ = new QMenu(this);
+    QMenu *menu = objectMenu_;
+    connect(menu->addAction(tr("Bring To Front")), &QAction::triggered, this, [this]() {
+        NotifyChanged();
+        if (DesignSurface *surface = Surface())
+            surface->BringObjectToFront(this);
+    });
+    connect(menu->addAction(tr("Send To Back")), &QAction::triggered, this, [this]() {
+        NotifyChanged();
+        if (DesignSurface *surface = Surface()) {
+            surface->SendObjectToBack(this);
+            surface->ClearSelection();
+        }
+    });
+    connect(menu->addAction(tr("Cut")), &QAction::triggered, this, [this]() {
+        NotifyChanged();
+        if (DesignSurface *surface = Surface())
+            surface->ObjectClipboardAction(this, TClipboardAction::caCut);
+    });
+    connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [this]() {
+        if (DesignSurface *surface = Surface())
+            surface->ObjectClipboardAction(this, TClipboardAction::caCopy);
+    });
+    connect(menu->addAction(tr("Delete")), &QAction::triggered, this, [this]() {
+        NotifyChanged();
+        if (DesignSurface *surface = Surface())
+            surface->ObjectClipboardAction(this, TClipboardAction::caDelete);
+    });
+    connect(menu->addAction(tr("Clone")), &QAction::triggered, this, &TGGraphicControl::Clone);
+    menu->addSeparator();
+    lockedItem_ = menu->addAction(tr("Locked"));
+    lockedItem_->setCheckable(true);
+    lockedItem_->setChecked(locked_);
+    connect(lockedItem_, &QAction::triggered, this, [this]() {
+        locked_ = !locked_;
+        lockedItem_->setChecked(locked_);
+        NotifyChanged();
+    });
+    connect(menu->addAction(tr("Unselectable")), &QAction::triggered, this, [this]() {
+        unselectable_ = true;
+        NotifyChanged();
+        if (DesignSurface *surface = Surface())
+            surface->RemoveFromSelection(this);
+    });
+    menu->addSeparator();
+    connect(menu->addAction(tr("Center Vertically")), &QAction::triggered, this, &TGGraphicControl::CenterVertically);
+    connect(menu->addAction(tr("Center Horizontally")), &QAction::triggered, this, &TGGraphicControl::CenterHorizontally);
+}
+
+void TGGraphicControl::PopupObjectMenu(const QPoint &globalPosition)
+{
+    if (!objectMenu_)
+        return;
+    UpdateMenuChecks();
+    objectMenu_->popup(globalPosition);
+}
+
+void TGGraphicControl::SetObjectFont(const StoredFont &) {}
+
+void TGGraphicControl::PrintOnReport(TBaseReport &, double, double) {}
+
+void TGGraphicControl::Clone()
+{
+    DesignSurface *surface = Surface();
+    if (!surface)
+        return;
+    TGGraphicControl *copy = surface->CloneObject(this);
+    ProcessMessages();
+    if (!copy)
+        return;
+    copy->SetTop(Top() + 25);
+    surface->BringObjectToFront(copy);
+    if (surface->IndexOfSelected(this) >= 0) {
+        surface->RemoveFromSelection(this);
+        surface->AddToSelection(copy);
+    }
+    surface->HookAllObjects();
+    NotifyChanged();
+}
+
+void TGGraphicControl::CenterVertically()
+{
+    DesignSurface *surface = Surface();
+    if (!surface)
+        return;
+    SetTop(surface->SurfaceWidget()->height() / 2 - Height() / 2);
+    NotifyChanged();
+    ProcessMessages();
+    surface->SurfaceWidget()->update();
+}
+
+void TGGraphicControl::CenterHorizontally()
+{
+    DesignSurface *surface = Surface();
+    if (!surface)
+        return;
+    SetLeft(surface->SurfaceWidget()->width() / 2 - Width() / 2);
+    NotifyChanged();
+    ProcessMessages();
+    surface->SurfaceWidget()->update();
+}
+
+void TGGraphicControl::DrawGrabSquares(QPainter &painter, QPoint origin) const
+{
+    const DesignSurface *surface = Surface();
+    if (!surface || surface->IndexOfSelected(this) < 0)
+        return;
+    const bool single = surface->SelectedCount() == 1;
+    const QColor color = ToQColor(single ? surface->SelectionColor() : surface->SecondarySelectionColor());
+    const int left = origin.x() + Left() - 2;
+    const int top = origin.y() + Top() - 2;
+    const int right = origin.x() + Left() + Width() + 2;
+    const int bottom = origin.y() + Top() + Height() + 2;
+    auto square = [&](int x1, int y1) { painter.fillRect(QRect(x1, y1, 5, 5), color); };
+    square(left, top);
+    square(right - 5, top);
+    square(right - 5, bottom - 5);
+    square(left, bottom - 5);
+    if (single) {
+        const int mx = left + (right - left) / 2;
+        const int my = top + (bottom - top) / 2;
+        square(mx - 2, top);
+        square(mx - 2, bottom - 5);
+        square(left, my - 2);
+        square(right - 5, my - 2);
+    }
+}
+
+void TGGraphicControl::Paint(QPainter &painter)
+{
+    DrawGrabSquares(painter, -pos());
+}
+
+void TGGraphicControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Paint(painter);
+}
+
+void TGGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (hook_)
+        hook_->ObjectMouseDown(this, event->button(), event->modifiers(), event->position().toPoint().x(),
+                               event->position().toPoint().y());
+}
+
+void TGGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (hook_)
+        hook_->ObjectMouseMove(this, event->buttons(), event->modifiers(), event->position().toPoint().x(),
+                               event->position().toPoint().y());
+}
+
+void TGGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (hook_)
+        hook_->ObjectMouseUp(this, event->button(), event->modifiers(), event->position().toPoint().x(),
+                             event->position().toPoint().y());
+}
+
+void TGGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!hook_)
+        return;
+    const QPoint at = event->position().toPoint();
+    hook_->ObjectDblClick(this, at.x(), at.y());
+    hook_->ObjectMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TGGraphicControl::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (DesignSurface *surface = Surface())
+        SetScreenCursor(surface->IsPointing() ? ScreenCursor::Default : ScreenCursor::Drag);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/StoredFont.h"
+
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QMenu;
+class QPainter;
+class DesignSurface;
+class ObjectMouseHook;
+class TBaseReport;
+
+// The base of every design object: a windowless child of its panel whose bounds are panel
+// pixels at ObjectZoom, with the common popup menu, the Locked and Unselectable flags,
+// selection squares and change reporting to the panel.
+class TGGraphicControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGGraphicControl(QWidget *parent = nullptr);
+    ~TGGraphicControl() override;
+
+    // The class name documents store.
+    virtual QString ClassName() const = 0;
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    void SetBounds(int left, int top, int width, int height);
+
+    float ObjectZoom() const { return objectZoom_; }
+    void SetObjectZoom(float factor);
+    // For objects whose bounds are already in zoomed pixels (just placed, pasted, cloned).
+    void AssignObjectZoom(float factor) { objectZoom_ = factor; }
+
+    bool Locked() const { return locked_; }
+    void SetLocked(bool locked);
+    bool Unselectable() const { return unselectable_; }
+    void SetUnselectable(bool unselectable);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    int CursorId() const { return cursorId_; }
+    void SetCursorId(int cursor) { cursorId_ = cursor; }
+    QString Hint() const { return hint_; }
+    void SetHint(const QString &hint) { hint_ = hint; }
+
+    // Set while a reader fills in stored properties: no bounds reports, no menu updates,
+    // no change notifications from the flag setters.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    void SetMouseHook(ObjectMouseHook *hook) { hook_ = hook; }
+
+    // Builds the object menu; runs once after creation or after reading.
+    virtual void ObjectLoaded();
+    QMenu *ObjectMenu() const { return objectMenu_; }
+    void PopupObjectMenu(const QPoint &globalPosition);
+    virtual void UpdateMenuChecks() {}
+
+    virtual void SetObjectFont(const StoredFont &font);
+    // Draws the object on the open report page; offsets in inches, geometry at zoom 1.0.
+    virtual void PrintOnReport(TBaseReport &report, double xOffset, double yOffset);
+
+    // Selection squares in panel coordinates; origin is where the panel's (0, 0) lies in
+    // the painter.
+    void DrawGrabSquares(QPainter &painter, QPoint origin) const;
+
+    void CenterVertically();
+    void CenterHorizontally();
+    void NotifyChanged();
+
+protected:
+    virtual void Paint(QPainter &painter);
+    virtual void BoundsChanged();
+    void Clone();
+
+    DesignSurface *Surface() const;
+
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    float objectZoom_ = 1.0f;
+    bool locked_ = false;
+    bool unselectable_ = false;
+    std::array<int, 4> lastBounds_{};  // left, top, right, bottom seen by the last BoundsChanged
+    bool inBoundsChanged_ = false;
+    bool loading_ = false;
+    int tag_ = 0;
+    int cursorId_ = 0;
+    QString hint_;
+    QMenu *objectMenu_ = nullptr;
+    QAction *lockedItem_ = nullptr;
+    ObjectMouseHook *hook_ = nullptr;
+};

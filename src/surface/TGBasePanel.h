@@ -1,0 +1,182 @@
+#pragma once
+
+#include "objects/DesignSurface.h"
+#include "objects/ObjectMouseHook.h"
+#include "platform/GdiRect.h"
+#include "platform/StoredFont.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QMenu;
+class TBaseReport;
+class TGHandle;
+class DragFrameOverlay;
+
+enum class TLabelShapeType { lsRectangle, lsRoundRect, lsEllipse };
+enum class TGridSize { gs4x4, gs8x8 };
+
+// The generic design surface: holds the design objects as children (child order is
+// stacking and saving order) and the selection frame on top; paints the background,
+// selects, creates through DropObject, zooms, arranges and reports every change.
+class TGBasePanel : public QWidget, public DesignSurface, public ObjectMouseHook {
+    Q_OBJECT
+public:
+    explicit TGBasePanel(QWidget *parent = nullptr);
+    ~TGBasePanel() override;
+
+    TGHandle *Frame() const { return frame_; }
+    QMenu *PanelMenu() const { return panelMenu_; }
+    QList<TGGraphicControl *> Objects() const;
+
+    float ZoomFactor() const { return zoomFactor_; }
+    void SetZoomFactor(float zoom);
+    bool Zooming() const { return zooming_; }
+
+    bool Pointing() const { return pointing_; }
+    void SetPointing(bool pointing) { pointing_ = pointing; }
+    TLabelShapeType Shape() const { return shape_; }
+    void SetShape(TLabelShapeType shape);
+    TGridSize GridSize() const { return gridSize_; }
+    void SetGridSize(TGridSize size);
+    bool ShowGrid() const { return showGrid_; }
+    void SetShowGrid(bool show);
+    bool SnapToGrid() const { return snapToGrid_; }
+    void SetSnapToGrid(bool snap);
+    bool DrawOutline() const { return drawOutline_; }
+    void SetDrawOutline(bool draw);
+    bool Printing() const { return printing_; }
+    void SetPrinting(bool printing) { printing_ = printing; }
+    void SetPicture(const QImage &picture);
+    void SetColorPicture(const QImage &picture);
+
+    // The font new text objects start from and the Font command opens with.
+    const StoredFont &PanelFont() const { return panelFont_; }
+    void SetPanelFont(const StoredFont &font) { panelFont_ = font; }
+
+    QString ClipboardFileName() const { return clipboardFileName_; }
+    std::uint32_t LastPasteTick() const { return lastPasteTick_; }
+    void SetLastPasteTick(std::uint32_t tick) { lastPasteTick_ = tick; }
+    bool RubberBandActive() const { return rubberBandActive_; }
+    GdiRect DragRect() const { return dragRect_; }
+
+    std::function<void(GdiRect &)> DroppedObjectEvent;
+    std::function<void()> LabelChangedEvent;
+    std::function<void()> OnDblClick;
+    std::function<void(QKeyEvent *)> OnKeyDown;
+
+    virtual void DropObject(const GdiRect &rect);
+    virtual void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset);
+    virtual void ClampObjects();
+    virtual void PurgeObjects();
+    void ClearObjects();
+    void HookObject(TGGraphicControl *object);
+    void SelectObjectsInRect(const GdiRect &rect);
+    void PlaceDroppedObject(TGGraphicControl *object, const GdiRect &rect);
+    QString GetUniqueName(const QString &prefix) const;
+    // Whether a name is taken in the scope where object names must be unique (the window).
+    bool NameTaken(const QString &name) const;
+
+    void KeyDownHandling(QKeyEvent *event);
+    void SelectionClipboardAction(TClipboardAction action);
+    void PopupPanelMenu(const QPoint &globalPosition);
+
+    // XOR-style dotted frame: drawing the same rectangle twice removes it.
+    void DrawDragFrame(const GdiRect &rect);
+    void RaiseOverlay();
+    void RepaintAll();
+
+    // Presses and releases that reach the panel surface, in panel pixels.
+    void SurfaceMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void SurfaceMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void SurfaceMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The frame's events, in panel pixels.
+    void FrameMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void FrameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void FrameDblClick(int x, int y);
+    void FrameKeyDown(QKeyEvent *event);
+
+    // DesignSurface
+    QWidget *SurfaceWidget() override { return this; }
+    bool IsPrinting() const override { return printing_; }
+    bool IsPointing() const override { return pointing_; }
+    void DoLabelChanged() override;
+    int IndexOfSelected(const TGGraphicControl *object) const override;
+    int SelectedCount() const override;
+    void AddToSelection(TGGraphicControl *object) override;
+    void RemoveFromSelection(TGGraphicControl *object) override;
+    void ClearSelection() override;
+    TColor SelectionColor() const override;
+    TColor SecondarySelectionColor() const override;
+    void BringObjectToFront(TGGraphicControl *object) override;
+    void SendObjectToBack(TGGraphicControl *object) override;
+    void ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action) override;
+    TGGraphicControl *CloneObject(TGGraphicControl *object) override;
+    void HookAllObjects() override;
+    void PostFitSelection() override;
+
+    // ObjectMouseHook
+    void ObjectMouseDown(TGGraphicControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    void ObjectMouseMove(TGGraphicControl *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y) override;
+    void ObjectMouseUp(TGGraphicControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
+    void ObjectDblClick(TGGraphicControl *sender, int x, int y) override;
+
+protected:
+    // The background; the envelope panel draws over it.
+    virtual void Paint(QPainter &painter);
+    // Frees one object now as far as the panel is concerned; the widget goes once its own
+    // handlers (its menu may be running) have returned.
+    void FreeObject(TGGraphicControl *object);
+    void KeepFrameOnTop();
+    // Writes the selection to the private clipboard file; false when nothing was written.
+    virtual bool SaveSelectionToClipboard();
+
+    bool event(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void BuildPanelMenu();
+    void UpdatePopupItems();
+    void InvalidateBackground();
+    const QImage &Background();
+    QPainterPath ShapePath() const;
+    QList<TGGraphicControl *> Selected() const;
+    void AlignSelection(int edge);
+    void ChooseObjectsFont();
+
+    float zoomFactor_ = 1.0f;
+    bool pointing_ = true;
+    QImage picture_;
+    QImage colorPicture_;
+    QMenu *panelMenu_ = nullptr;
+    QList<QAction *> needSelection_;
+    QList<QAction *> needObjects_;
+    QAction *pasteItem_ = nullptr;
+    TLabelShapeType shape_ = TLabelShapeType::lsRoundRect;
+    bool rubberBandActive_ = false;
+    TGridSize gridSize_ = TGridSize::gs4x4;
+    bool showGrid_ = false;
+    bool snapToGrid_ = false;
+    bool printing_ = false;
+    std::uint32_t lastPasteTick_ = 0;
+    bool drawOutline_ = false;
+    bool zooming_ = false;
+    TGHandle *frame_ = nullptr;
+    DragFrameOverlay *overlay_ = nullptr;
+    QString clipboardFileName_;
+    GdiRect dragRect_;
+    StoredFont panelFont_;
+    QImage background_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "surface/TGBasePanel.h"
+
+enum class TLPanelState {
+    psPointing, psLabel, psMultiLineLabel, psRectangle, psEllipse, psRoundRectangle,
+    psLineV, psLineH, psLineSU, psLineSD, psImage, psSymbol
+};
+
+// The current printer's unprintable margins and paper size, in screen pixels at 100 %.
+struct PrinterMetrics {
+    int LeftWastePx = 0;
+    int TopWastePx = 0;
+    int RightWastePx = 0;
+    int BottomWastePx = 0;
+    int PaperHeightPx = 0;
+    int PaperWidthPx = 0;
+};
+
+// The envelope itself: a design panel whose size is the envelope's at the current zoom,
+// with the drawing tools, the envelope's size fields and the printable-area frame.
+class TSEnvelopePanel : public TGBasePanel {
+    Q_OBJECT
+public:
+    explicit TSEnvelopePanel(QWidget *parent = nullptr);
+
+    TLPanelState PanelState() const { return panelState_; }
+    void SetPanelState(TLPanelState state);
+
+    ::PrinterMetrics PrinterMetrics;
+    bool ShowPrinterMargins = false;
+    int PaperSizeCode = 20;
+    float ShortSideInches = 4.125f;
+    float LongSideInches = 9.5f;
+
+    void ResetObjectsZoom();
+    void ApplyZoomToObjects();
+
+protected:
+    void Paint(QPainter &painter) override;
+
+private:
+    TLPanelState panelState_ = TLPanelState::psPointing;
+};
