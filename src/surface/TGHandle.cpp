@@ -6,6 +6,7 @@
 #include "platform/Tick.h"
 #include "surface/TGBasePanel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,7 +49,9 @@ void TGHandle::TakeFocus()
 
 void TGHandle::Capture()
 {
-    if (isVisible() && window()->isVisible())
+    // Only a press that is still held carries on as a drag; a capture taken without one
+    // would swallow the next click elsewhere on the panel.
+    if (isVisible() && window()->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
         grabMouse();
 }
 
