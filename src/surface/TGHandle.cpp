@@ -117,6 +117,7 @@ void TGHandle::RemoveFromSelection(TGGraphicControl *object)
         FitWithMargins(3);
         update();
     } else {
+        ReleaseCapture();
         setEnabled(false);
         hide();
         outline_ = {};
@@ -127,6 +128,7 @@ void TGHandle::RemoveFromSelection(TGGraphicControl *object)
 void TGHandle::ClearSelection()
 {
     selected_.clear();
+    ReleaseCapture();
     hide();
     resize(24, 24);
     setEnabled(false);
@@ -450,6 +452,7 @@ void TGHandle::mouseReleaseEvent(QMouseEvent *event)
         ReleaseCapture();
         panel_->FrameMouseUp(event->button(), event->modifiers(), at.x() + x(), at.y() + y());
     } else {
+        ReleaseCapture();
         ForwardMouse(false, event->button(), at);
     }
     update();
