@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -43,9 +44,13 @@ public:
         faces_->setObjectName(QStringLiteral("Faces"));
         faces_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         faces_->setWindowFlags(Qt::Widget);
-        start_ = font.ToQFont();
-        start_.setPointSize(std::max(1, font.PointSize()));
-        faces_->setCurrentFont(start_);
+        QFont start = font.ToQFont();
+        // A name the system lacks ("Arial") is shown as the face it resolves to.
+        if (!QFontDatabase::families().contains(start.family(), Qt::CaseInsensitive))
+            start.setFamily(QFontInfo(start).family());
+        start.setPointSize(std::max(1, font.PointSize()));
+        faces_->setCurrentFont(start);
+        shown_ = faces_->currentFont();
         layout->addWidget(faces_);
         faces_->setVisible(true);
         // The embedded dialog reacts to Esc and Enter itself; let them close this one.
@@ -78,11 +83,11 @@ public:
         const QFont picked = faces_->currentFont();
         StoredFont chosen = font_;
         chosen.TakeFrom(picked);
-        // The list shows what a name resolves to ("Arial" as its substitute) and sizes in
-        // whole points: keep the stored name and height unless the user picked others.
-        if (picked.family() == start_.family() || picked.family() == QFontInfo(start_).family())
+        // The lists show a name they lack as a substitute and sizes in whole points: keep
+        // the stored name and height unless the user picked others.
+        if (picked.family() == shown_.family())
             chosen.name = font_.name;
-        if (picked.pointSize() == start_.pointSize())
+        if (picked.pointSize() == shown_.pointSize())
             chosen.height = font_.height;
         chosen.color = colors_->Color();
         return chosen;
@@ -90,7 +95,7 @@ public:
 
 private:
     StoredFont font_;
-    QFont start_;
+    QFont shown_;
     QFontDialog *faces_;
     ColorCombo *colors_;
 };
