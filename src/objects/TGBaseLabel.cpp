@@ -4,7 +4,6 @@
 #include "objects/TextObjectParts.h"
 #include "platform/ColorDialog.h"
 #include "platform/FontDialog.h"
-#include "platform/GdiCanvas.h"
 
 #include <QFontMetrics>
 #include <QMenu>
@@ -300,10 +299,14 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
     pass(font_.color, textOrigin_, textRect_);
 
     if (borderStyle_ == TLabelBorderStyle::bsSingle) {
-        GdiCanvas frame(canvas);
-        frame.SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
-        frame.SetBrush({clWhite, TBrushStyle::bsClear, {}});
-        frame.Rectangle(0, 0, Width(), Height());
+        // Filled one-pixel strips rather than a pen: they cover exactly the edge pixels
+        // at any scale the recording is stretched to.
+        const int width = Width();
+        const int height = Height();
+        canvas.fillRect(QRect(0, 0, width, 1), Qt::black);
+        canvas.fillRect(QRect(0, height - 1, width, 1), Qt::black);
+        canvas.fillRect(QRect(0, 0, 1, height), Qt::black);
+        canvas.fillRect(QRect(width - 1, 0, 1, height), Qt::black);
     }
     canvas.restore();
 }
