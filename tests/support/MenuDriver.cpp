@@ -27,7 +27,14 @@ bool ChooseInOpenMenu(const QStringList &captions)
             return false;
         const QPoint at = menu->actionGeometry(chosen).center();
         QTest::mouseMove(menu, at);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+        if (chosen->menu()) {
+            // A click may close a submenu that hovering already opened; the arrow key only opens.
+            menu->setActiveAction(chosen);
+            if (!chosen->menu()->isVisible())
+                QTest::keyClick(menu, Qt::Key_Right);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+        }
     }
     return true;
 }
