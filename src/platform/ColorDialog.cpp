@@ -4,9 +4,9 @@
 
 bool ExecColorDialog(TColor &color, QWidget *parent)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(color), parent);
-    if (!chosen.isValid())
+    QColorDialog dialog(ToQColor(color), parent);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    color = FromQColor(chosen);
+    color = FromQColor(dialog.selectedColor());
     return true;
 }

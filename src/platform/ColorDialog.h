@@ -4,6 +4,6 @@
 
 class QWidget;
 
-// The common colour dialog, starting at `color`; on OK `color` takes the choice and the
-// result is true.
+// The common colour dialog, opening at color. True when confirmed; color then holds the
+// choice.
 bool ExecColorDialog(TColor &color, QWidget *parent);
