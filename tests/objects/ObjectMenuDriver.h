@@ -1,21 +1,12 @@
 #pragma once
 
+#include "MenuDriver.h"
 #include "StampwellTest.h"
 
 #include "objects/TGGraphicControl.h"
 
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
-
-// Captions of a menu's items, "-" for a separator.
-inline QStringList Captions(const QMenu *menu)
-{
-    QStringList captions;
-    for (const QAction *item : menu->actions())
-        captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    return captions;
-}
 
 inline QAction *Item(const QMenu *menu, const QString &caption)
 {
@@ -34,26 +25,11 @@ inline QStringList Ticked(const QMenu *menu)
     return on;
 }
 
-// Opens the object's menu over the object and goes down the captions as a user does: a
-// submenu opened from the keyboard (hover opens it only after a delay), the last item clicked.
+// Opens the object's menu over the object and goes down the captions as a user does.
 inline void ChooseFromMenu(TGGraphicControl *object, const QStringList &path)
 {
     object->PopupObjectMenu(object->mapToGlobal(QPoint(2, 2)));
-    QMenu *menu = object->ObjectMenu();
-    for (const QString &caption : path) {
-        ASSERT_TRUE(menu && menu->isVisible()) << caption.toStdString();
-        QAction *item = Item(menu, caption);
-        ASSERT_TRUE(item) << caption.toStdString();
-        if (item->menu()) {
-            menu->setActiveAction(item);
-            QTest::keyClick(menu, Qt::Key_Right);
-        } else {
-            const QPoint at = menu->actionGeometry(item).center();
-            QTest::mouseMove(menu, at);
-            QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-        }
-        menu = item->menu();
-    }
+    ASSERT_TRUE(ChooseInOpenMenu(path)) << path.join(" / ").toStdString();
     Settle();
 }
 

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -46,14 +47,14 @@ TEST_F(TextObjectTest, MenuAddsTheTextCommandsAfterTheCommonOnes)
                              "Unselectable", "-", "Center Vertically", "Center Horizontally"};
     const QStringList text{"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color", "Border",
                            "-", "Text", "-", "Rotation"};
-    EXPECT_EQ(Captions(label->ObjectMenu()), common + text);
-    EXPECT_EQ(Captions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
-    EXPECT_EQ(Captions(Item(label->ObjectMenu(), "Rotation")->menu()),
+    EXPECT_EQ(MenuCaptions(label->ObjectMenu()), common + text);
+    EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
+    EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Rotation")->menu()),
               (QStringList{"No Rotation", "90 Degrees", "180 Degrees", "270 Degrees"}));
     EXPECT_EQ(Item(label->ObjectMenu(), "Text")->data().toInt(), 1000);
 
     TGPLabel *sample = AddLabel<TGPLabel>(20, 100);
-    EXPECT_EQ(Captions(sample->ObjectMenu()), Captions(label->ObjectMenu()));
+    EXPECT_EQ(MenuCaptions(sample->ObjectMenu()), MenuCaptions(label->ObjectMenu()));
 }
 
 TEST_F(TextObjectTest, OpeningTheMenuTicksWhatTheObjectIs)

@@ -7,6 +7,7 @@
 
 #include <QFontDialog>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_F(MultiLineObjectTest, MenuAddsFontAlignmentTextAndWordWrap)
     const QStringList common{"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
                              "Unselectable", "-", "Center Vertically", "Center Horizontally"};
     const QStringList own{"-", "Font", "Alignment", "-", "Text", "Word Wrap"};
-    EXPECT_EQ(Captions(label->ObjectMenu()), common + own);
-    EXPECT_EQ(Captions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
+    EXPECT_EQ(MenuCaptions(label->ObjectMenu()), common + own);
+    EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
 }
 
 TEST_F(MultiLineObjectTest, AlignmentFromTheMenuIsTickedAndReported)
