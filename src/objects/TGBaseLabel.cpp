@@ -4,8 +4,8 @@
 #include "objects/TextObjectParts.h"
 #include "platform/ColorDialog.h"
 #include "platform/FontDialog.h"
+#include "platform/GdiText.h"
 
-#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
@@ -199,10 +199,7 @@ void TGBaseLabel::SetBorderStyle(TLabelBorderStyle style)
 
 QFont TGBaseLabel::CanvasFont() const
 {
-    StoredFont font = font_;
-    if (ObjectZoom() != 1.0f)
-        font.SetPointSize(int(double(font_.PointSize()) * double(ObjectZoom())));
-    return font.ToQFont();
+    return ZoomedFont(font_, ObjectZoom());
 }
 
 void TGBaseLabel::UpdateLayout()
@@ -210,11 +207,9 @@ void TGBaseLabel::UpdateLayout()
     if (!layoutStale_)
         return;
     const QFont font = CanvasFont();
-    const QFontMetrics metrics(font);
-    // The character cell less the em is the leading inside the cell.
-    const int cell = metrics.ascent() + metrics.descent();
-    const int lineHeight = cell + std::max(0, cell - font.pixelSize()) + std::max(0, metrics.leading());
-    const int textWidth = metrics.horizontalAdvance(caption_ + QLatin1Char(' '));
+    const TextMetrics metrics = MeasureFont(font);
+    const int lineHeight = metrics.Height() + metrics.internalLeading + metrics.externalLeading;
+    const int textWidth = TextWidth(font, caption_ + QLatin1Char(' '));
 
     textMargin_ = {std::max({0, -shadowOffset_.x(), -highlightOffset_.x()}),
                    std::max({0, -shadowOffset_.y(), -highlightOffset_.y()})};
@@ -282,21 +277,9 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
         canvas.fillRect(QRect(0, 0, Width(), Height()), ToQColor(backColor_));
 
     const QFont font = CanvasFont();
-    // The screen's ascent, as the layout was measured there whatever the device.
-    const int ascent = QFontMetrics(font).ascent();
-    canvas.setFont(font);
-    auto pass = [&](TColor color, QPoint origin, const GdiRect &clip) {
-        canvas.save();
-        canvas.setClipRect(clip.ToQRect(), Qt::IntersectClip);
-        canvas.translate(origin);
-        canvas.rotate(-angle_);
-        canvas.setPen(ToQColor(color));
-        canvas.drawText(QPoint(0, ascent), caption_);
-        canvas.restore();
-    };
-    pass(colorShadow_, shadowOrigin_, shadowRect_);
-    pass(colorHighlight_, highlightOrigin_, highlightRect_);
-    pass(font_.color, textOrigin_, textRect_);
+    DrawTextAt(canvas, font, colorShadow_, shadowOrigin_, angle_, caption_, shadowRect_.ToQRect());
+    DrawTextAt(canvas, font, colorHighlight_, highlightOrigin_, angle_, caption_, highlightRect_.ToQRect());
+    DrawTextAt(canvas, font, font_.color, textOrigin_, angle_, caption_, textRect_.ToQRect());
 
     if (borderStyle_ == TLabelBorderStyle::bsSingle) {
         // Filled one-pixel strips rather than a pen: they cover exactly the edge pixels
@@ -333,11 +316,11 @@ void TGBaseLabel::FitToText()
         return;
     const int left = std::max({textRect_.left, shadowRect_.left, highlightRect_.left});
     const int top = std::max({textRect_.top, shadowRect_.top, highlightRect_.top});
-    const QFontMetrics metrics(CanvasFont());
-    const int width = left + metrics.horizontalAdvance(caption_ + QStringLiteral("     "));
+    const QFont font = CanvasFont();
+    const int width = left + TextWidth(font, caption_ + QStringLiteral("     "));
     if (width > Width())
         SetWidth(width);
-    const int height = top + metrics.height();
+    const int height = top + MeasureFont(font).Height();
     if (height > Height())
         SetHeight(height);
     layoutStale_ = true;
@@ -384,7 +367,7 @@ void TGBaseLabel::ObjectLoaded()
     connect(menu->addAction(tr("Font")), &QAction::triggered, this, [this]() { ChooseFont(); });
     connect(menu->addAction(tr("3D Effects")), &QAction::triggered, this, &TGBaseLabel::OpenEffects);
 
-    alignmentItems_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
+    alignmentMenu_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
         SetAlignment(value);
         NotifyChanged();
         UpdateMenuChecks();
@@ -401,7 +384,7 @@ void TGBaseLabel::ObjectLoaded()
         SetBorderStyle(borderStyle_ == TLabelBorderStyle::bsSingle ? TLabelBorderStyle::bsNone
                                                                    : TLabelBorderStyle::bsSingle);
     });
-    rotationItems_.clear();
+    rotationMenu_ = nullptr;
 }
 
 void TGBaseLabel::AppendTextCommands()
@@ -412,23 +395,21 @@ void TGBaseLabel::AppendTextCommands()
     text->setData(kTextItemTag);
     connect(text, &QAction::triggered, this, &TGBaseLabel::RunTextDialog);
     menu->addSeparator();
-    QMenu *rotation = menu->addMenu(tr("Rotation"));
+    rotationMenu_ = menu->addMenu(tr("Rotation"));
     const std::pair<const char *, int> angles[] = {
         {QT_TR_NOOP("No Rotation"), 0},
         {QT_TR_NOOP("90 Degrees"), 90},
         {QT_TR_NOOP("180 Degrees"), 180},
         {QT_TR_NOOP("270 Degrees"), 270},
     };
-    rotationItems_.clear();
     for (const auto &[caption, angle] : angles) {
-        QAction *item = rotation->addAction(tr(caption));
+        QAction *item = rotationMenu_->addAction(tr(caption));
         item->setCheckable(true);
         item->setData(angle);
         connect(item, &QAction::triggered, this, [this, angle = angle]() {
             SetAngle(angle);
             UpdateMenuChecks();
         });
-        rotationItems_.append(item);
     }
 }
 
@@ -438,9 +419,8 @@ void TGBaseLabel::UpdateMenuChecks()
         borderItem_->setChecked(borderStyle_ == TLabelBorderStyle::bsSingle);
     if (transparentItem_)
         transparentItem_->setChecked(transparent_);
-    TickAlignment(alignmentItems_, alignment_);
-    for (QAction *item : rotationItems_)
-        item->setChecked(item->data().toInt() == angle_);
+    TickByData(alignmentMenu_, int(alignment_));
+    TickByData(rotationMenu_, angle_);
 }
 
 void TGBaseLabel::RunTextDialog()

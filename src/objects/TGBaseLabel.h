@@ -6,10 +6,10 @@
 #include "platform/StoredColor.h"
 #include "platform/StoredFont.h"
 
-#include <QList>
+#include <QMenu>
 #include <QPoint>
+#include <QPointer>
 
-class QAction;
 class QPicture;
 
 // One line of text, turned by quarter turns, with a shadow and a highlight copy drawn behind
@@ -121,8 +121,9 @@ private:
     QPoint highlightOrigin_;
     bool layoutStale_ = true;
 
-    QAction *borderItem_ = nullptr;
-    QAction *transparentItem_ = nullptr;
-    QList<QAction *> alignmentItems_;  // Left, Center, Right
-    QList<QAction *> rotationItems_;   // 0, 90, 180, 270; empty without the submenu
+    // Guarded: kinds built on this one may take items out of the menu.
+    QPointer<QAction> borderItem_;
+    QPointer<QAction> transparentItem_;
+    QPointer<QMenu> alignmentMenu_;
+    QPointer<QMenu> rotationMenu_;  // null without the "Rotation" submenu
 };

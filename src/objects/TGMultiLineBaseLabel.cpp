@@ -2,8 +2,8 @@
 
 #include "objects/TextObjectParts.h"
 #include "platform/FontDialog.h"
+#include "platform/GdiText.h"
 
-#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QPicture>
@@ -70,15 +70,12 @@ void TGMultiLineBaseLabel::SetWordWrap(bool wordWrap)
 
 QFont TGMultiLineBaseLabel::CanvasFont() const
 {
-    StoredFont font = font_;
-    if (ObjectZoom() != 1.0f)
-        font.SetPointSize(int(double(font_.PointSize()) * double(ObjectZoom())));
-    return font.ToQFont();
+    return ZoomedFont(font_, ObjectZoom());
 }
 
 int TGMultiLineBaseLabel::LineHeight() const
 {
-    return QFontMetrics(CanvasFont()).height();
+    return MeasureFont(CanvasFont()).Height();
 }
 
 void TGMultiLineBaseLabel::Rewrap()
@@ -116,27 +113,21 @@ void TGMultiLineBaseLabel::DrawTo(QPainter &canvas)
         lines.append(tr("<blank>"));
 
     const QFont font = CanvasFont();
-    const QFontMetrics metrics(font);
-    const int lineHeight = metrics.height();
+    const int lineHeight = MeasureFont(font).Height();
     canvas.save();
     // What lies below the object is cut off on paper as on screen.
     canvas.setClipRect(QRect(0, 0, Width(), Height()), Qt::IntersectClip);
-    canvas.setFont(font);
-    canvas.setPen(ToQColor(font_.color));
     int y = 0;
     for (const QString &line : lines) {
         if (y >= Height())
             break;
-        const int width = metrics.horizontalAdvance(line);
+        const int width = TextWidth(font, line);
         int x = 0;
         if (alignment_ == TAlignment::taRightJustify)
             x = Width() - width - 1;
         else if (alignment_ == TAlignment::taCenter)
             x = Width() / 2 - width / 2 + 1;
-        canvas.save();
-        canvas.setClipRect(QRect(0, y, Width(), lineHeight), Qt::IntersectClip);
-        canvas.drawText(QPoint(x, y + metrics.ascent()), line);
-        canvas.restore();
+        DrawTextAt(canvas, font, font_.color, QPoint(x, y), 0, line, QRect(0, y, Width(), lineHeight));
         y += lineHeight;
     }
     canvas.restore();
@@ -156,13 +147,13 @@ void TGMultiLineBaseLabel::BoundsChanged()
 
 void TGMultiLineBaseLabel::FitToLines()
 {
-    const QFontMetrics metrics(CanvasFont());
+    const QFont font = CanvasFont();
     Rewrap();
     const QStringList &lines = wordWrap_ ? wrappedLines_ : items_;
     int width = Width();
     for (const QString &line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    SetBounds(Left(), Top(), width, metrics.height() * int(lines.size()));
+        width = std::max(width, TextWidth(font, line));
+    SetBounds(Left(), Top(), width, MeasureFont(font).Height() * int(lines.size()));
     update();
 }
 
@@ -195,7 +186,7 @@ void TGMultiLineBaseLabel::ObjectLoaded()
     QMenu *menu = ObjectMenu();
     menu->addSeparator();
     connect(menu->addAction(tr("Font")), &QAction::triggered, this, &TGMultiLineBaseLabel::ChooseFont);
-    alignmentItems_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
+    alignmentMenu_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
         SetAlignment(value);
         NotifyChanged();
         UpdateMenuChecks();
@@ -204,5 +195,5 @@ void TGMultiLineBaseLabel::ObjectLoaded()
 
 void TGMultiLineBaseLabel::UpdateMenuChecks()
 {
-    TickAlignment(alignmentItems_, alignment_);
+    TickByData(alignmentMenu_, int(alignment_));
 }

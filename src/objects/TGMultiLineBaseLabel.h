@@ -4,10 +4,10 @@
 #include "objects/TGGraphicControl.h"
 #include "platform/StoredFont.h"
 
-#include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QStringList>
 
-class QAction;
 class QPicture;
 
 // Lines of text in one font, aligned left, centred or right, optionally word-wrapped to the
@@ -62,5 +62,5 @@ private:
     bool wordWrap_ = false;
     bool autoSize_ = false;
     QStringList wrappedLines_;
-    QList<QAction *> alignmentItems_;  // Left, Center, Right
+    QPointer<QMenu> alignmentMenu_;
 };

@@ -8,7 +8,16 @@
 #include <QMenu>
 #include <QPainter>
 
-QList<QAction *> AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen)
+QFont ZoomedFont(const StoredFont &font, float zoom)
+{
+    if (zoom == 1.0f)
+        return font.ToQFont();
+    StoredFont zoomed = font;
+    zoomed.SetPointSize(int(double(font.PointSize()) * double(zoom)));
+    return zoomed.ToQFont();
+}
+
+QMenu *AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen)
 {
     QMenu *submenu = menu->addMenu(QCoreApplication::translate("TextObject", "Alignment"));
     const std::pair<const char *, TAlignment> alignments[] = {
@@ -16,21 +25,21 @@ QList<QAction *> AddAlignmentMenu(QMenu *menu, QObject *context, std::function<v
         {QT_TRANSLATE_NOOP("TextObject", "Center"), TAlignment::taCenter},
         {QT_TRANSLATE_NOOP("TextObject", "Right"), TAlignment::taRightJustify},
     };
-    QList<QAction *> items;
     for (const auto &[caption, value] : alignments) {
         QAction *item = submenu->addAction(QCoreApplication::translate("TextObject", caption));
         item->setCheckable(true);
         item->setData(int(value));
         QObject::connect(item, &QAction::triggered, context, [chosen, value = value]() { chosen(value); });
-        items.append(item);
     }
-    return items;
+    return submenu;
 }
 
-void TickAlignment(const QList<QAction *> &items, TAlignment alignment)
+void TickByData(QMenu *submenu, int value)
 {
-    for (QAction *item : items)
-        item->setChecked(item->data().toInt() == int(alignment));
+    if (!submenu)
+        return;
+    for (QAction *item : submenu->actions())
+        item->setChecked(item->data().toInt() == value);
 }
 
 QPicture RecordDrawing(QSize size, const std::function<void(QPainter &)> &draw)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "objects/ObjectTypes.h"
+#include "platform/StoredFont.h"
 
-#include <QList>
+#include <QFont>
 #include <QPicture>
 #include <functional>
 
@@ -15,10 +16,15 @@ class TGGraphicControl;
 
 // Pieces the single-line and multi-line text objects share.
 
+// The font text is measured and drawn in at a zoom: away from 1.0 its size is the stored
+// size in points times the zoom, truncated to whole points.
+QFont ZoomedFont(const StoredFont &font, float zoom);
+
 // The "Alignment" submenu: "Left", "Center", "Right", checkable, each with its TAlignment
 // as data. chosen runs in context's lifetime.
-QList<QAction *> AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen);
-void TickAlignment(const QList<QAction *> &items, TAlignment alignment);
+QMenu *AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen);
+// Ticks exactly the item whose data is value; a null menu is left alone.
+void TickByData(QMenu *submenu, int value);
 
 // A recording of draw whose bounding rectangle is (0, 0, size): the object in screen pixels.
 QPicture RecordDrawing(QSize size, const std::function<void(QPainter &)> &draw);

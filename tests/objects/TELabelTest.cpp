@@ -30,6 +30,22 @@ protected:
     }
 };
 
+// A kind built on the single-line text that drops the commands it has no use for, as the
+// symbol object does.
+class TrimmedLabel : public TGBaseLabel {
+public:
+    QString ClassName() const override { return QStringLiteral("TTrimmedLabel"); }
+    void ObjectLoaded() override
+    {
+        TGBaseLabel::ObjectLoaded();
+        for (QAction *item : ObjectMenu()->actions())
+            if (item->text() == "Font" || item->text() == "Alignment" || item->data().toInt() == 1000) {
+                ObjectMenu()->removeAction(item);
+                delete item->menu();
+            }
+    }
+};
+
 struct ChangeCase {
     const char *name;
     std::function<void(TELabel &)> change;
@@ -55,6 +71,19 @@ TEST_F(TextObjectTest, MenuAddsTheTextCommandsAfterTheCommonOnes)
 
     TGPLabel *sample = AddLabel<TGPLabel>(20, 100);
     EXPECT_EQ(MenuCaptions(sample->ObjectMenu()), MenuCaptions(label->ObjectMenu()));
+}
+
+TEST_F(TextObjectTest, KindsBuiltOnTheTextMayDropItemsAndKeepTheirTicks)
+{
+    auto *label = AddLabel<TrimmedLabel>(20, 20);
+    label->SetBorderStyle(TLabelBorderStyle::bsSingle);
+    label->PopupObjectMenu(label->mapToGlobal(QPoint(2, 2)));
+    const QStringList captions = MenuCaptions(label->ObjectMenu());
+    EXPECT_EQ(captions.mid(captions.indexOf("Center Horizontally") + 1),
+              (QStringList{"-", "3D Effects", "Transparent", "Background Color", "Border"}));
+    EXPECT_TRUE(Item(label->ObjectMenu(), "Border")->isChecked());
+    EXPECT_TRUE(Item(label->ObjectMenu(), "Transparent")->isChecked());
+    label->ObjectMenu()->close();
 }
 
 TEST_F(TextObjectTest, OpeningTheMenuTicksWhatTheObjectIs)
