@@ -44,6 +44,7 @@ public:
         faces_->setObjectName(QStringLiteral("Faces"));
         faces_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         faces_->setWindowFlags(Qt::Widget);
+        faces_->setSizeGripEnabled(false);
         QFont start = font.ToQFont();
         // A name the system lacks ("Arial") is shown as the face it resolves to.
         if (!QFontDatabase::families().contains(start.family(), Qt::CaseInsensitive))
