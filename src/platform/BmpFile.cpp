@@ -213,13 +213,15 @@ QByteArray EncodeBmpFile(const QImage &source)
             if (image.format() == QImage::Format_Grayscale8)
                 image = image.convertToFormat(QImage::Format_Indexed8, colors);
         }
-    } else {
+    } else if (image.hasAlphaChannel()) {
         QImage flat(image.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
         QPainter painter(&flat);
         painter.drawImage(0, 0, image);
         painter.end();
         image = flat;
+    } else {
+        image = image.convertToFormat(QImage::Format_RGB32);
     }
     const int width = image.width();
     const int height = image.height();
