@@ -75,6 +75,42 @@ bool IsPaletteImage(const QImage &image, QList<QRgb> &colors)
     return false;
 }
 
+// Whether run-length coded bits reach the end-of-bitmap code or fill every row; Qt shows
+// the rows a cut-off stream never reaches as blank.
+bool RunLengthComplete(QByteArrayView bits, const DibHeader &header)
+{
+    const bool fourBit = header.compression == kBiRle4;
+    qint64 row = 0;
+    qsizetype i = 0;
+    while (i + 1 < bits.size()) {
+        const uchar count = uchar(bits[i]);
+        const uchar code = uchar(bits[i + 1]);
+        i += 2;
+        if (count > 0)
+            continue;
+        switch (code) {
+        case 0: ++row; break;
+        case 1: return true;
+        case 2:
+            if (i + 1 >= bits.size())
+                return false;
+            row += uchar(bits[i + 1]);
+            i += 2;
+            break;
+        default: {
+            const qsizetype bytes = fourBit ? (code + 1) / 2 : code;
+            i += bytes + (bytes & 1);
+            if (i > bits.size())
+                return false;
+            break;
+        }
+        }
+        if (row >= header.height)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 qint64 DibHeader::UncompressedBitsBytes() const
@@ -171,6 +207,9 @@ QImage DecodeBmpFile(QByteArrayView file)
     // Qt pads a short file with blank rows; a picture cut off part-way is damaged.
     const qint64 bitsBytes = header->UncompressedBitsBytes();
     if (file.size() - bitsOffset < (bitsBytes > 0 ? bitsBytes : 2))
+        return {};
+    if ((header->compression == kBiRle4 || header->compression == kBiRle8)
+        && !RunLengthComplete(file.sliced(bitsOffset), *header))
         return {};
     return DecodeWithQt(file.toByteArray());
 }

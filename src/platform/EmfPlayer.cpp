@@ -186,7 +186,7 @@ void ExtTextOut(MetafileDevice &device, Record &r, bool wide)
         codes.append(wide ? uint(uchar(text[2 * i]) | (uchar(text[2 * i + 1]) << 8)) : uint(uchar(text[i])));
     QList<double> dx;
     const int step = (options & kDxDyOption) ? 2 : 1;
-    const QByteArrayView advances = r.At(offDx, count * 4 * step);
+    const QByteArrayView advances = offDx ? r.At(offDx, count * 4 * step) : QByteArrayView();
     if (!advances.isEmpty()) {
         ByteReader in(advances);
         for (quint32 i = 0; i < count; ++i) {
@@ -375,6 +375,7 @@ void Dispatch(MetafileDevice &device, EmfRecord type, Record &r)
     case EmfRecord::SetPolyFillMode: state.polyFillMode = int(in.U32()); break;
     case EmfRecord::SetRop2: state.rop2 = int(in.U32()); break;
     case EmfRecord::SetTextAlign: state.textAlign = int(in.U32()); break;
+    case EmfRecord::SetStretchBltMode: state.stretchMode = int(in.U32()); break;
     case EmfRecord::SetTextColor: state.textColor = MetafileDevice::ColorFromRef(in.U32()); break;
     case EmfRecord::SetBkColor: state.bkColor = MetafileDevice::ColorFromRef(in.U32()); break;
     case EmfRecord::SetArcDirection: state.arcDirection = int(in.U32()); break;

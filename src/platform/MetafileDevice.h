@@ -59,6 +59,7 @@ struct DcState {
     int polyFillMode = gdi::Alternate;
     int rop2 = gdi::R2CopyPen;
     int textAlign = 0;
+    int stretchMode = 0;
     int mapMode = gdi::MapText;
     int arcDirection = gdi::CounterClockwise;
     QPointF windowOrg;

@@ -54,7 +54,12 @@ void MetafileDevice::Blit(const QImage &image, const QRectF &source, const QRect
         return;
     painter_.setWorldTransform(transform);
     painter_.setCompositionMode(mode);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, mode == QPainter::CompositionMode_SourceOver);
+    // GDI enlarges by repeating pixels unless asked to halftone; reducing smoothly only
+    // keeps detail that dropping rows would lose.
+    const QRectF onDevice = transform.mapRect(inside);
+    const bool reducing = onDevice.width() < inside.width() || onDevice.height() < inside.height();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform,
+                           mode == QPainter::CompositionMode_SourceOver && (reducing || state_.stretchMode == gdi::kStretchHalftone));
     painter_.drawImage(inside.topLeft(), image, inside);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);

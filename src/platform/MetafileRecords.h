@@ -202,6 +202,8 @@ enum Hatch { HatchHorizontal = 0, HatchVertical = 1, HatchFDiagonal = 2, HatchBD
 
 enum BkMode { Transparent = 1, Opaque = 2 };
 enum PolyFillMode { Alternate = 1, Winding = 2 };
+constexpr int kStretchHalftone = 4;
+
 enum MapMode { MapText = 1, MapLoMetric = 2, MapHiMetric = 3, MapLoEnglish = 4, MapHiEnglish = 5, MapTwips = 6, MapIsotropic = 7, MapAnisotropic = 8 };
 
 enum Rop2 {

@@ -89,6 +89,8 @@ QImage DecodeTga(QByteArrayView data)
     if (in.Failed() || h.colorMapType > 1 || !ValidHeader(h))
         return {};
     in.Skip(h.idLength);
+    if (in.Failed())
+        return {};
 
     // A colour map may be present even when the pixels do not use it.
     QList<QRgb> map;

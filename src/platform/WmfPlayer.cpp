@@ -195,6 +195,7 @@ void Dispatch(MetafileDevice &device, WmfRecord function, const Params &p, int r
     case WmfRecord::SetRop2: state.rop2 = p.U16(0); break;
     case WmfRecord::SetPolyFillMode: state.polyFillMode = p.U16(0); break;
     case WmfRecord::SetTextAlign: state.textAlign = p.U16(0); break;
+    case WmfRecord::SetStretchBltMode: state.stretchMode = p.U16(0); break;
     case WmfRecord::SetBkColor: state.bkColor = MetafileDevice::ColorFromRef(p.U32(0)); break;
     case WmfRecord::SetTextColor: state.textColor = MetafileDevice::ColorFromRef(p.U32(0)); break;
     case WmfRecord::SetWindowOrg: device.SetWindowOrg(QPointF(p.I16(1), p.I16(0))); break;
