@@ -1,13 +1,28 @@
 #include "platform/GdiText.h"
 
+#include "platform/SymbolFonts.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+
+// A symbol font this system lacks is measured by the face that draws its codes, so that
+// layouts leave room for the glyphs actually shown.
+QFont MeasuredFace(const QFont &font)
+{
+    if (!IsSubstitutedSymbolFont(font.family()))
+        return font;
+    return RunFont(font, SymbolRun{QString(), ResolveSymbol(font.family(), ' ').family, true});
+}
+
+}  // namespace
+
 TextMetrics MeasureFont(const QFont &font)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(MeasuredFace(font));
     TextMetrics measures;
     measures.ascent = metrics.ascent();
     measures.descent = metrics.descent();
@@ -20,7 +35,12 @@ TextMetrics MeasureFont(const QFont &font)
 
 int TextWidth(const QFont &font, const QString &text)
 {
-    return QFontMetrics(font).horizontalAdvance(text);
+    if (!IsSubstitutedSymbolFont(font.family()))
+        return QFontMetrics(font).horizontalAdvance(text);
+    int width = 0;
+    for (const SymbolRun &run : ResolveSymbolText(font.family(), text))
+        width += QFontMetrics(RunFont(font, run)).horizontalAdvance(run.text);
+    return width;
 }
 
 void DrawTextAt(QPainter &painter, const QFont &font, TColor color, QPoint origin, int escapement,
@@ -28,11 +48,22 @@ void DrawTextAt(QPainter &painter, const QFont &font, TColor color, QPoint origi
 {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
-    painter.setFont(font);
     painter.setPen(ToQColor(color));
     painter.translate(origin);
     painter.rotate(-escapement);
     // The screen's ascent, so that the text sits where the screen layout put it on any device.
-    painter.drawText(QPoint(0, QFontMetrics(font).ascent()), text);
+    const int baseline = QFontMetrics(MeasuredFace(font)).ascent();
+    if (!IsSubstitutedSymbolFont(font.family())) {
+        painter.setFont(font);
+        painter.drawText(QPoint(0, baseline), text);
+    } else {
+        int x = 0;
+        for (const SymbolRun &run : ResolveSymbolText(font.family(), text)) {
+            const QFont runFont = RunFont(font, run);
+            painter.setFont(runFont);
+            painter.drawText(QPoint(x, baseline), run.text);
+            x += QFontMetrics(runFont).horizontalAdvance(run.text);
+        }
+    }
     painter.restore();
 }

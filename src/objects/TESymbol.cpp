@@ -1,0 +1,3 @@
+#include "objects/TESymbol.h"
+
+TESymbol::TESymbol(QWidget *parent) : TGSymbolLabel(parent) {}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "objects/TGBaseLabel.h"
+
+// One character of a symbol font. Its size always follows its glyph: a resize by the
+// selection frame snaps back, and the font size chosen in the symbol picker grows or
+// shrinks it.
+class TGSymbolLabel : public TGBaseLabel {
+    Q_OBJECT
+public:
+    explicit TGSymbolLabel(QWidget *parent = nullptr);
+
+    // Opens the symbol picker; on OK the font and character are taken and the object refits.
+    void ChooseSymbol();
+
+    // The symbol's font is chosen in the picker only.
+    void SetObjectFont(const StoredFont &font) override;
+    // The text menu without the commands a symbol has no use for, then "Symbol Selector".
+    void ObjectLoaded() override;
+
+protected:
+    void BoundsChanged() override;
+    void Paint(QPainter &painter) override;
+
+private:
+    void FitToGlyph();
+
+    bool fitting_ = false;
+};
