@@ -87,6 +87,8 @@ bool FolderTree::ShowFolder(const QString &path)
         item->setExpanded(true);
         item = next;
     }
+    // Its own subfolders show as well, one click away.
+    item->setExpanded(true);
     setCurrentItem(item);
     scrollToItem(item);
     return true;
