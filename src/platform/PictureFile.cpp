@@ -27,6 +27,18 @@ bool IsIconFile(QByteArrayView bytes)
     return in.U16() == 0 && in.U16() == 1 && in.U16() > 0 && !in.Failed();
 }
 
+// A Windows metafile that ends before the size its header gives, in 16-bit words.
+bool WmfIsCutShort(QByteArrayView bytes, const MetafileInfo &info)
+{
+    if (info.kind != MetafileKind::Windows)
+        return false;
+    const QByteArrayView wmf = info.placeable ? bytes.sliced(22) : bytes;
+    ByteReader in(wmf);
+    in.Skip(6);
+    const qint64 declaredWords = in.U32();
+    return in.Failed() || 2 * declaredWords > wmf.size();
+}
+
 bool IsPackedDib(QByteArrayView bytes)
 {
     return ParseDibHeader(bytes).has_value();
@@ -103,7 +115,7 @@ std::optional<StoredGraphic> LoadPictureBytes(QByteArrayView bytes, const QStrin
         return StoredGraphic::FromBitmapFile(bytes.toByteArray());
     }
     if (const std::optional<MetafileInfo> info = InspectMetafile(bytes)) {
-        if (info->SizeInPixels(ScreenPixelsPerInch()).isEmpty())
+        if (info->SizeInPixels(ScreenPixelsPerInch()).isEmpty() || WmfIsCutShort(bytes, *info))
             return std::nullopt;
         return StoredGraphic::FromMetafileFile(bytes);
     }
