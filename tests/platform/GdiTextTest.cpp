@@ -2,6 +2,7 @@
 
 #include "platform/GdiText.h"
 #include "platform/StoredFont.h"
+#include "platform/SymbolFonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,4 +75,42 @@ TEST(GdiTextTest, NothingIsWrittenOutsideTheClip)
     const QRect ink = Ink(Written(0, QPoint(10, 10), QRect(0, 0, 30, 200)));
     EXPECT_LT(ink.right(), 30);
     EXPECT_GT(Ink(Written(0, QPoint(10, 10))).right(), 40);
+}
+
+TEST(GdiTextTest, ASymbolFontThisSystemLacksIsMeasuredAndDrawnByItsMappedGlyphs)
+{
+    QFont wingDings(QStringLiteral("WingDings"));
+    wingDings.setPixelSize(32);
+    ASSERT_TRUE(IsSubstitutedSymbolFont(wingDings.family()));
+    // "[" and "J" of WingDings are the yin yang and a smiling face.
+    const QList<SymbolRun> runs = ResolveSymbolText(wingDings.family(), QStringLiteral("[J"));
+    QString mapped;
+    int advance = 0;
+    for (const SymbolRun &run : runs) {
+        mapped += run.text;
+        advance += QFontMetrics(RunFont(wingDings, run)).horizontalAdvance(run.text);
+    }
+    ASSERT_EQ(mapped, QString(QChar(0x262F)) + QChar(0x263A));
+    EXPECT_EQ(TextWidth(wingDings, QStringLiteral("[J")), advance);
+
+    const QFont face = RunFont(wingDings, runs.first());
+    const TextMetrics metrics = MeasureFont(wingDings);
+    EXPECT_EQ(metrics.ascent, QFontMetrics(face).ascent());
+    EXPECT_EQ(metrics.descent, QFontMetrics(face).descent());
+
+    QImage drawn(200, 100, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QImage expected = drawn;
+    {
+        QPainter painter(&drawn);
+        DrawTextAt(painter, wingDings, clBlack, QPoint(10, 10), 0, QStringLiteral("["), drawn.rect());
+    }
+    {
+        QPainter painter(&expected);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(10, 10 + QFontMetrics(face).ascent()), QString(QChar(0x262F)));
+    }
+    EXPECT_FALSE(Ink(expected).isEmpty());
+    EXPECT_EQ(drawn, expected);
 }
