@@ -1,0 +1,118 @@
+#include "surface/stream/ObjectReader.h"
+
+#include "objects/TGGraphicControl.h"
+#include "surface/stream/PropertyReader.h"
+#include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
+#include "surface/stream/ValueReader.h"
+
+#include <memory>
+
+namespace {
+
+// A byte this high before the class name would carry flags for inherited or positioned
+// records, which documents never hold.
+constexpr std::uint8_t kFirstFlagsPrefix = 0xF0;
+
+bool ReadCommonProperty(PropertyReader &in, TGGraphicControl &object)
+{
+    if (in.Is(QLatin1String("Tag")))
+        object.SetTag(in.Integer());
+    else if (in.Is(QLatin1String("Left")))
+        object.SetLeft(in.Integer());
+    else if (in.Is(QLatin1String("Top")))
+        object.SetTop(in.Integer());
+    else if (in.Is(QLatin1String("Width")))
+        object.SetWidth(in.Integer());
+    else if (in.Is(QLatin1String("Height")))
+        object.SetHeight(in.Integer());
+    else if (in.Is(QLatin1String("Cursor")))
+        object.SetCursorId(in.Integer());
+    else if (in.Is(QLatin1String("Hint")))
+        object.SetHint(in.String());
+    else if (in.Is(QLatin1String("Locked")))
+        object.SetLocked(in.Boolean());
+    else if (in.Is(QLatin1String("Unselectable")))
+        object.SetUnselectable(in.Boolean());
+    else
+        return false;
+    return true;
+}
+
+void ReadProperty(ValueReader &values, const StreamClass &kind, TGGraphicControl &object)
+{
+    const QString path = values.ReadShortString();
+    try {
+        PropertyReader in(values, path);
+        if (!ReadCommonProperty(in, object) && !(kind.readProperty && kind.readProperty(in, object)))
+            in.Unknown();
+    } catch (const StreamError &error) {
+        const QString objectName = object.objectName().isEmpty() ? kind.name : object.objectName();
+        throw StreamError::InProperty(objectName, path, error);
+    }
+}
+
+}  // namespace
+
+ObjectReader::ObjectReader(ValueReader &values, const StreamClasses &classes) : values_(values), classes_(classes) {}
+
+TGGraphicControl *ObjectReader::ReadRootObject(QWidget *parent)
+{
+    if (values_.ReadRaw(4) != QByteArrayView("TPF0"))
+        throw StreamError::InvalidFormat();
+    if (values_.PeekByte() >= kFirstFlagsPrefix)
+        throw StreamError::InvalidFormat();
+    const QString className = values_.ReadShortString();
+    const StreamClass *kind = classes_.Find(className);
+    if (!kind)
+        throw StreamError::ClassNotFound(className);
+    const QString storedName = values_.ReadShortString();
+
+    std::unique_ptr<TGGraphicControl> object(kind->create(parent));
+    object->SetLoading(true);
+    object->setObjectName(NameHandler ? NameHandler(storedName) : storedName);
+    while (!values_.EndOfList())
+        ReadProperty(values_, *kind, *object);
+    values_.ReadListEnd();
+    // Objects inside objects are not part of documents.
+    if (!values_.EndOfList())
+        throw StreamError::InvalidFormat();
+    values_.ReadListEnd();
+    object->show();
+    return object.release();
+}
+
+QList<TGGraphicControl *> ObjectReader::ReadObjectList(QWidget *parent)
+{
+    QList<TGGraphicControl *> objects;
+    const auto announceLoaded = [&objects]() {
+        for (TGGraphicControl *object : objects) {
+            object->SetLoading(false);
+            object->ObjectLoaded();
+        }
+    };
+    try {
+        values_.ReadListStart();
+        while (!values_.EndOfList()) {
+            objects.append(ReadRootObject(parent));
+            if (ObjectRead)
+                ObjectRead(*objects.last());
+        }
+        values_.ReadListEnd();
+    } catch (...) {
+        announceLoaded();
+        throw;
+    }
+    announceLoaded();
+    return objects;
+}
+
+QString FirstFreeComponentName(const std::function<bool(const QString &name)> &nameTaken, const QString &storedName)
+{
+    for (int n = 0; n <= 1000; ++n) {
+        const QString name = QStringLiteral("Component") + QString::number(n);
+        if (!nameTaken(name))
+            return name;
+    }
+    return storedName;
+}
