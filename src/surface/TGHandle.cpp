@@ -6,6 +6,7 @@
 #include "platform/Tick.h"
 #include "surface/TGBasePanel.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -48,7 +49,9 @@ void TGHandle::TakeFocus()
 
 void TGHandle::Capture()
 {
-    if (isVisible() && window()->isVisible())
+    // Only a press that is still held carries on as a drag; a capture taken without one
+    // would swallow the next click elsewhere on the panel.
+    if (isVisible() && window()->isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
         grabMouse();
 }
 
@@ -114,6 +117,7 @@ void TGHandle::RemoveFromSelection(TGGraphicControl *object)
         FitWithMargins(3);
         update();
     } else {
+        ReleaseCapture();
         setEnabled(false);
         hide();
         outline_ = {};
@@ -124,6 +128,7 @@ void TGHandle::RemoveFromSelection(TGGraphicControl *object)
 void TGHandle::ClearSelection()
 {
     selected_.clear();
+    ReleaseCapture();
     hide();
     resize(24, 24);
     setEnabled(false);
@@ -213,6 +218,10 @@ void TGHandle::SetFrameBounds(int left, int top, int width, int height)
                           width + object->Width() - this->width(), height + object->Height() - this->height());
     }
     MoveFrameOnly(left, top, width, height);
+    // Locked objects stay behind; a re-fit brings the frame back around them even when
+    // nothing moved at all.
+    if (!selected_.isEmpty())
+        panel_->PostFitSelection();
 }
 
 void TGHandle::SetColor(TColor color)
@@ -447,6 +456,7 @@ void TGHandle::mouseReleaseEvent(QMouseEvent *event)
         ReleaseCapture();
         panel_->FrameMouseUp(event->button(), event->modifiers(), at.x() + x(), at.y() + y());
     } else {
+        ReleaseCapture();
         ForwardMouse(false, event->button(), at);
     }
     update();
