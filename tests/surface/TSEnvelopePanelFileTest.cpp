@@ -67,7 +67,8 @@ protected:
     {
         QList<StreamTestKind *> objects;
         for (TGGraphicControl *object : panel_->Objects())
-            objects.append(static_cast<StreamTestKind *>(object));
+            if (auto *kind = dynamic_cast<StreamTestKind *>(object))
+                objects.append(kind);
         return objects;
     }
 
