@@ -25,6 +25,16 @@ private:
     std::function<void()> action_;
 };
 
+// The names objects read must not repeat: those of the window, where NameTaken looks.
+QStringList NamesInScope(const QWidget &panel)
+{
+    QStringList names;
+    for (const QObject *component : panel.window()->findChildren<QObject *>())
+        if (!component->objectName().isEmpty())
+            names.append(component->objectName());
+    return names;
+}
+
 }  // namespace
 
 void TSEnvelopePanel::SaveToFile(const QString &fileName)
@@ -55,16 +65,11 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
         const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
         ObjectReader reader(values, RegisteredStreamClasses());
-        reader.NameHandler = [this](const QString &storedName) { return ReaderSetName(storedName); };
+        reader.NameHandler = ComponentNamer(NamesInScope(*this));
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
     }
     ShortSideInches = size.ShortSideInches;
     LongSideInches = size.LongSideInches;
     PaperSizeCode = size.PaperSizeCode;
-}
-
-QString TSEnvelopePanel::ReaderSetName(const QString &storedName) const
-{
-    return FirstFreeComponentName([this](const QString &name) { return NameTaken(name); }, storedName);
 }

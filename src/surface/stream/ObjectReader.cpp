@@ -107,12 +107,21 @@ QList<TGGraphicControl *> ObjectReader::ReadObjectList(QWidget *parent)
     return objects;
 }
 
-QString FirstFreeComponentName(const std::function<bool(const QString &name)> &nameTaken, const QString &storedName)
+ComponentNamer::ComponentNamer(const QStringList &takenNames)
 {
-    for (int n = 0; n <= 1000; ++n) {
-        const QString name = QStringLiteral("Component") + QString::number(n);
-        if (!nameTaken(name))
+    for (const QString &name : takenNames)
+        taken_.insert(name.toLower());
+}
+
+QString ComponentNamer::operator()(const QString &storedName)
+{
+    for (; next_ <= 1000; ++next_) {
+        const QString name = QStringLiteral("Component") + QString::number(next_);
+        if (!taken_.contains(name.toLower())) {
+            taken_.insert(name.toLower());
+            ++next_;
             return name;
+        }
     }
     return storedName;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -34,5 +36,15 @@ private:
 };
 
 // The name handler of documents, the clipboard and cloning: "Component" with the first
-// number from 0 to 1000 that is not taken; the stored name when all of them are.
-QString FirstFreeComponentName(const std::function<bool(const QString &name)> &nameTaken, const QString &storedName);
+// number from 0 to 1000 that is not taken, without regard to case; the stored name when all
+// of them are. Nothing else gets named while a list is read, so the names taken before it
+// and those given since are all it needs to know, and one read stays linear.
+class ComponentNamer {
+public:
+    explicit ComponentNamer(const QStringList &takenNames);
+    QString operator()(const QString &storedName);
+
+private:
+    QSet<QString> taken_;
+    int next_ = 0;
+};

@@ -294,27 +294,26 @@ TEST_F(ObjectStreamTest, TheNameHandlerNamesEveryObjectRead)
     ValueReader values(list);
     ObjectReader reader(values, classes_);
     QStringList storedNames;
+    ComponentNamer namer({QStringLiteral("component1")});
     reader.NameHandler = [&](const QString &storedName) {
         storedNames.append(storedName);
-        return FirstFreeComponentName(
-            [&](const QString &name) { return parent_.findChild<QWidget *>(name) != nullptr; }, storedName);
+        return namer(storedName);
     };
     const QList<TGGraphicControl *> objects = reader.ReadObjectList(&parent_);
     EXPECT_EQ(storedNames, QStringList({QStringLiteral("Special3"), QStringLiteral("Component0")}));
     ASSERT_EQ(objects.size(), 2);
     EXPECT_EQ(objects[0]->objectName(), QStringLiteral("Component0"));
-    EXPECT_EQ(objects[1]->objectName(), QStringLiteral("Component1"));
+    EXPECT_EQ(objects[1]->objectName(), QStringLiteral("Component2"));
 }
 
-TEST(FirstFreeComponentNameTest, TakesTheFirstFreeNumberAndKeepsTheStoredNameWhenNoneIs)
+TEST(ComponentNamerTest, GivesTheFirstFreeNumbersAndThenTheStoredNames)
 {
-    const auto takenBelow = [](int limit) {
-        return [limit](const QString &name) { return name.mid(9).toInt() < limit; };
-    };
-    EXPECT_EQ(FirstFreeComponentName(takenBelow(0), QStringLiteral("X")), QStringLiteral("Component0"));
-    EXPECT_EQ(FirstFreeComponentName(takenBelow(3), QStringLiteral("X")), QStringLiteral("Component3"));
-    EXPECT_EQ(FirstFreeComponentName(takenBelow(1000), QStringLiteral("X")), QStringLiteral("Component1000"));
-    EXPECT_EQ(FirstFreeComponentName(takenBelow(1001), QStringLiteral("X")), QStringLiteral("X"));
+    ComponentNamer namer({QStringLiteral("Component0"), QStringLiteral("COMPONENT2"), QStringLiteral("Special1")});
+    EXPECT_EQ(namer(QStringLiteral("A")), QStringLiteral("Component1"));
+    EXPECT_EQ(namer(QStringLiteral("B")), QStringLiteral("Component3"));
+    for (int n = 4; n <= 1000; ++n)
+        ASSERT_EQ(namer(QStringLiteral("C")), QStringLiteral("Component") + QString::number(n));
+    EXPECT_EQ(namer(QStringLiteral("Last")), QStringLiteral("Last"));
 }
 
 TEST_F(ObjectStreamTest, ObjectsBeforeAFailureStayAndTheFailingOneIsRemoved)
