@@ -25,16 +25,6 @@ private:
     std::function<void()> action_;
 };
 
-// The names objects read must not repeat: those of the window, where NameTaken looks.
-QStringList NamesInScope(const QWidget &panel)
-{
-    QStringList names;
-    for (const QObject *component : panel.window()->findChildren<QObject *>())
-        if (!component->objectName().isEmpty())
-            names.append(component->objectName());
-    return names;
-}
-
 }  // namespace
 
 void TSEnvelopePanel::SaveToFile(const QString &fileName)
@@ -65,7 +55,8 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
         const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
         ObjectReader reader(values, RegisteredStreamClasses());
-        reader.NameHandler = ComponentNamer(NamesInScope(*this));
+        // Names are unique within the window, as NameTaken has them.
+        reader.NameHandler = ComponentNamer::Within(*window());
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
     }

@@ -113,6 +113,14 @@ ComponentNamer::ComponentNamer(const QStringList &takenNames)
         taken_.insert(name.toLower());
 }
 
+ComponentNamer ComponentNamer::Within(const QObject &scope)
+{
+    QStringList names{scope.objectName()};
+    for (const QObject *component : scope.findChildren<QObject *>())
+        names.append(component->objectName());
+    return ComponentNamer(names);
+}
+
 QString ComponentNamer::operator()(const QString &storedName)
 {
     for (; next_ <= 1000; ++next_) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
 class QWidget;
 class StreamClasses;
 class TGGraphicControl;
@@ -42,6 +43,8 @@ private:
 class ComponentNamer {
 public:
     explicit ComponentNamer(const QStringList &takenNames);
+    // Taken: the names of the scope and of everything it holds.
+    static ComponentNamer Within(const QObject &scope);
     QString operator()(const QString &storedName);
 
 private:
