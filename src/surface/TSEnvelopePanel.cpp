@@ -4,12 +4,16 @@
 #include "platform/Cursors.h"
 #include "platform/GdiCanvas.h"
 #include "platform/Messages.h"
+#include "surface/stream/ObjectKindStreams.h"
+#include "surface/stream/StreamClasses.h"
 
 #include <QPainter>
 
 TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
 {
     setObjectName(QStringLiteral("EnvelopePanel"));
+    // So that documents, the clipboard and cloning can create every kind by its class name.
+    RegisterEnvelopeStreamClasses(RegisteredStreamClasses());
 }
 
 void TSEnvelopePanel::SetPanelState(TLPanelState state)

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     RegisteredStreamClasses().Register(TestKindStreamClass());
-    RegisteredStreamClasses().Register(LineStandInStreamClass());
+    // The panel registers the envelope's kinds.
     static QWidget window;
     panel = new TSEnvelopePanel(&window);
     return 0;

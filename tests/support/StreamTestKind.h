@@ -4,6 +4,7 @@
 #include "objects/TGGraphicControl.h"
 #include "platform/GdiStyles.h"
 #include "platform/StoredFont.h"
+#include "surface/stream/ObjectKindStreams.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/PropertyReader.h"
 #include "surface/stream/PropertyWriter.h"
@@ -39,7 +40,6 @@ public:
     GdiBrush brush;
     QStringList items;
     PictureData picture;
-    TLineStyle lineStyle = TLineStyle::stHorizontal;
 
     int loadedCount = 0;
     bool loadedWhileLoading = false;
@@ -102,32 +102,11 @@ inline StreamClass TestKindStreamClass()
             WriteTestKindProperties, ReadTestKindProperty};
 }
 
-// Stands in for the line object: its stored properties, on the test kind.
-inline StreamClass LineStandInStreamClass()
-{
-    return {QStringLiteral("TELineShape"),
-            [](QWidget *parent) { return new StreamTestKind(QStringLiteral("TELineShape"), parent); },
-            [](PropertyWriter &out, const TGGraphicControl &object) {
-                const auto &line = static_cast<const StreamTestKind &>(object);
-                out.Enumeration(QStringLiteral("LineStyle"), line.lineStyle, TLineStyle::stHorizontal);
-                out.Pen(QStringLiteral("Pen"), line.pen);
-            },
-            [](PropertyReader &in, TGGraphicControl &object) {
-                auto &line = static_cast<StreamTestKind &>(object);
-                if (in.Is(QLatin1String("LineStyle")))
-                    line.lineStyle = in.Enumeration<TLineStyle>();
-                else if (in.Is(QLatin1String("Pen")))
-                    in.Pen(line.pen);
-                else
-                    return false;
-                return true;
-            }};
-}
-
+// The envelope's kinds and the test kind.
 inline StreamClasses TestStreamClasses()
 {
     StreamClasses classes;
+    RegisterEnvelopeStreamClasses(classes);
     classes.Register(TestKindStreamClass());
-    classes.Register(LineStandInStreamClass());
     return classes;
 }

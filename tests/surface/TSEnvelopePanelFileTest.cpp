@@ -6,7 +6,6 @@
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 #include "support/StreamTestKind.h"
-#include "support/TestObject.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +37,19 @@ QString StreamFailure(const std::function<void()> &action)
     return QString();
 }
 
+// A kind no stream knows.
+class Unstreamable : public TGGraphicControl {
+public:
+    using TGGraphicControl::TGGraphicControl;
+    QString ClassName() const override { return QStringLiteral("TUnstreamable"); }
+};
+
 class EnvelopePanelFileTest : public StampwellTest {
 protected:
     void SetUp() override
     {
         StampwellTest::SetUp();
         RegisteredStreamClasses().Register(TestKindStreamClass());
-        RegisteredStreamClasses().Register(LineStandInStreamClass());
         window_.resize(1200, 800);
         panel_ = new TSEnvelopePanel(&window_);
         panel_->setGeometry(0, 0, 912, 396);
@@ -174,12 +179,11 @@ TEST_F(EnvelopePanelFileTest, AFailedSaveLeavesThePreviousFileAndTheZoom)
     WriteFile(path, QByteArrayLiteral("previous contents"));
     panel_->SetZoomFactor(0.6f);
     AddObject(QRect(6, 12, 60, 9));
-    // A kind the stream does not know cannot be written.
-    auto *unknown = new TestObject(panel_);
+    auto *unknown = new Unstreamable(panel_);
     unknown->SetBounds(3, 3, 30, 30);
     panel_->HookAllObjects();
 
-    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Class TTestObject not found"));
+    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Class TUnstreamable not found"));
     EXPECT_EQ(FileBytes(path), QByteArrayLiteral("previous contents"));
     EXPECT_EQ(PanelObjects().first()->geometry(), QRect(6, 12, 60, 9));
     EXPECT_EQ(unknown->geometry(), QRect(3, 3, 30, 30));

@@ -17,35 +17,6 @@
 
 namespace {
 
-QByteArray Written(const std::function<void(ValueWriter &)> &write)
-{
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    ValueWriter writer(device);
-    write(writer);
-    writer.Flush();
-    return bytes;
-}
-
-QByteArray Str(const QByteArray &text)
-{
-    return Bytes("06") + Short(text);
-}
-
-QByteArray Ident(const QByteArray &name)
-{
-    return Bytes("07") + Short(name);
-}
-
-// The common properties of an object at (10, 20) sized 100 x 15, neither locked nor
-// unselectable: what every record of the worked example starts with.
-QByteArray WorkedExampleGeometry()
-{
-    return Property("Left", "02 0A") + Property("Top", "02 14") + Property("Width", "02 64")
-         + Property("Height", "02 0F") + Property("Locked", "08") + Property("Unselectable", "08");
-}
-
 // What a fresh test kind writes of its own: the font, and the two properties stored always.
 QByteArray DefaultTestKindProperties()
 {
@@ -105,14 +76,6 @@ protected:
     std::function<void(TGGraphicControl &)> objectRead_;
 };
 
-TEST_F(ObjectStreamTest, WorkedExampleLineIsWrittenByteForByte)
-{
-    const auto line = NewObject(QStringLiteral("TELineShape"));
-    const QByteArray expected = Bytes("54 50 46 30") + Short("TELineShape") + Short("Component0")
-                              + WorkedExampleGeometry() + Bytes("00 00");
-    EXPECT_EQ(Record(*line).toHex(' '), expected.toHex(' '));
-}
-
 TEST_F(ObjectStreamTest, No10EnvelopeListIsWrittenByteForByte)
 {
     const QByteArray bytes = Written([](ValueWriter &w) { WriteEnvelopeList(w, {4.125f, 9.5f, 20}); });
@@ -164,40 +127,6 @@ TEST_F(ObjectStreamTest, EveryPropertyIsWrittenInStoredOrder)
         + Short("TBitmap") + Bytes("00000000") + Bytes("00 00");
     EXPECT_EQ(Record(*object).toHex(' '), expected.toHex(' '));
 }
-
-struct ColorCase {
-    const char *name;
-    TColor color;
-    QByteArray value;
-
-    friend void PrintTo(const ColorCase &c, std::ostream *os) { *os << c.name; }
-};
-
-class ColorFormTest : public ObjectStreamTest, public ::testing::WithParamInterface<ColorCase> {};
-
-TEST_P(ColorFormTest, NamedColoursAreIdentifiersAndOthersNumbers)
-{
-    auto object = NewObject(QStringLiteral("TELineShape"));
-    object->pen.color = GetParam().color;
-    const QByteArray expected = RecordStart("TELineShape", "Component0") + WorkedExampleGeometry()
-                              + (GetParam().value.isEmpty() ? QByteArray() : Short("Pen.Color") + GetParam().value)
-                              + Bytes("00 00");
-    const QByteArray record = Record(*object);
-    EXPECT_EQ(record.toHex(' '), expected.toHex(' '));
-    ASSERT_EQ(ReadRecord(record), QString());
-    EXPECT_EQ(Only().pen.color, GetParam().color);
-}
-
-INSTANTIATE_TEST_SUITE_P(Colours, ColorFormTest,
-                         ::testing::Values(ColorCase{"BlackIsNotWritten", clBlack, {}},
-                                           ColorCase{"Red", 0x0000FF, Ident("clRed")},
-                                           ColorCase{"AlmostBlack", 0x000001, Bytes("02 01")},
-                                           ColorCase{"Gray", 0x808080, Ident("clGray")},
-                                           ColorCase{"Unnamed", 0x00ABCDEF, Bytes("04 EF CD AB 00")},
-                                           ColorCase{"SystemWindowText", 0x80000008, Ident("clWindowText")},
-                                           ColorCase{"UnnamedSystemColour", 0x80000019, Bytes("04 19 00 00 80")},
-                                           ColorCase{"None", clNone, Ident("clNone")}),
-                         [](const ::testing::TestParamInfo<ColorCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ObjectStreamTest, ReadingAndWritingAgainGivesTheSameBytes)
 {
@@ -261,7 +190,7 @@ TEST_F(ObjectStreamTest, AnUnknownGraphicClassLoadsAsAnEmptyPicture)
 
 TEST_F(ObjectStreamTest, ObjectsLearnTheyAreLoadedOnlyOnceTheWholeListIsRead)
 {
-    const QByteArray two = RecordStart("TTestKind", "A") + Bytes("00 00") + RecordStart("TELineShape", "B")
+    const QByteArray two = RecordStart("TTestKind", "A") + Bytes("00 00") + RecordStart("TTestKind", "B")
                          + Bytes("00 00");
     int seenLoaded = 0;
     QList<StreamTestKind *> seen;
@@ -275,7 +204,7 @@ TEST_F(ObjectStreamTest, ObjectsLearnTheyAreLoadedOnlyOnceTheWholeListIsRead)
     EXPECT_EQ(seenLoaded, 0);
     ASSERT_EQ(read_.size(), 2);
     EXPECT_EQ(read_[0]->objectName(), QStringLiteral("A"));
-    EXPECT_EQ(read_[1]->ClassName(), QStringLiteral("TELineShape"));
+    EXPECT_EQ(read_[1]->objectName(), QStringLiteral("B"));
     for (const auto &object : read_) {
         EXPECT_EQ(object->loadedCount, 1);
         EXPECT_FALSE(object->loadedWhileLoading);

@@ -11,17 +11,6 @@
 
 namespace {
 
-QByteArray Written(const std::function<void(ValueWriter &)> &write)
-{
-    QByteArray bytes;
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    ValueWriter writer(device);
-    write(writer);
-    writer.Flush();
-    return bytes;
-}
-
 // The message a read of the bytes fails with; empty when it succeeds.
 QString ReadFailure(const QByteArray &bytes, const std::function<void(ValueReader &)> &read)
 {
