@@ -59,7 +59,7 @@ void TELineShape::ObjectLoaded()
     for (const auto &[style, caption] : choices) {
         QAction *item = styles->addAction(caption);
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, style]() {
+        connect(item, &QAction::triggered, this, [this, style = style]() {
             NotifyChanged();
             SetLineStyle(style);
         });
