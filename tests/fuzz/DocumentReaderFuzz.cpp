@@ -1,5 +1,6 @@
 // Any bytes read as a document must end in objects or a StreamError, never in a crash, a
-// hang or an allocation larger than the input; what was read must write back stably.
+// hang or an allocation larger than the input; what was read must draw, and write back
+// stably.
 
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/ObjectReader.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImage>
 #include <cstdlib>
 
 namespace {
@@ -41,6 +43,8 @@ QByteArray ReadAndWriteBack(QByteArrayView bytes)
         ClearPanel();
         return QByteArray();
     }
+    QImage canvas(panel->size(), QImage::Format_RGB32);
+    panel->render(&canvas);
     QByteArray written;
     QBuffer device(&written);
     device.open(QIODevice::WriteOnly);
@@ -57,11 +61,12 @@ QByteArray ReadAndWriteBack(QByteArrayView bytes)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // Never destroyed: libFuzzer leaves through exit(), after Qt's own globals are gone.
+    new QApplication(*argc, *argv);
     RegisteredStreamClasses().Register(TestKindStreamClass());
     // The panel registers the envelope's kinds.
-    static QWidget window;
-    panel = new TSEnvelopePanel(&window);
+    panel = new TSEnvelopePanel(new QWidget);
+    panel->resize(400, 200);
     return 0;
 }
 

@@ -5,11 +5,20 @@
 #include "surface/stream/PropertyReader.h"
 #include "surface/stream/PropertyWriter.h"
 #include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
 
 // Each kind writes its properties after the common ones, in stored order, and reads them
 // back by name; the two functions of a kind mirror each other.
 
 namespace {
+
+// A percentage of the shape's longer side; anything else would overflow its drawing.
+std::int32_t RoundPercent(std::int32_t percent)
+{
+    if (percent < 0 || percent > 100)
+        throw StreamError::InvalidValue();
+    return percent;
+}
 
 void WriteShapesProperties(PropertyWriter &out, const TGGraphicControl &object)
 {
@@ -35,7 +44,7 @@ bool ReadShapesProperty(PropertyReader &in, TGGraphicControl &object)
         in.Pen(pen);
         shape.SetPen(pen);
     } else if (in.Is(QLatin1String("RoundPerc"))) {
-        shape.SetRoundPerc(in.Integer());
+        shape.SetRoundPerc(RoundPercent(in.Integer()));
     } else if (in.Is(QLatin1String("Shape"))) {
         shape.SetShape(in.Enumeration<TShapeType>());
     } else {

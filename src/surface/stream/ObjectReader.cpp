@@ -14,18 +14,29 @@ namespace {
 // records, which documents never hold.
 constexpr std::uint8_t kFirstFlagsPrefix = 0xF0;
 
+// Far beyond any envelope at any resolution, and far enough from the integer limits that
+// the objects' bounds arithmetic cannot overflow.
+constexpr std::int32_t kLargestCoordinate = 1000000;
+
+std::int32_t Coordinate(std::int32_t pixels)
+{
+    if (pixels < -kLargestCoordinate || pixels > kLargestCoordinate)
+        throw StreamError::InvalidValue();
+    return pixels;
+}
+
 bool ReadCommonProperty(PropertyReader &in, TGGraphicControl &object)
 {
     if (in.Is(QLatin1String("Tag")))
         object.SetTag(in.Integer());
     else if (in.Is(QLatin1String("Left")))
-        object.SetLeft(in.Integer());
+        object.SetLeft(Coordinate(in.Integer()));
     else if (in.Is(QLatin1String("Top")))
-        object.SetTop(in.Integer());
+        object.SetTop(Coordinate(in.Integer()));
     else if (in.Is(QLatin1String("Width")))
-        object.SetWidth(in.Integer());
+        object.SetWidth(Coordinate(in.Integer()));
     else if (in.Is(QLatin1String("Height")))
-        object.SetHeight(in.Integer());
+        object.SetHeight(Coordinate(in.Integer()));
     else if (in.Is(QLatin1String("Cursor")))
         object.SetCursorId(in.Integer());
     else if (in.Is(QLatin1String("Hint")))

@@ -7,14 +7,21 @@
 
 namespace {
 
-// Far beyond any real type size, near enough to keep the size arithmetic in range.
+// Far beyond any real type size or line, near enough to keep the drawing arithmetic in
+// range.
 constexpr std::int32_t kLargestFontSize = 32767;
+constexpr std::int32_t kWidestPen = 1000;
+
+std::int32_t InRange(std::int32_t value, std::int32_t lowest, std::int32_t highest)
+{
+    if (value < lowest || value > highest)
+        throw StreamError::InvalidValue();
+    return value;
+}
 
 std::int32_t FontSize(std::int32_t size)
 {
-    if (size < -kLargestFontSize || size > kLargestFontSize)
-        throw StreamError::InvalidValue();
-    return size;
+    return InRange(size, -kLargestFontSize, kLargestFontSize);
 }
 
 }  // namespace
@@ -123,7 +130,7 @@ void PropertyReader::Pen(GdiPen &pen)
     else if (Is(QLatin1String("Style")))
         pen.style = Enumeration<TPenStyle>();
     else if (Is(QLatin1String("Width")))
-        pen.width = Integer();
+        pen.width = InRange(Integer(), 0, kWidestPen);
     else
         Unknown();
 }

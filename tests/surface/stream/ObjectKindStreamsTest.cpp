@@ -5,6 +5,7 @@
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 
 #include "support/StampwellTest.h"
@@ -157,6 +158,20 @@ TEST_F(ObjectKindStreamsTest, ARoundedShapeReadFromAFileOffersTheDegreeOfRoundin
     ASSERT_TRUE(roundedCopy && plainCopy);
     EXPECT_TRUE(hasRounding(*roundedCopy));
     EXPECT_FALSE(hasRounding(*plainCopy));
+}
+
+TEST_F(ObjectKindStreamsTest, ARoundingBeyondTheWholeSideIsRefused)
+{
+    const QByteArray list = Bytes("01") + RecordStart("TEShapes", "Component0") + Property("RoundPerc", "02 65")
+                          + Bytes("00 00 00");
+    ValueReader values(list);
+    ObjectReader reader(values, classes_);
+    try {
+        reader.ReadObjectList(&parent_);
+        ADD_FAILURE() << "read without error";
+    } catch (const StreamError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Error reading Component0.RoundPerc: Invalid property value"));
+    }
 }
 
 TEST_F(ObjectKindStreamsTest, LinePropertiesAreStoredInOrderAndReadBack)
