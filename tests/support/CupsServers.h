@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The private CUPS servers the ctest run starts (scripts/cups-test-server), in
+// STAMPWELL_TEST_CUPS_BASE.
+enum class CupsServer {
+    Printers,   // EnvelopeWriter (the default) and PlainOffice
+    NoDefault,  // the same queues, no default destination
+    Empty,      // no queues
+};
+
+// The socket of one of them, empty when the tests run without them.
+QString CupsServerSocket(CupsServer server);
+// The folder the server keeps its configuration and its queues' output in.
+QString CupsServerFolder(CupsServer server);
+
+// Makes the empty server the system's for the whole test binary, so that no test ever
+// reaches the machine's own printers. Call before anything talks to CUPS.
+void IsolateFromSystemPrinters();
+
+// Points libcups, and so Qt's printer support, at a server for as long as it lives, and
+// back at the one it found.
+class UseCupsServer {
+public:
+    explicit UseCupsServer(CupsServer server);
+    explicit UseCupsServer(const QString &socket);
+    ~UseCupsServer();
+    UseCupsServer(const UseCupsServer &) = delete;
+    UseCupsServer &operator=(const UseCupsServer &) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+// Skips the test when the servers are not there, as when the binary runs outside ctest.
+#define REQUIRE_CUPS_SERVERS()                                                                \
+    do {                                                                                      \
+        if (CupsServerSocket(CupsServer::Printers).isEmpty())                                 \
+            GTEST_SKIP() << "needs the private CUPS servers that ctest starts";               \
+    } while (false)
