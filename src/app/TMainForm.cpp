@@ -453,7 +453,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (event->type() == QEvent::KeyPress)
-        HandlePreviewKeyDown(key);
+        return HandlePreviewKeyDown(key);
     else if (!key->isAutoRepeat() && IsZoomInKey(key))
         ZoomIn();
     else if (!key->isAutoRepeat() && IsZoomOutKey(key))
@@ -461,15 +461,17 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
+bool TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
 {
+    // The scroll keys scroll by a line and stop there, so the focused scroll box does not
+    // scroll a page as well; every other key goes on to the focused control too.
     QScrollBar *bar = scrollBox_->verticalScrollBar();
     switch (event->key()) {
-    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
-    default: envelopePanel_->KeyDownHandling(event); break;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: envelopePanel_->KeyDownHandling(event); return false;
     }
 }
 

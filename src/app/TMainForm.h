@@ -80,7 +80,7 @@ private:
     void EnvelopePanelDroppedObjectEvent();
     void ApplyZoom(bool zoomIn);
     void UpdateZoomCaption();
-    void HandlePreviewKeyDown(QKeyEvent *event);
+    bool HandlePreviewKeyDown(QKeyEvent *event);
     void ShowAbout();
     void VisitWebsite();
     void ToggleShowHints();

@@ -19,12 +19,12 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::ServerName()
+QString SingleInstance::ServerName(const QString &programFile)
 {
     // Scoped to the user and, through STAMPWELL_HOME, to the data folder, so separate
     // portable copies (and test runs) do not meet.
-    QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('-')
-                 + QString::number(getuid());
+    const QString program = programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile;
+    QString name = QFileInfo(program).fileName() + QLatin1Char('-') + QString::number(getuid());
     const QString home = qEnvironmentVariable("STAMPWELL_HOME");
     if (!home.isEmpty())
         name += QLatin1Char('-') + QString::number(qHash(home), 16);

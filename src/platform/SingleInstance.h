@@ -18,7 +18,8 @@ public:
     // instance starts listening and reports later starts through activationRequested.
     bool HandOverToRunningInstance(const QString &documentPath);
 
-    static QString ServerName();
+    // programFile: the program whose instances meet; the running one by default.
+    static QString ServerName(const QString &programFile = QString());
 
 Q_SIGNALS:
     void activationRequested(const QString &documentPath);

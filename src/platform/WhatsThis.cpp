@@ -35,7 +35,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress)
+        // The window sees the press first; act on it once, where it reaches a control.
+        if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress)
+            || !watched->isWidgetType())
             return false;
         Finish();
         if (event->type() == QEvent::KeyPress)

@@ -295,6 +295,7 @@ void TGBasePanel::resizeEvent(QResizeEvent *event)
 bool TGBasePanel::event(QEvent *event)
 {
     if (event->type() == kFitSelectionEvent) {
+        fitPending_ = false;
         frame_->FitToSelection();
         return true;
     }
@@ -303,6 +304,10 @@ bool TGBasePanel::event(QEvent *event)
 
 void TGBasePanel::PostFitSelection()
 {
+    // A re-fit is idempotent, so one pending request serves a burst of bounds changes.
+    if (fitPending_)
+        return;
+    fitPending_ = true;
     QCoreApplication::postEvent(this, new QEvent(kFitSelectionEvent));
 }
 
@@ -317,8 +322,11 @@ void TGBasePanel::SetZoomFactor(float zoom)
     resize(RoundHalfEven(static_cast<long double>(width()) * ratio),
            RoundHalfEven(static_cast<long double>(height()) * ratio));
     zoomFactor_ = zoom;
+    // One repaint for the whole panel instead of one per moved object.
+    setUpdatesEnabled(false);
     for (TGGraphicControl *object : Objects())
         object->SetObjectZoom(zoom);
+    setUpdatesEnabled(true);
     ProcessMessages();
     zooming_ = false;
 }

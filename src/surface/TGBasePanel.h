@@ -173,6 +173,7 @@ private:
     std::uint32_t lastPasteTick_ = 0;
     bool drawOutline_ = false;
     bool zooming_ = false;
+    bool fitPending_ = false;
     TGHandle *frame_ = nullptr;
     DragFrameOverlay *overlay_ = nullptr;
     QString clipboardFileName_;

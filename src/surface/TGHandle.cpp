@@ -218,6 +218,10 @@ void TGHandle::SetFrameBounds(int left, int top, int width, int height)
                           width + object->Width() - this->width(), height + object->Height() - this->height());
     }
     MoveFrameOnly(left, top, width, height);
+    // Locked objects stay behind; a re-fit brings the frame back around them even when
+    // nothing moved at all.
+    if (!selected_.isEmpty())
+        panel_->PostFitSelection();
 }
 
 void TGHandle::SetColor(TColor color)

@@ -3,12 +3,28 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform says so for every grab and raise; the tests do not rely on them.
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standardHandler)
+        standardHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     // Without a display Qt aborts; test discovery and CI have none.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     IsolateFromSystemPrinters();
+    standardHandler = qInstallMessageHandler(QuietPlatformNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stampwell"));

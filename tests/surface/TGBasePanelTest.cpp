@@ -1,11 +1,13 @@
 #include "PanelHarness.h"
 #include "TestObject.h"
+#include "ModalDriver.h"
 
 #include "platform/Messages.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -269,4 +271,69 @@ TEST_F(PanelCommandsTest, DragFramesDrawnTwiceLeaveThePanelAsItWas)
     panel_->DrawDragFrame({20, 20, 200, 150});
     Settle();
     EXPECT_EQ(panel_->grab().toImage(), before);
+}
+
+TEST_F(PanelCommandsTest, GridDotsAreGreenAtTwoModuloTheStep)
+{
+    panel_->SetShowGrid(true);
+    panel_->SetGridSize(TGridSize::gs8x8);
+    Settle();
+    QImage eight = panel_->grab().toImage();
+    EXPECT_EQ(eight.pixelColor(10, 18), QColor(0, 128, 0));
+    EXPECT_EQ(eight.pixelColor(6, 18), QColor(Qt::white));
+    EXPECT_EQ(eight.pixelColor(11, 18), QColor(Qt::white));
+    panel_->SetGridSize(TGridSize::gs4x4);
+    Settle();
+    QImage four = panel_->grab().toImage();
+    EXPECT_EQ(four.pixelColor(6, 18), QColor(0, 128, 0));
+    EXPECT_EQ(four.pixelColor(6, 17), QColor(Qt::white));
+    panel_->SetShowGrid(false);
+    Settle();
+    EXPECT_EQ(panel_->grab().toImage().pixelColor(6, 18), QColor(Qt::white));
+}
+
+TEST_F(PanelCommandsTest, OutlineFollowsTheShape)
+{
+    panel_->SetDrawOutline(true);
+    panel_->SetShape(TLabelShapeType::lsRectangle);
+    Settle();
+    QImage rectangle = panel_->grab().toImage();
+    EXPECT_EQ(rectangle.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(rectangle.pixelColor(1, 1), QColor(Qt::white));
+    panel_->SetShape(TLabelShapeType::lsEllipse);
+    Settle();
+    QImage ellipse = panel_->grab().toImage();
+    EXPECT_EQ(ellipse.pixelColor(0, 0), QColor(Qt::white));
+    int dark = 0;
+    for (int x = 0; x < 400; ++x)
+        dark += qGray(ellipse.pixel(x, 0)) < 128;
+    EXPECT_GT(dark, 5);
+}
+
+namespace {
+
+class FontTaker : public TestObject {
+public:
+    void SetObjectFont(const StoredFont &font) override { taken.append(font); }
+    QList<StoredFont> taken;
+};
+
+}  // namespace
+
+TEST_F(PanelCommandsTest, FontCommandHandsTheChosenFontToTheSelectedObjects)
+{
+    auto *chosen = new FontTaker;
+    auto *other = new FontTaker;
+    chosen->ObjectLoaded();
+    other->ObjectLoaded();
+    panel_->PlaceDroppedObject(chosen, {10, 10, 50, 50});
+    panel_->PlaceDroppedObject(other, {100, 10, 150, 50});
+    Settle();
+    Click(QPoint(20, 20));
+    const StoredFont before = panel_->PanelFont();
+    WhenModalShows([](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); });
+    Choose("Font");
+    ASSERT_EQ(chosen->taken.size(), 1);
+    EXPECT_TRUE(other->taken.isEmpty());
+    EXPECT_EQ(panel_->PanelFont(), before);
 }

@@ -3,9 +3,12 @@
 
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
+#include "platform/Cursors.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -273,4 +276,72 @@ TEST_F(FrameTest, RefitAfterABoundsChangeLeavesFourPixelsRightAndBelow)
     box->SetBounds(120, 110, 50, 40);
     Settle();
     EXPECT_EQ(FrameBounds(), Framed(QRect(120, 110, 50, 40), 4));
+}
+
+TEST_F(FrameTest, DoubleClickOpensTheObjectsMenuAndCancelsTheDrag)
+{
+    TestObject *box = AddObject(100, 100, 40, 30);
+    Click(QPoint(110, 110));
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, panel_->mapTo(window_, QPoint(110, 110)));
+    Settle();
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, static_cast<QWidget *>(box->ObjectMenu()));
+    popup->close();
+    Advance(300);
+    Move(QPoint(150, 150));
+    Release(QPoint(150, 150));
+    EXPECT_EQ(Bounds(box), QRect(100, 100, 40, 30));
+}
+
+TEST_F(FrameTest, CreationRectanglesStartOnTopOfASelection)
+{
+    struct Creating : TGBasePanel {
+        using TGBasePanel::TGBasePanel;
+        void DropObject(const GdiRect &rect) override { dropped.append(rect); }
+        QList<GdiRect> dropped;
+    };
+    delete panel_;
+    auto *panel = new Creating(window_);
+    panel_ = panel;
+    panel_->setGeometry(10, 10, 400, 300);
+    panel_->show();
+    TestObject *box = AddObject(100, 100, 80, 60);
+    Click(QPoint(120, 120));
+    ASSERT_TRUE(panel_->Frame()->isVisible());
+    panel_->SetPointing(false);
+    Press(QPoint(130, 130));
+    Move(QPoint(150, 140));
+    Release(QPoint(150, 140));
+    ASSERT_EQ(panel->dropped.size(), 1);
+    EXPECT_EQ(panel->dropped[0], (GdiRect{130, 130, 150, 140}));
+    EXPECT_EQ(Bounds(box), QRect(100, 100, 80, 60));
+}
+
+TEST_F(FrameTest, MiddleClickOnTheFrameOpensThePanelMenu)
+{
+    AddObject(100, 100, 40, 30);
+    Click(QPoint(110, 110));
+    Press(QPoint(110, 110), Qt::MiddleButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget *>(panel_->PanelMenu()));
+    QApplication::activePopupWidget()->close();
+    Release(QPoint(110, 110), Qt::MiddleButton);
+}
+
+TEST_F(FrameTest, CursorShowsTheHandsWhileBandingAndHolding)
+{
+    AddObject(100, 100, 40, 30);
+    Press(QPoint(300, 200));
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::HandPoint);
+    Move(QPoint(320, 220));
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::HandPoint);
+    Release(QPoint(320, 220));
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::Default);
+    Press(QPoint(110, 110));
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::HandGrab);
+    Release(QPoint(110, 110));
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::Default);
+    // Over the single object's corner the frame offers a resize.
+    Move(FrameBounds().topLeft() - panel_->Frame()->pos() + panel_->Frame()->pos() + QPoint(1, 1), Qt::NoButton);
+    EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::SizeNWSE);
 }

@@ -1,0 +1,318 @@
+#include "StampwellTest.h"
+#include "ModalDriver.h"
+#include "TestObject.h"
+
+#include "app/TMainForm.h"
+#include "app/TSplashform.h"
+#include "platform/WhatsThis.h"
+#include "surface/TGHandle.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+class MainFormTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        form_ = new TMainForm;
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+        Settle();
+        ASSERT_TRUE(form_->StartupDone());
+    }
+
+    void TearDown() override
+    {
+        delete form_;
+        StampwellTest::TearDown();
+    }
+
+    void OpenEnvelope()
+    {
+        form_->DocumentOpen = true;
+        form_->SetButtons();
+        Settle();
+    }
+
+    // Keys arrive at the window and go to whatever has the focus, as from a keyboard.
+    void KeypadRelease(int key)
+    {
+        QTest::keyRelease(form_->windowHandle(), Qt::Key(key), Qt::KeypadModifier);
+        Settle();
+    }
+
+    void KeyClick(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+        Settle();
+    }
+
+    QString Zoom() const { return form_->ZoomCaption()->text(); }
+
+    TMainForm *form_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, StartsWithoutAnEnvelopeAt60Percent)
+{
+    EXPECT_EQ(form_->windowTitle(), "Stampwell");
+    EXPECT_FALSE(form_->EnvelopePanel()->isVisible());
+    EXPECT_FALSE(form_->Toolbar()->isEnabled());
+    EXPECT_EQ(Zoom(), "60%");
+    EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 0.6f);
+    EXPECT_EQ(form_->centralWidget()->size(), QSize(612, 404));
+    for (const char *name : {"mnuSave", "mnuSaveAs", "mnuCancel", "mnuPrint", "mnuPreview", "mnuPrintSetup"})
+        EXPECT_FALSE(form_->Action(name)->isEnabled()) << name;
+    for (const char *name : {"mnuNew", "mnuOpen", "EnvelopeSize1", "mnuWarnifEnvelopeSizeNotSupported", "Exit1",
+                             "mnuVisit", "Contents1", "About1", "mnuShowHint"})
+        EXPECT_TRUE(form_->Action(name)->isEnabled()) << name;
+    EXPECT_FALSE(form_->Updating);
+    EXPECT_FALSE(form_->Modified);
+}
+
+TEST_F(MainFormTest, ZoomStepsUpToExactly140AndDownTo50)
+{
+    const float expectedUp[] = {0.70000005f, 0.80000007f, 0.9000001f, 1.0000001f,
+                                1.1000001f,  1.2000002f,  1.3000002f, 1.4000002f};
+    int percent = 60;
+    for (float expected : expectedUp) {
+        KeypadRelease(Qt::Key_Plus);
+        percent += 10;
+        EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), expected);
+        EXPECT_EQ(Zoom(), QString::number(percent) + "%");
+    }
+    KeypadRelease(Qt::Key_Plus);
+    EXPECT_EQ(Zoom(), "140%");
+    EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 1.4000002f);
+}
+
+TEST_F(MainFormTest, OneStepDownGivesExactly50AndNoFurther)
+{
+    KeypadRelease(Qt::Key_Minus);
+    EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 0.5f);
+    EXPECT_EQ(Zoom(), "50%");
+    KeypadRelease(Qt::Key_Minus);
+    EXPECT_EQ(Zoom(), "50%");
+    // Only the keypad's keys zoom, and only when released.
+    KeyClick(Qt::Key_Plus);
+    QTest::keyPress(form_->windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+    Settle();
+    EXPECT_EQ(Zoom(), "50%");
+    KeypadRelease(Qt::Key_Plus);
+    EXPECT_EQ(Zoom(), "60%");
+}
+
+TEST_F(MainFormTest, SpinButtonZoomsTheOpenEnvelopeAndItsObjects)
+{
+    OpenEnvelope();
+    TSEnvelopePanel *panel = form_->EnvelopePanel();
+    auto *box = new TestObject;
+    box->ObjectLoaded();
+    panel->PlaceDroppedObject(box, {30, 30, 90, 60});
+    Settle();
+    form_->Modified = false;
+    const QSize before = panel->size();
+    QAbstractButton *up = form_->Toolbar()->findChild<QAbstractButton *>("ZoomUp");
+    ASSERT_NE(up, nullptr);
+    QTest::mouseClick(up, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Zoom(), "70%");
+    EXPECT_GT(panel->width(), before.width());
+    EXPECT_EQ(box->ObjectZoom(), panel->ZoomFactor());
+    EXPECT_FALSE(form_->Modified);
+}
+
+struct ButtonsCase {
+    const char *name;
+    bool documentOpen;
+    const char *fileName;
+    bool modified;
+    const char *caption;
+};
+
+class SetButtonsTest : public MainFormTest, public ::testing::WithParamInterface<ButtonsCase> {};
+
+TEST_P(SetButtonsTest, CommandsFollowTheDocumentState)
+{
+    const ButtonsCase &c = GetParam();
+    form_->DocumentOpen = c.documentOpen;
+    form_->CurrentFileName = QString::fromUtf8(c.fileName);
+    form_->Modified = c.modified;
+    form_->SetButtons();
+    EXPECT_EQ(form_->windowTitle(), c.caption);
+    EXPECT_EQ(form_->EnvelopePanel()->isVisible(), c.documentOpen);
+    EXPECT_EQ(form_->Toolbar()->isEnabled(), c.documentOpen);
+    for (const char *name : {"mnuSaveAs", "mnuPrint", "mnuPreview", "mnuPrintSetup"})
+        EXPECT_EQ(form_->Action(name)->isEnabled(), c.documentOpen) << name;
+    const bool canSave = *c.fileName && c.modified;
+    EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), canSave);
+    EXPECT_EQ(form_->Action("mnuCancel")->isEnabled(), canSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SetButtonsTest,
+    ::testing::Values(ButtonsCase{"NoEnvelope", false, "", false, "Stampwell"},
+                      ButtonsCase{"NewNeverSaved", true, "", true, "Stampwell"},
+                      ButtonsCase{"SavedUnchanged", true, "/some/folder/ENV0001.SW", false, "Stampwell - ENV0001.SW"},
+                      ButtonsCase{"SavedModified", true, "/some/folder/ENV0001.SW", true, "Stampwell - ENV0001.SW"}),
+    [](const ::testing::TestParamInfo<ButtonsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, FirstChangeMarksTheDocumentModified)
+{
+    OpenEnvelope();
+    form_->CurrentFileName = "/tmp/ENV0001.SW";
+    form_->SetButtons();
+    form_->Updating = true;
+    form_->EnvelopePanel()->DoLabelChanged();
+    EXPECT_FALSE(form_->Modified);
+    form_->Updating = false;
+    form_->EnvelopePanel()->DoLabelChanged();
+    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
+}
+
+TEST_F(MainFormTest, ToolButtonsAreExclusiveAndReturnToThePointerAfterOneObject)
+{
+    OpenEnvelope();
+    QAbstractButton *pointer = form_->ToolButton("Pointerbutton");
+    QAbstractButton *rectangle = form_->ToolButton("DrawRectanglebutton");
+    EXPECT_FALSE(pointer->isChecked());
+    QTest::mouseClick(rectangle, Qt::LeftButton);
+    EXPECT_TRUE(rectangle->isChecked());
+    EXPECT_EQ(form_->EnvelopePanel()->PanelState(), TLPanelState::psRectangle);
+    EXPECT_FALSE(form_->EnvelopePanel()->Pointing());
+    QTest::mouseClick(form_->ToolButton("DrawSDLinebutton"), Qt::LeftButton);
+    EXPECT_FALSE(rectangle->isChecked());
+    EXPECT_EQ(form_->EnvelopePanel()->PanelState(), TLPanelState::psLineSD);
+
+    TSEnvelopePanel *panel = form_->EnvelopePanel();
+    QWindow *window = form_->windowHandle();
+    const QPoint from = panel->mapTo(form_, QPoint(20, 20));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, from + QPoint(30, 20));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(30, 20));
+    Settle();
+    EXPECT_EQ(panel->PanelState(), TLPanelState::psPointing);
+    EXPECT_TRUE(pointer->isChecked());
+    EXPECT_TRUE(panel->Pointing());
+}
+
+TEST_F(MainFormTest, TogglesReachThePanel)
+{
+    OpenEnvelope();
+    QTest::mouseClick(form_->ToolButton("ShowGrid"), Qt::LeftButton);
+    EXPECT_TRUE(form_->EnvelopePanel()->ShowGrid());
+    QTest::mouseClick(form_->ToolButton("SnapToGrid"), Qt::LeftButton);
+    EXPECT_TRUE(form_->EnvelopePanel()->SnapToGrid());
+    EXPECT_EQ(form_->EnvelopePanel()->Frame()->GridX(), 8);
+    QTest::mouseClick(form_->ToolButton("ShowPrinterMarginsButton"), Qt::LeftButton);
+    EXPECT_TRUE(form_->EnvelopePanel()->ShowPrinterMargins);
+    QTest::mouseClick(form_->ToolButton("ShowGrid"), Qt::LeftButton);
+    EXPECT_FALSE(form_->EnvelopePanel()->ShowGrid());
+}
+
+TEST_F(MainFormTest, PageKeysScrollTheEnvelope)
+{
+    OpenEnvelope();
+    for (int i = 0; i < 8; ++i)
+        KeypadRelease(Qt::Key_Plus);
+    QScrollBar *bar = form_->ScrollBox()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    KeyClick(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    KeyClick(Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    KeyClick(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), bar->maximum() - bar->singleStep());
+    KeyClick(Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainFormTest, KeysReachThePanelThroughTheWindow)
+{
+    OpenEnvelope();
+    TSEnvelopePanel *panel = form_->EnvelopePanel();
+    auto *box = new TestObject;
+    box->ObjectLoaded();
+    panel->PlaceDroppedObject(box, {30, 30, 90, 60});
+    panel->Frame()->AddToSelection(box);
+    Settle();
+    form_->ScrollBox()->setFocus();
+    KeyClick(Qt::Key_Delete);
+    EXPECT_TRUE(panel->Objects().isEmpty());
+}
+
+TEST_F(MainFormTest, AboutBoxNamesTheVersionAndTheRealWordSize)
+{
+    WhenModalShows([](QWidget *dialog) {
+        auto *about = qobject_cast<TSplashform *>(dialog);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), "About Stampwell");
+        EXPECT_EQ(about->size(), QSize(434, 236));
+        EXPECT_EQ(about->VersionLabel()->text(), "Version 2.8");
+        EXPECT_EQ(about->WordSizeLabel()->text(), QString("%1-bit version").arg(sizeof(void *) * 8));
+        QTest::mouseClick(about->findChild<QAbstractButton *>("OkButton"), Qt::LeftButton);
+    });
+    form_->Action("About1")->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainFormTest, WhatsThisShowsTheControlsTextInThePalePopup)
+{
+    OpenEnvelope();
+    QAbstractButton *grid = form_->ToolButton("ShowGrid");
+    QTimer::singleShot(0, []() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().first()->text(), "What's this?");
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), grid->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(grid, &request);
+    Settle();
+    WhatsThisPopup *popup = form_->findChild<WhatsThisPopup *>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Text(), "Check here to show the grid");
+    EXPECT_EQ(popup->palette().color(QPalette::Window), QColor(255, 255, 232));
+    EXPECT_LE(popup->width(), 300);
+    EXPECT_NE(popup->findChild<QLabel *>(), nullptr);
+    popup->close();
+}
+
+TEST_F(MainFormTest, ShowHintsSwitchesToolTips)
+{
+    QAction *hints = form_->Action("mnuShowHint");
+    EXPECT_FALSE(hints->isChecked());
+    EXPECT_FALSE(TMainForm::HintsOn);
+    hints->trigger();
+    EXPECT_TRUE(TMainForm::HintsOn);
+    hints->trigger();
+    EXPECT_FALSE(TMainForm::HintsOn);
+    EXPECT_EQ(form_->ToolButton("DrawHLinebutton")->toolTip(), "Horizontal line tool");
+    EXPECT_EQ(form_->ToolButton("ShowPrinterMarginsButton")->toolTip(),
+              "Show current printer 's \"unprintable' \nareas (shown as red dotted line)");
+}
+
+TEST_F(MainFormTest, ActivatingAgainDoesNotRepeatTheStartUp)
+{
+    form_->EnvelopePanel()->SetZoomFactor(1.0f);
+    form_->FormActivate();
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(form_, &activation);
+    EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 1.0f);
+}
