@@ -1,5 +1,6 @@
 #include "app/TMainForm.h"
 
+#include "app/Settings.h"
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
@@ -28,8 +29,6 @@
 bool TMainForm::HintsOn = false;
 
 namespace {
-
-const QString kWebsite = QStringLiteral("https://stampwell.org/");
 
 struct ToolSpec {
     const char *name;
@@ -402,6 +401,8 @@ void TMainForm::FormActivate()
     if (startupDone_ || startupRunning_)
         return;
     startupRunning_ = true;
+    RestoreFormPlacement(this);
+    StartPrinter();
     envelopePanel_->SetZoomFactor(0.6f);
     FitPanelContainer();
     UpdateZoomCaption();
@@ -435,6 +436,7 @@ void TMainForm::SetHintsOn(bool on)
 void TMainForm::ToggleShowHints()
 {
     HintsOn = Action(QStringLiteral("mnuShowHint"))->isChecked();
+    SavePreferences();
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -484,10 +486,11 @@ void TMainForm::ShowAbout()
 
 void TMainForm::VisitWebsite()
 {
-    QDesktopServices::openUrl(QUrl(kWebsite));
+    QDesktopServices::openUrl(QUrl(WebsiteAddress()));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    SaveFormPlacement(this);
     QMainWindow::closeEvent(event);
 }
