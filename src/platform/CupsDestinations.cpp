@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kAnswerMilliseconds = 1000;
+constexpr int kConnectMilliseconds = 1000;
+// libcups waits this long twice before it gives up on a reply.
+constexpr double kReplySeconds = 0.5;
 
 struct Destinations {
     Destinations() { count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests); }
@@ -36,10 +38,10 @@ bool CupsServerAnswers()
 {
     int cancel = 0;
     http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kAnswerMilliseconds, &cancel);
+                                kConnectMilliseconds, &cancel);
     if (!http)
         return false;
-    httpSetTimeout(http, kAnswerMilliseconds / 1000.0, GiveUpWaiting, nullptr);
+    httpSetTimeout(http, kReplySeconds, GiveUpWaiting, nullptr);
     // Any reply will do, "no default" included.
     ipp_t *response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     const bool answered = response != nullptr;
@@ -50,11 +52,13 @@ bool CupsServerAnswers()
 
 int CupsDestinationCount()
 {
-    return Destinations().count;
+    return CupsServerAnswers() ? Destinations().count : 0;
 }
 
 QString CupsDefaultDestination()
 {
+    if (!CupsServerAnswers())
+        return {};
     const Destinations destinations;
     const cups_dest_t *dest = cupsGetDest(nullptr, nullptr, destinations.count, destinations.dests);
     return dest ? DestinationName(*dest) : QString();
@@ -68,6 +72,8 @@ QString CupsDefaultDestination()
 InputSlots CupsInputSlots(const QString &printer)
 {
     InputSlots result;
+    if (!CupsServerAnswers())
+        return result;
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printer.section(QLatin1Char('/'), 1).toUtf8();
     char ppdPath[1024] = "";

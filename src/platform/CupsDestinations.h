@@ -8,7 +8,7 @@
 
 // Whether the server answers a request within about a second. Both libcups and Qt's printer
 // support wait without limit on a server that accepts a connection and never answers, so
-// everything that lists printers asks this first.
+// the calls below ask this first, and so must everything that asks Qt about printers.
 bool CupsServerAnswers();
 
 // The number of destinations, and the one jobs go to when none is named: the user's own

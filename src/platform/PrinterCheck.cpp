@@ -4,10 +4,10 @@
 
 bool HasDefaultPrinter()
 {
-    return CupsServerAnswers() && !CupsDefaultDestination().isEmpty();
+    return !CupsDefaultDestination().isEmpty();
 }
 
 bool IsPrinterAvailable()
 {
-    return CupsServerAnswers() && CupsDestinationCount() > 0 && !CupsDefaultDestination().isEmpty();
+    return CupsDestinationCount() > 0 && HasDefaultPrinter();
 }

@@ -335,7 +335,7 @@ void PrinterDevice::ApplyDeviceChanges()
     const QString current = PrinterDeviceName();
     state_->printerNames = ListedPrinters();
     int index = int(state_->printerNames.indexOf(current));
-    if (index < 0)
+    if (index < 0 && !state_->printerNames.isEmpty())
         index = int(state_->printerNames.indexOf(CupsDefaultDestination()));
     if (index < 0 && !state_->printerNames.isEmpty())
         index = 0;
@@ -353,9 +353,7 @@ QPrinter *PrinterDevice::Printer() const
 PrinterDevice::Offer PrinterDevice::OfferOf(const QString &printer)
 {
     Offer offer;
-    if (!CupsServerAnswers())
-        return offer;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+    const QPrinterInfo info = CupsServerAnswers() ? QPrinterInfo::printerInfo(printer) : QPrinterInfo();
     if (info.isNull())
         return offer;
     const QList<QPageSize> sizes = info.supportedPageSizes();

@@ -20,6 +20,11 @@ struct CheckCase {
     const char *defaultName;
 };
 
+void PrintTo(const CheckCase &check, std::ostream *out)
+{
+    *out << check.name;
+}
+
 class PrinterCheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(PrinterCheckTest, NeedsAnInstalledPrinterAndADefault)

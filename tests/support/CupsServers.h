@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 // The private CUPS servers the ctest run starts (scripts/cups-test-server), in
 // STAMPWELL_TEST_CUPS_BASE.
@@ -32,6 +33,30 @@ public:
 private:
     QByteArray previous_;
 };
+
+// A server of the test's own, with the same queues as CupsServer::Printers, for tests whose
+// jobs must not meet another test's. Stopped when it goes.
+class OwnCupsServer {
+public:
+    OwnCupsServer();
+    ~OwnCupsServer();
+    OwnCupsServer(const OwnCupsServer &) = delete;
+    OwnCupsServer &operator=(const OwnCupsServer &) = delete;
+
+    bool Started() const { return started_; }
+    QString Socket() const;
+    // Where the queue writes each job's PDF.
+    QString OutputOf(const QString &queue) const;
+
+private:
+    QTemporaryDir folder_;
+    bool started_ = false;
+};
+
+// Waits for the server in use to finish a job on the queue; its id, or 0 when none finished.
+int WaitForCompletedJob(const QString &queue);
+// A job's option as the server received it, empty when it has none.
+QString JobOption(int jobId, const char *name);
 
 // Skips the test when the servers are not there, as when the binary runs outside ctest.
 #define REQUIRE_CUPS_SERVERS()                                                                \
