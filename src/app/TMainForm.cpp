@@ -7,6 +7,7 @@
 #include "platform/Cursors.h"
 #include "platform/HelpWindow.h"
 #include "platform/Messages.h"
+#include "platform/ToolTips.h"
 #include "platform/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
@@ -409,6 +410,7 @@ void TMainForm::FormActivate()
     envelopePanel_->LabelChangedEvent = [this]() { EnvelopePanelChangeEvent(); };
     ProcessMessages();
     Action(QStringLiteral("mnuShowHint"))->setChecked(HintsOn);
+    SetHintPause(1200);
     ShowNormalCursor();
     setVisible(true);
     Modified = false;

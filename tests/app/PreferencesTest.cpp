@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -153,6 +154,7 @@ TEST_F(PreferencesTest, StartUpWithAPrinterLoadsThePreferencesAndTheMargins)
     EXPECT_TRUE(form_->Action("mnuWarnifEnvelopeSizeNotSupported")->isChecked());
     EXPECT_TRUE(TMainForm::HintsOn);
     EXPECT_TRUE(form_->Action("mnuShowHint")->isChecked());
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1200);
 
     const int ppi = ScreenPixelsPerInch();
     const PrinterMetrics &metrics = form_->EnvelopePanel()->PrinterMetrics;
