@@ -43,7 +43,7 @@ QString GetSettingsFileName()
 
 QString StripPrinterPort(const QString &name)
 {
-    const qsizetype on = name.toUpper().indexOf(QStringLiteral(" ON "));
+    const qsizetype on = name.indexOf(QStringLiteral(" on "), 0, Qt::CaseInsensitive);
     return on < 0 ? name : name.left(on);
 }
 

@@ -4,6 +4,7 @@
 #include "print/PrintSetupDialog.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -154,15 +155,11 @@ struct PrinterDevice::State {
     }
 };
 
-namespace {
-
-std::weak_ptr<PrinterDevice::State> &SharedState()
+std::weak_ptr<PrinterDevice::State> &PrinterDevice::SharedState()
 {
-    static std::weak_ptr<PrinterDevice::State> state;
+    static std::weak_ptr<State> state;
     return state;
 }
-
-}  // namespace
 
 PrinterDevice::PrinterDevice() : state_(SharedState().lock())
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPageSize>
 #include <QStringList>
 #include <memory>
 
@@ -86,8 +84,9 @@ public:
     };
     static Offer OfferOf(const QString &printer);
 
-    struct State;
-
 private:
+    struct State;
+    static std::weak_ptr<State> &SharedState();
+
     std::shared_ptr<State> state_;
 };
