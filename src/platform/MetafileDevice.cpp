@@ -83,13 +83,14 @@ QColor MetafileDevice::ColorFromRef(quint32 colorRef)
     return QColor(int(colorRef & 0xFF), int((colorRef >> 8) & 0xFF), int((colorRef >> 16) & 0xFF));
 }
 
-bool MetafileDevice::DeviceSupports(int feature) const
+bool MetafileDevice::HasRasterOperations() const
 {
-    // A recorded picture would keep raster operations that the printer it is played on
-    // later cannot do, so it gets the same stand-ins as a printer.
-    if (!painter_.device() || painter_.device()->devType() == QInternal::Picture)
-        return false;
-    return painter_.paintEngine() && painter_.paintEngine()->hasFeature(QPaintEngine::PaintEngineFeature(feature));
+    // Only the raster engine really combines with what is already drawn: the PDF engine
+    // (and so every printer) claims raster operations and ignores them, and a recorded
+    // picture would keep them for whatever device it is played on later.
+    const QPaintEngine *engine = painter_.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && painter_.device()
+        && painter_.device()->devType() != QInternal::Picture;
 }
 
 void MetafileDevice::SetObjectTableSize(int size)
@@ -539,7 +540,7 @@ MetafileDevice::RopPlan MetafileDevice::PlanRop2() const
     case gdi::R2MergePen: mode = QPainter::RasterOp_SourceOrDestination; onWhite = White; break;
     default: return RopPlan{false, {}, false, mode};
     }
-    if (DeviceSupports(QPaintEngine::RasterOpModes))
+    if (HasRasterOperations())
         return RopPlan{false, {}, false, mode};
     switch (onWhite) {
     case Pen: return RopPlan{false, {}, false, QPainter::CompositionMode_SourceOver};
@@ -876,7 +877,7 @@ void MetafileDevice::FrameRegion(const QPainterPath &region, const MetaBrush &br
 void MetafileDevice::InvertRegion(const QPainterPath &region)
 {
     FlushPendingMask();
-    if (!DeviceSupports(QPaintEngine::RasterOpModes) || !ApplyTransform())
+    if (!HasRasterOperations() || !ApplyTransform())
         return;
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     painter_.fillPath(region, Qt::black);
@@ -892,7 +893,7 @@ void MetafileDevice::PatBlt(const QRectF &rect, quint32 rop)
     case gdi::kWhiteness: FillRegion(area, MetaBrush{gdi::BrushSolid, Qt::white, 0, {}}); break;
     case gdi::kDstInvert: InvertRegion(area); break;
     case gdi::kPatInvert:
-        if (DeviceSupports(QPaintEngine::RasterOpModes) && ApplyTransform()) {
+        if (HasRasterOperations() && ApplyTransform()) {
             FlushPendingMask();
             painter_.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter_.fillPath(area, BrushFor(state_.brush));

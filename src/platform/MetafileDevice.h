@@ -195,7 +195,7 @@ private:
     QRectF ArcBox(const QRectF &rect) const;
     QPainterPath ArcPath(ArcKind kind, const QRectF &rect, QPointF start, QPointF end, QPointF *last) const;
     bool Flipped() const;
-    bool DeviceSupports(int feature) const;
+    bool HasRasterOperations() const;
     void Blit(const QImage &image, const QRectF &source, const QRectF &dest, const QTransform &logical,
               QPainter::CompositionMode mode);
     void FlushPendingMask();
