@@ -3,6 +3,7 @@
 #include "app/TMainForm.h"
 #include "platform/Cursors.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -16,6 +17,7 @@ int RunStampwell(int argc, char **argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     const QString documentPath = arguments.isEmpty() ? QString() : arguments.first();
 
+    QuitOnTerminationSignals();
     SingleInstance instance;
     if (instance.HandOverToRunningInstance(documentPath))
         return 0;

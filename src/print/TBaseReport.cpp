@@ -80,9 +80,15 @@ void TBaseReport::StretchGraphic(const QRect &deviceRect, QPicture &picture)
     const QRect natural = picture.boundingRect();
     if (natural.isEmpty() || deviceRect.isEmpty())
         return;
+    // Playing a picture scales it by the device's resolution over the recording's; the
+    // stretch below already covers that.
+    const QPaintDevice *device = painter_.device();
+    const double xResolution = device ? double(device->logicalDpiX()) / picture.logicalDpiX() : 1.0;
+    const double yResolution = device ? double(device->logicalDpiY()) / picture.logicalDpiY() : 1.0;
     painter_.save();
     painter_.translate(deviceRect.topLeft());
-    painter_.scale(double(deviceRect.width()) / natural.width(), double(deviceRect.height()) / natural.height());
+    painter_.scale(double(deviceRect.width()) / natural.width() / xResolution,
+                   double(deviceRect.height()) / natural.height() / yResolution);
     painter_.translate(-natural.topLeft());
     picture.play(&painter_);
     painter_.restore();

@@ -36,6 +36,20 @@ public:
     void ResetObjectsZoom();
     void ApplyZoomToObjects();
 
+    // Creates the current tool's object in a creation rectangle of panel pixels.
+    void DropObject(const GdiRect &rect) override;
+    // Places a new object from a rectangle in 100 % pixels, scaled to the zoom.
+    void PlaceCreatedObject(TGGraphicControl *object, const GdiRect &rect);
+    // The address blocks of a new envelope: the mailing address centred both ways, the
+    // return address a quarter inch from the top-left corner.
+    void AddMailingAddress(const QStringList &lines, const StoredFont &font);
+    void AddReturnAddress(const QStringList &lines, const StoredFont &font);
+    // Every object from its 100 % geometry, back to front, without showing the jump.
+    void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset) override;
+
+    // Screen pixels for a length in inches at 100 %, truncated.
+    static int InchesToPixels(double inches);
+
 protected:
     void Paint(QPainter &painter) override;
 

@@ -1,0 +1,17 @@
+#include "objects/TGPLabel.h"
+
+TGPLabel::TGPLabel(QWidget *parent) : TGBaseLabel(parent) {}
+
+bool TGPLabel::ChooseFont()
+{
+    if (!TGBaseLabel::ChooseFont())
+        return false;
+    FitToText();
+    return true;
+}
+
+void TGPLabel::ObjectLoaded()
+{
+    TGBaseLabel::ObjectLoaded();
+    AppendTextCommands();
+}

@@ -1,0 +1,65 @@
+#include "objects/TextObjectParts.h"
+
+#include "objects/TGGraphicControl.h"
+#include "platform/ScreenMetrics.h"
+#include "print/TBaseReport.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
+
+QFont ZoomedFont(const StoredFont &font, float zoom)
+{
+    if (zoom == 1.0f)
+        return font.ToQFont();
+    StoredFont zoomed = font;
+    zoomed.SetPointSize(int(double(font.PointSize()) * double(zoom)));
+    return zoomed.ToQFont();
+}
+
+QMenu *AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen)
+{
+    QMenu *submenu = menu->addMenu(QCoreApplication::translate("TextObject", "Alignment"));
+    const std::pair<const char *, TAlignment> alignments[] = {
+        {QT_TRANSLATE_NOOP("TextObject", "Left"), TAlignment::taLeftJustify},
+        {QT_TRANSLATE_NOOP("TextObject", "Center"), TAlignment::taCenter},
+        {QT_TRANSLATE_NOOP("TextObject", "Right"), TAlignment::taRightJustify},
+    };
+    for (const auto &[caption, value] : alignments) {
+        QAction *item = submenu->addAction(QCoreApplication::translate("TextObject", caption));
+        item->setCheckable(true);
+        item->setData(int(value));
+        QObject::connect(item, &QAction::triggered, context, [chosen, value = value]() { chosen(value); });
+    }
+    return submenu;
+}
+
+void TickByData(QMenu *submenu, int value)
+{
+    if (!submenu)
+        return;
+    for (QAction *item : submenu->actions())
+        item->setChecked(item->data().toInt() == value);
+}
+
+QPicture RecordDrawing(QSize size, const std::function<void(QPainter &)> &draw)
+{
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        draw(recorder);
+    }
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    return picture;
+}
+
+void StretchOverObject(TBaseReport &report, const TGGraphicControl &object, double xOffset, double yOffset,
+                       QPicture &picture)
+{
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    const QRect device = report.InchRectToDevice(
+        object.Left() / pixelsPerInch + xOffset, object.Top() / pixelsPerInch + yOffset,
+        (object.Left() + object.Width()) / pixelsPerInch + xOffset,
+        (object.Top() + object.Height()) / pixelsPerInch + yOffset);
+    report.StretchGraphic(device, picture);
+}
