@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPicture>
 #include <QProcess>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,42 @@ TEST_F(MetafilePrinting, RecordedPictureFillsTheReportRectangle)
     EXPECT_NEAR(ink.top(), 100, 1);
     EXPECT_NEAR(ink.right(), 299, 1);
     EXPECT_NEAR(ink.bottom(), 299, 1);
+}
+
+// The report stretches the recorded picture over the same device rectangle whatever the
+// printer's resolution; the lettering inside must come out as drawn directly.
+TEST_F(MetafilePrinting, RecordedTextKeepsItsSizeAtAnyResolution)
+{
+    const std::optional<StoredGraphic> banner = LoadPictureFile(QStringLiteral(STAMPWELL_SOURCE_DIR "/clipart/thank-you.wmf"));
+    ASSERT_TRUE(banner);
+    const QRect deviceRect(QPoint(0, 0), banner->NaturalSize() * 4);
+    const auto lettering = [](const QImage &image) {
+        int white = 0;
+        for (int y = image.height() / 5; y < image.height() * 7 / 10; ++y) {
+            for (int x = image.width() / 8; x < image.width() * 7 / 8; ++x)
+                white += Near(image.pixel(x, y), qRgb(255, 255, 255), 15);
+        }
+        return white;
+    };
+    QImage direct(deviceRect.size(), QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    QPainter painter(&direct);
+    banner->Draw(painter, deviceRect);
+    painter.end();
+    const int expected = lettering(direct);
+    ASSERT_GT(expected, 1000);
+    QPicture picture = banner->ToPicture();
+    for (int dotsPerInch : {96, 600}) {
+        QImage page(deviceRect.size(), QImage::Format_RGB32);
+        page.setDotsPerMeterX(int(std::lround(dotsPerInch / 0.0254)));
+        page.setDotsPerMeterY(int(std::lround(dotsPerInch / 0.0254)));
+        page.fill(Qt::white);
+        QPainter player(&page);
+        TBaseReport report(player, QSizeF(dotsPerInch, dotsPerInch));
+        report.StretchGraphic(deviceRect, picture);
+        player.end();
+        EXPECT_NEAR(lettering(page), expected, expected / 20) << dotsPerInch << " dots per inch";
+    }
 }
 
 // A transparent bitmap the old way: AND a mask that is white where the picture is
