@@ -74,11 +74,6 @@ bool MetafileDevice::HasRasterOperations() const
         && painter_.device()->devType() != QInternal::Picture;
 }
 
-void MetafileDevice::SetObjectTableSize(int size)
-{
-    objects_.assign(size_t(std::clamp(size, 0, kMaxObjects)), MetaObject());
-}
-
 int MetafileDevice::AddObject(const MetaObject &object)
 {
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -87,7 +82,8 @@ int MetafileDevice::AddObject(const MetaObject &object)
             return int(i);
         }
     }
-    // Some writers count their objects short; the next free slot is still the next index.
+    // The table grows as objects arrive: past the used slots every slot is free, so the
+    // next one is still the lowest free index however many objects the header announced.
     if (objects_.size() >= size_t(kMaxObjects))
         return -1;
     objects_.push_back(object);

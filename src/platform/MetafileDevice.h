@@ -95,7 +95,6 @@ public:
     DcState &State() { return state_; }
     const DcState &State() const { return state_; }
 
-    void SetObjectTableSize(int size);
     int AddObject(const MetaObject &object);
     void PutObject(quint32 index, const MetaObject &object);
     void SelectObject(quint32 index);
