@@ -1,11 +1,13 @@
 #include "app/TMainForm.h"
 
+#include "app/Settings.h"
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
 #include "platform/Cursors.h"
 #include "platform/HelpWindow.h"
 #include "platform/Messages.h"
+#include "platform/ToolTips.h"
 #include "platform/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
@@ -28,8 +30,6 @@
 bool TMainForm::HintsOn = false;
 
 namespace {
-
-const QString kWebsite = QStringLiteral("https://stampwell.org/");
 
 struct ToolSpec {
     const char *name;
@@ -402,12 +402,15 @@ void TMainForm::FormActivate()
     if (startupDone_ || startupRunning_)
         return;
     startupRunning_ = true;
+    RestoreFormPlacement(this);
+    StartPrinter();
     envelopePanel_->SetZoomFactor(0.6f);
     FitPanelContainer();
     UpdateZoomCaption();
     envelopePanel_->LabelChangedEvent = [this]() { EnvelopePanelChangeEvent(); };
     ProcessMessages();
     Action(QStringLiteral("mnuShowHint"))->setChecked(HintsOn);
+    SetHintPause(1200);
     ShowNormalCursor();
     setVisible(true);
     Modified = false;
@@ -435,6 +438,7 @@ void TMainForm::SetHintsOn(bool on)
 void TMainForm::ToggleShowHints()
 {
     HintsOn = Action(QStringLiteral("mnuShowHint"))->isChecked();
+    SavePreferences();
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -484,10 +488,11 @@ void TMainForm::ShowAbout()
 
 void TMainForm::VisitWebsite()
 {
-    QDesktopServices::openUrl(QUrl(kWebsite));
+    QDesktopServices::openUrl(QUrl(WebsiteAddress()));
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    SaveFormPlacement(this);
     QMainWindow::closeEvent(event);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QToolButton;
+class TReportPrinter;
 class ZoomSpinner;
 class TSEnvelopePanel;
 enum class TLPanelState;
@@ -57,6 +58,16 @@ public:
     FontPreference AddressFont;
     bool PrinterAvailable = false;
 
+    // Preferences and the printer (TMainForm_Preferences.cpp). PrintEngine exists, as a
+    // child of the window, exactly while PrinterAvailable is set.
+    TReportPrinter *PrintEngine = nullptr;
+    void LoadFontPreferences();
+    void SaveFontPreferences();
+    void LoadPreferences();
+    void SavePreferences();
+    // Selects the envelope's paper size on the printer when the printer lists it.
+    bool CheckSupportNewPaperSize();
+
     // Tool tips are shown only while this is set.
     static bool HintsOn;
     void SetHintsOn(bool on);
@@ -85,6 +96,8 @@ private:
     void VisitWebsite();
     void ToggleShowHints();
     void FitPanelContainer();
+    void StartPrinter();
+    void FillPrinterMetrics();
 
     TSEnvelopePanel *envelopePanel_ = nullptr;
     QScrollArea *scrollBox_ = nullptr;

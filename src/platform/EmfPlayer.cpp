@@ -566,10 +566,6 @@ bool PlayEmfRecords(QByteArrayView emf, MetafileDevice &device)
     header.Seek(40);
     if (header.U32() != kEmfSignature || headerBytes < 88 || headerBytes > emf.size())
         return false;
-    header.Seek(48);
-    header.U32();
-    header.U32();
-    device.SetObjectTableSize(header.U16());
     qsizetype position = headerBytes;
     while (position + kRecordHeaderBytes <= emf.size()) {
         ByteReader in(emf, position);

@@ -95,7 +95,6 @@ public:
     DcState &State() { return state_; }
     const DcState &State() const { return state_; }
 
-    void SetObjectTableSize(int size);
     int AddObject(const MetaObject &object);
     void PutObject(quint32 index, const MetaObject &object);
     void SelectObject(quint32 index);
@@ -195,7 +194,7 @@ private:
     QRectF ArcBox(const QRectF &rect) const;
     QPainterPath ArcPath(ArcKind kind, const QRectF &rect, QPointF start, QPointF end, QPointF *last) const;
     bool Flipped() const;
-    bool DeviceSupports(int feature) const;
+    bool HasRasterOperations() const;
     void Blit(const QImage &image, const QRectF &source, const QRectF &dest, const QTransform &logical,
               QPainter::CompositionMode mode);
     void FlushPendingMask();

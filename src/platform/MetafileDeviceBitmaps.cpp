@@ -91,7 +91,7 @@ void MetafileDevice::DrawBitmap(const QImage &image, const QRectF &source, const
     if (image.isNull())
         return;
     const QTransform logical = LogicalToTarget();
-    const bool raster = DeviceSupports(QPaintEngine::RasterOpModes);
+    const bool raster = HasRasterOperations();
     if (!raster) {
         if (rop == gdi::kSrcAnd) {
             FlushPendingMask();

@@ -4,6 +4,7 @@
 #include "platform/Windows1252.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QtMath>
 #include <cmath>
 
@@ -12,6 +13,7 @@ namespace {
 // Glyphs are laid out at this pixel size and scaled, so that advances keep their
 // fractions at any metafile scale.
 constexpr int kLayoutPixels = 100;
+constexpr double kLargestCachedGlyph = 512;
 
 struct Piece {
     QString text;
@@ -155,9 +157,22 @@ void MetafileDevice::TextOut(QPointF at, const QList<uint> &codes, TextEncoding 
         painter_.fillRect(QRectF(shiftX, baseline - ascent, total, ascent + descent), state_.bkColor);
     painter_.setPen(state_.textColor);
     painter_.setBackgroundMode(Qt::TransparentMode);
+    // Qt's glyph cache renders each size and shape of glyph once; for huge or much
+    // stretched glyphs it fails, so those are filled as outlines instead.
+    const double deviceWidth = lengthX * glyphScale * stretch * kLayoutPixels;
+    const double deviceHeight = lengthY * glyphScale * kLayoutPixels;
+    const bool outlines = deviceWidth > kLargestCachedGlyph || deviceHeight > kLargestCachedGlyph
+                       || deviceWidth > 8 * deviceHeight || deviceHeight > 8 * deviceWidth;
     for (const Piece &piece : pieces) {
-        painter_.setFont(piece.font);
-        painter_.drawText(QPointF(piece.x + shiftX, baseline), piece.text);
+        const QPointF at(piece.x + shiftX, baseline);
+        if (outlines) {
+            QPainterPath outline;
+            outline.addText(at, piece.font, piece.text);
+            painter_.fillPath(outline, state_.textColor);
+        } else {
+            painter_.setFont(piece.font);
+            painter_.drawText(at, piece.text);
+        }
     }
     painter_.restore();
 

@@ -101,13 +101,16 @@ QString FamilyFor(const QString &key, char32_t character)
     return CandidateFamilies(key).constLast();
 }
 
-// Documents decoded through the code page hold 0x80..0x9F as typographic characters, and
-// symbol fonts' own encoding puts the codes at U+F020..U+F0FF.
+// Text decoded through the code page holds 0x80..0x9F as typographic characters, text
+// decoded as Latin-1 as control characters, and symbol fonts' own encoding puts the codes
+// at U+F020..U+F0FF.
 int CodeOf(QChar character)
 {
     const char16_t unit = character.unicode();
     if (unit >= 0xF020 && unit <= 0xF0FF)
         return unit - 0xF000;
+    if (unit >= 0x80 && unit < 0xA0)
+        return unit;
     return Windows1252Byte(character);
 }
 

@@ -132,19 +132,29 @@ QImage DecodeTga(QByteArrayView data)
         default: return TrueColor(p, h.pixelBits, alpha);
         }
     };
-    const auto put = [&](qint64 index, QRgb color) {
-        const int column = int(index % h.width);
-        const int row = int(index / h.width);
-        const int x = h.rightToLeft ? h.width - 1 - column : column;
-        const int y = h.topDown ? row : h.height - 1 - row;
-        reinterpret_cast<QRgb *>(image.scanLine(y))[x] = color;
+    // Pixels arrive in file order; the cursor walks the rows the way the origin says.
+    uchar *const bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const auto lineOf = [&](int row) {
+        return reinterpret_cast<QRgb *>(bits + (h.topDown ? row : h.height - 1 - row) * bytesPerLine);
+    };
+    int column = 0;
+    int row = 0;
+    QRgb *line = lineOf(0);
+    const auto put = [&](QRgb color) {
+        line[h.rightToLeft ? h.width - 1 - column : column] = color;
+        if (++column == h.width) {
+            column = 0;
+            if (++row < h.height)
+                line = lineOf(row);
+        }
     };
 
     qint64 index = 0;
     if (!h.Compressed()) {
         const uchar *p = reinterpret_cast<const uchar *>(in.Bytes(pixels * pixelBytes).data());
         for (; index < pixels; ++index, p += pixelBytes)
-            put(index, toColor(p));
+            put(toColor(p));
     } else {
         // Runs may carry on from one row into the next.
         while (index < pixels) {
@@ -155,15 +165,15 @@ QImage DecodeTga(QByteArrayView data)
                 if (in.Failed())
                     return {};
                 const QRgb color = toColor(reinterpret_cast<const uchar *>(value.data()));
-                for (int i = 0; i < count && index < pixels; ++i)
-                    put(index++, color);
+                for (int i = 0; i < count && index < pixels; ++i, ++index)
+                    put(color);
             } else {
                 const QByteArrayView values = in.Bytes(qsizetype(count) * pixelBytes);
                 if (in.Failed())
                     return {};
                 const uchar *p = reinterpret_cast<const uchar *>(values.data());
-                for (int i = 0; i < count && index < pixels; ++i, p += pixelBytes)
-                    put(index++, toColor(p));
+                for (int i = 0; i < count && index < pixels; ++i, ++index, p += pixelBytes)
+                    put(toColor(p));
             }
         }
     }

@@ -394,8 +394,6 @@ bool PlayWmfRecords(QByteArrayView wmf, MetafileDevice &device)
     const int headerBytes = WmfHeaderBytes(wmf);
     if (headerBytes == 0)
         return false;
-    ByteReader header(wmf, 10);
-    device.SetObjectTableSize(header.U16());
     qsizetype position = headerBytes;
     while (position + 6 <= wmf.size()) {
         ByteReader in(wmf, position);

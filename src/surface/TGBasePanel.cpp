@@ -6,7 +6,10 @@
 #include "platform/GdiCanvas.h"
 #include "platform/Messages.h"
 #include "platform/ProgramPaths.h"
+#include "platform/Tick.h"
 #include "surface/TGHandle.h"
+#include "surface/TGLabelObjectFiler.h"
+#include "surface/stream/StreamError.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -33,6 +36,18 @@ bool ShiftDown()
 int RoundHalfEven(long double value)
 {
     return int(std::nearbyintl(value));
+}
+
+// A clipboard or clone failure is shown and ends that command; the program goes on.
+bool ShowingStreamErrors(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const StreamError &error) {
+        ShowError(error.Message());
+        return false;
+    }
 }
 
 }  // namespace
@@ -647,11 +662,40 @@ void TGBasePanel::KeyDownHandling(QKeyEvent *event)
 
 bool TGBasePanel::SaveSelectionToClipboard()
 {
-    return false;
+    const QList<TGGraphicControl *> selected = Selected();
+    if (selected.isEmpty())
+        return false;
+    return ShowingStreamErrors([&]() { TGLabelObjectFiler(window()).SaveSelection(selected, clipboardFileName_); });
+}
+
+void TGBasePanel::PasteFromClipboard()
+{
+    if (!QFile::exists(clipboardFileName_))
+        return;
+    // A second paste within a second of the last one is taken for a key bounce.
+    const std::uint32_t now = MillisecondTick();
+    if (lastPasteTick_ == 0)
+        lastPasteTick_ = now;
+    else if (now - lastPasteTick_ < 1000)
+        return;
+    // Objects read before a failure stay, so they are hooked like the others.
+    ShowingStreamErrors([this]() { TGLabelObjectFiler(window()).LoadObjects(this, clipboardFileName_); });
+    HookAllObjects();
+    DoLabelChanged();
+    ProcessMessages();
+    lastPasteTick_ = MillisecondTick();
 }
 
 void TGBasePanel::SelectionClipboardAction(TClipboardAction action)
 {
+    if (action == TClipboardAction::caCopy) {
+        SaveSelectionToClipboard();
+        return;
+    }
+    if (action == TClipboardAction::caPaste) {
+        PasteFromClipboard();
+        return;
+    }
     if (action == TClipboardAction::caCut && !SaveSelectionToClipboard())
         return;
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
@@ -669,15 +713,20 @@ void TGBasePanel::ObjectClipboardAction(TGGraphicControl *object, TClipboardActi
         SelectionClipboardAction(action);
         return;
     }
+    if ((action == TClipboardAction::caCut || action == TClipboardAction::caCopy)
+        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(window()).SaveObject(*object, clipboardFileName_); }))
+        return;
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
         DoLabelChanged();
         FreeObject(object);
     }
 }
 
-TGGraphicControl *TGBasePanel::CloneObject(TGGraphicControl *)
+TGGraphicControl *TGBasePanel::CloneObject(TGGraphicControl *object)
 {
-    return nullptr;
+    TGGraphicControl *copy = nullptr;
+    ShowingStreamErrors([&]() { copy = TGLabelObjectFiler(window()).CloneObject(*object, this); });
+    return copy;
 }
 
 int TGBasePanel::IndexOfSelected(const TGGraphicControl *object) const

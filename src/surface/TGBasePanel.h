@@ -147,6 +147,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void PasteFromClipboard();
     void BuildPanelMenu();
     void UpdatePopupItems();
     void InvalidateBackground();

@@ -1,15 +1,24 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "objects/TELabel.h"
+#include "objects/TELineShape.h"
+#include "objects/TEMultiLineLabel.h"
+#include "objects/TEShapes.h"
 #include "objects/TGGraphicControl.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/Cursors.h"
 #include "platform/GdiCanvas.h"
 #include "platform/Messages.h"
+#include "surface/stream/ObjectKindStreams.h"
+#include "surface/stream/StreamClasses.h"
 
 #include <QPainter>
 
 TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
 {
     setObjectName(QStringLiteral("EnvelopePanel"));
+    // So that documents, the clipboard and cloning can create every kind by its class name.
+    RegisterEnvelopeStreamClasses(RegisteredStreamClasses());
 }
 
 void TSEnvelopePanel::SetPanelState(TLPanelState state)
@@ -31,8 +40,123 @@ void TSEnvelopePanel::Paint(QPainter &painter)
     GdiCanvas canvas(painter);
     canvas.SetPen({RgbColor(255, 0, 0), TPenStyle::psDot, 1, TPenMode::pmCopy});
     canvas.SetBrush({clWhite, TBrushStyle::bsClear, {}});
-    canvas.Rectangle(int(m.LeftWastePx * zoom), int(m.TopWastePx * zoom), int((m.PaperWidthPx - m.RightWastePx) * zoom),
-                     int((m.PaperHeightPx - m.BottomWastePx) * zoom));
+    auto scaled = [zoom](int pixels) { return int(static_cast<long double>(pixels) * zoom); };
+    canvas.Rectangle(scaled(m.LeftWastePx), scaled(m.TopWastePx), scaled(m.PaperWidthPx - m.RightWastePx),
+                     scaled(m.PaperHeightPx - m.BottomWastePx));
+}
+
+int TSEnvelopePanel::InchesToPixels(double inches)
+{
+    return int(ScreenPixelsPerInch() * inches);
+}
+
+void TSEnvelopePanel::DropObject(const GdiRect &dropped)
+{
+    GdiRect rect = dropped;
+    if (rect.Width() < 25)
+        rect.right = rect.left + 50;
+    if (rect.Height() < 15)
+        rect.bottom = rect.top + 15;
+    auto shape = [](TShapeType kind) {
+        auto *object = new TEShapes;
+        object->SetShape(kind);
+        object->ObjectLoaded();
+        return object;
+    };
+    auto line = [](TLineStyle style) {
+        auto *object = new TELineShape;
+        object->SetLineStyle(style);
+        object->ObjectLoaded();
+        return object;
+    };
+    switch (PanelState()) {
+    case TLPanelState::psPointing: return;
+    case TLPanelState::psLabel: {
+        auto *label = new TELabel;
+        label->ObjectLoaded();
+        label->SetCaption(QStringLiteral("<text>"));
+        label->SetFont(PanelFont());
+        PlaceDroppedObject(label, rect);
+        label->EditText();
+        label->FitToText();
+        return;
+    }
+    case TLPanelState::psMultiLineLabel: {
+        auto *lines = new TEMultiLineLabel;
+        lines->ObjectLoaded();
+        lines->SetFont(PanelFont());
+        PlaceDroppedObject(lines, rect);
+        lines->EditLines();
+        lines->FitToLines();
+        return;
+    }
+    case TLPanelState::psRectangle: PlaceDroppedObject(shape(TShapeType::stRectangle), rect); return;
+    case TLPanelState::psEllipse: PlaceDroppedObject(shape(TShapeType::stEllipse), rect); return;
+    case TLPanelState::psRoundRectangle: PlaceDroppedObject(shape(TShapeType::stRoundRect), rect); return;
+    case TLPanelState::psLineV: PlaceDroppedObject(line(TLineStyle::stVertical), rect); return;
+    case TLPanelState::psLineH: PlaceDroppedObject(line(TLineStyle::stHorizontal), rect); return;
+    case TLPanelState::psLineSU: PlaceDroppedObject(line(TLineStyle::stAngleSlopingUp), rect); return;
+    case TLPanelState::psLineSD: PlaceDroppedObject(line(TLineStyle::stAngleSlopingDown), rect); return;
+    case TLPanelState::psImage:
+    case TLPanelState::psSymbol: return;
+    }
+}
+
+void TSEnvelopePanel::PlaceCreatedObject(TGGraphicControl *object, const GdiRect &rect)
+{
+    object->hide();
+    object->setParent(this);
+    object->setObjectName(GetUniqueName(object->ClassName()));
+    object->SetTop(rect.top);
+    object->SetLeft(rect.left);
+    object->SetWidth(rect.right - rect.left);
+    object->SetHeight(rect.bottom - rect.top);
+    if (object->Width() < 10)
+        object->SetWidth(10);
+    if (object->Height() < 15)
+        object->SetHeight(15);
+    HookObject(object);
+    object->SetObjectZoom(ZoomFactor());
+    object->show();
+    KeepFrameOnTop();
+    DoLabelChanged();
+    ProcessMessages();
+}
+
+void TSEnvelopePanel::AddMailingAddress(const QStringList &lines, const StoredFont &font)
+{
+    GdiRect rect;
+    rect.top = InchesToPixels(ShortSideInches) - InchesToPixels(2.5);
+    rect.left = InchesToPixels(LongSideInches) / 3;
+    rect.right = rect.left + InchesToPixels(1.5);
+    rect.bottom = rect.top + InchesToPixels(1.0);
+    auto *address = new TEMultiLineLabel;
+    address->ObjectLoaded();
+    address->SetFont(font);
+    PlaceCreatedObject(address, rect);
+    address->SetItems(lines);
+    address->FitToLines();
+    address->CenterHorizontally();
+    address->SetTop(height() / 2 - address->Height() / 2);
+}
+
+void TSEnvelopePanel::AddReturnAddress(const QStringList &lines, const StoredFont &font)
+{
+    auto *address = new TEMultiLineLabel;
+    address->ObjectLoaded();
+    address->SetFont(font);
+    PlaceCreatedObject(address, {InchesToPixels(0.25), InchesToPixels(0.25), InchesToPixels(1.25), InchesToPixels(1.0)});
+    address->SetItems(lines);
+    address->FitToLines();
+}
+
+void TSEnvelopePanel::PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset)
+{
+    setUpdatesEnabled(false);
+    ResetObjectsZoom();
+    TGBasePanel::PrintEnvelopeObjects(report, xOffset, yOffset);
+    ApplyZoomToObjects();
+    setUpdatesEnabled(true);
 }
 
 void TSEnvelopePanel::ResetObjectsZoom()

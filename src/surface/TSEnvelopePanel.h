@@ -36,6 +36,27 @@ public:
     void ResetObjectsZoom();
     void ApplyZoomToObjects();
 
+    // Creates the current tool's object in a creation rectangle of panel pixels.
+    void DropObject(const GdiRect &rect) override;
+    // Places a new object from a rectangle in 100 % pixels, scaled to the zoom.
+    void PlaceCreatedObject(TGGraphicControl *object, const GdiRect &rect);
+    // The address blocks of a new envelope: the mailing address centred both ways, the
+    // return address a quarter inch from the top-left corner.
+    void AddMailingAddress(const QStringList &lines, const StoredFont &font);
+    void AddReturnAddress(const QStringList &lines, const StoredFont &font);
+    // Every object from its 100 % geometry, back to front, without showing the jump.
+    void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset) override;
+
+    // Screen pixels for a length in inches at 100 %, truncated.
+    static int InchesToPixels(double inches);
+
+    // The design and the envelope fields as a document file, geometry at 100 %. Errors are
+    // StreamError; a failed save leaves the file as it was, a failed load leaves the
+    // objects read so far on the panel. Loading a file that does not exist changes nothing.
+    // Objects read are named "Component" with the first free number, whatever they were.
+    void SaveToFile(const QString &fileName);
+    void LoadFromFile(const QString &fileName);
+
 protected:
     void Paint(QPainter &painter) override;
 

@@ -3,6 +3,9 @@
 #include "EmfWriter.h"
 #include "platform/Metafile.h"
 
+#include <QDir>
+#include <QPainter>
+#include <QPicture>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -277,5 +280,21 @@ QList<Hostile> HostileFiles()
 
 INSTANTIATE_TEST_SUITE_P(Files, EmfHostile, ::testing::ValuesIn(HostileFiles()),
                          [](const ::testing::TestParamInfo<Hostile> &info) { return std::string(info.param.name); });
+
+// Inputs the fuzzer once broke the player with, kept so that it stays mended.
+TEST(EmfPlayback, FormerlyFatalInputsPlayOnEveryDevice)
+{
+    const QDir folder(PictureSample(QStringLiteral("hostile")));
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        const QByteArray bytes = ReadSample(QStringLiteral("hostile/") + name);
+        EXPECT_EQ(Play(bytes).size(), QSize(200, 200)) << name.toStdString();
+        QPicture picture;
+        QPainter recorder(&picture);
+        PlayMetafile(bytes, recorder, QRectF(0, 0, 200, 200));
+        recorder.end();
+    }
+}
 
 }  // namespace

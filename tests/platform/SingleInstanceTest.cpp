@@ -57,3 +57,22 @@ TEST_F(SingleInstanceTest, SecondProgramEndsAtOnceWhileTheFirstRuns)
     first->terminate();
     first->waitForFinished(10000);
 }
+
+TEST_F(SingleInstanceTest, TerminatedProgramRemovesItsSocket)
+{
+    std::unique_ptr<QProcess> program(StartProgram(home_.path(), {}));
+    ASSERT_TRUE(program->waitForStarted(10000));
+    const QString server = SingleInstance::ServerName(STAMPWELL_PROGRAM);
+    ASSERT_TRUE(QTest::qWaitFor([&]() {
+        QLocalSocket socket;
+        socket.connectToServer(server);
+        return socket.waitForConnected(100);
+    }, 20000));
+    program->terminate();
+    ASSERT_TRUE(program->waitForFinished(10000));
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    EXPECT_FALSE(socket.waitForConnected(100));
+    EXPECT_EQ(socket.error(), QLocalSocket::ServerNotFoundError);
+}

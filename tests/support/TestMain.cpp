@@ -1,3 +1,5 @@
+#include "CupsServers.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ int main(int argc, char **argv)
     // Without a display Qt aborts; test discovery and CI have none.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    IsolateFromSystemPrinters();
     standardHandler = qInstallMessageHandler(QuietPlatformNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The settings file, "SW.ini" in the data folder.
+QString GetSettingsFileName();
+
+// A printer entry without its " on PORT" ending, matched without regard to case.
+QString StripPrinterPort(const QString &name);
+
+// The maker's web page: "Website" in section "Online", when it is an http or https address.
+QString WebsiteAddress();
+
+// Runs settings writes. When the file cannot be written the user is told so in an error
+// box, the remaining writes are skipped, and the result is false.
+bool WriteSettings(const std::function<void()> &writes);
+
+// A window's normal position and whether it is maximised, kept in the section named after
+// its class (with the screen's pixels per inch appended above 96, so every resolution keeps
+// its own). The rectangle is the window's client area in screen coordinates.
+void RestoreFormPlacement(QWidget *window);
+void SaveFormPlacement(QWidget *window);

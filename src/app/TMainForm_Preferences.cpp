@@ -1,0 +1,187 @@
+#include "app/TMainForm.h"
+
+#include "app/Settings.h"
+#include "envelope/PrinterSupport.h"
+#include "platform/IniFile.h"
+#include "platform/PrinterCheck.h"
+#include "platform/ScreenMetrics.h"
+#include "print/TReportPrinter.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kAddressFont = QStringLiteral("AddressFont");
+const QString kReturnFont = QStringLiteral("ReturnFont");
+const QString kFeed = QStringLiteral("Envelope Feed");
+const QString kWarn = QStringLiteral("Warn");
+const QString kEnvelopePrinter = QStringLiteral("Envelope Printer");
+const QString kHints = QStringLiteral("Hints");
+
+const QString kOrientation = QStringLiteral("Orientation");
+const QString kFacing = QStringLiteral("Facing");
+const QString kPosition = QStringLiteral("Position");
+const QString kClockWiseRotation = QStringLiteral("ClockWiseRotation");
+const QString kPaperSize = QStringLiteral("PaperSize");
+const QString kPrinter = QStringLiteral("Printer");
+const QString kBin = QStringLiteral("Bin");
+const QString kPaper = QStringLiteral("Paper");
+const QString kShowSetupBeforePrint = QStringLiteral("ShowSetupBeforePrint");
+const QString kOn = QStringLiteral("On");
+
+const char *const kWarnAction = "mnuWarnifEnvelopeSizeNotSupported";
+const char *const kHintAction = "mnuShowHint";
+
+FontPreference ReadFont(const IniFile &ini, const QString &section)
+{
+    const FontPreference defaults;
+    FontPreference font;
+    font.Name = ini.ReadString(section, QStringLiteral("Name"), defaults.Name);
+    font.Size = ini.ReadInteger(section, QStringLiteral("Size"), defaults.Size);
+    font.Color = TColor(ini.ReadInteger(section, QStringLiteral("Color"), int(defaults.Color)));
+    font.Bold = ini.ReadBool(section, QStringLiteral("Bold"), defaults.Bold);
+    font.Italic = ini.ReadBool(section, QStringLiteral("Italic"), defaults.Italic);
+    font.Underline = ini.ReadBool(section, QStringLiteral("Underline"), defaults.Underline);
+    return font;
+}
+
+void WriteFont(IniFile &ini, const QString &section, const FontPreference &font)
+{
+    ini.WriteString(section, QStringLiteral("Name"), font.Name);
+    ini.WriteInteger(section, QStringLiteral("Size"), font.Size);
+    ini.WriteInteger(section, QStringLiteral("Color"), int(font.Color));
+    ini.WriteBool(section, QStringLiteral("Bold"), font.Bold);
+    ini.WriteBool(section, QStringLiteral("Italic"), font.Italic);
+    ini.WriteBool(section, QStringLiteral("Underline"), font.Underline);
+}
+
+// Only a hand-edited file holds other values; the field's default keeps the feed diagram
+// and the page placement on a case they know.
+int ReadChoice(const IniFile &ini, const QString &key, int highest, int defaultValue)
+{
+    const int value = ini.ReadInteger(kFeed, key, defaultValue);
+    return value >= 0 && value <= highest ? value : defaultValue;
+}
+
+QString EntryAt(const QStringList &entries, int index)
+{
+    return index >= 0 && index < entries.size() ? entries.at(index) : QString();
+}
+
+}  // namespace
+
+void TMainForm::LoadFontPreferences()
+{
+    const IniFile ini(GetSettingsFileName());
+    AddressFont = ReadFont(ini, kAddressFont);
+    ReturnFont = ReadFont(ini, kReturnFont);
+}
+
+void TMainForm::SaveFontPreferences()
+{
+    WriteSettings([this]() {
+        IniFile ini(GetSettingsFileName());
+        WriteFont(ini, kAddressFont, AddressFont);
+        WriteFont(ini, kReturnFont, ReturnFont);
+    });
+}
+
+void TMainForm::StartPrinter()
+{
+    if (!IsPrinterAvailable())
+        return;
+    PrintEngine = new TReportPrinter(this);
+    PrinterAvailable = true;
+    LoadPreferences();
+}
+
+void TMainForm::LoadPreferences()
+{
+    if (!PrintEngine)
+        return;
+    const int binIndex = PrintEngine->CurrentBinIndex();
+    const int paperIndex = PrintEngine->CurrentPaperIndex();
+    const int deviceOrientation = PrintEngine->DeviceOrientation();
+    const IniFile ini(GetSettingsFileName());
+
+    const ::FeedMethod defaults;
+    FeedMethod.Orientation = ReadChoice(ini, kOrientation, 1, defaults.Orientation);
+    FeedMethod.Facing = ReadChoice(ini, kFacing, 1, defaults.Facing);
+    FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
+    FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
+
+    Action(QLatin1String(kWarnAction))->setChecked(ini.ReadBool(kWarn, kPaperSize, true));
+    ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
+
+    Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
+    if (Printer.isEmpty())
+        Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
+    Bin = ini.ReadString(kEnvelopePrinter, kBin, QString());
+    if (Bin.isEmpty())
+        Bin = EntryAt(PrintEngine->BinNames(), binIndex);
+    Paper = ini.ReadString(kEnvelopePrinter, kPaper, QString());
+    if (Paper.isEmpty())
+        Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
+    PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
+
+    SetHintsOn(ini.ReadBool(kHints, kOn, true));
+
+    if (!Printer.isEmpty())
+        PrintEngine->SelectPrinterByName(StripPrinterPort(Printer));
+    if (!Bin.isEmpty())
+        PrintEngine->SelectBinByName(Bin);
+    if (!Paper.isEmpty())
+        PrintEngine->SelectPaperByName(Paper);
+    PrintEngine->SetOrientation(PrinterOrientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
+    FillPrinterMetrics();
+}
+
+void TMainForm::SavePreferences()
+{
+    if (!PrinterAvailable || !PrintEngine)
+        return;
+    Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
+    Bin = EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex());
+    Paper = EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex());
+    PrinterOrientation = PrintEngine->DeviceOrientation();
+    HintsOn = Action(QLatin1String(kHintAction))->isChecked();
+
+    WriteSettings([this]() {
+        IniFile ini(GetSettingsFileName());
+        ini.WriteInteger(kFeed, kOrientation, FeedMethod.Orientation);
+        ini.WriteInteger(kFeed, kFacing, FeedMethod.Facing);
+        ini.WriteInteger(kFeed, kPosition, FeedMethod.Position);
+        ini.WriteBool(kFeed, kClockWiseRotation, FeedMethod.ClockWiseRotation);
+        ini.WriteBool(kWarn, kPaperSize, Action(QLatin1String(kWarnAction))->isChecked());
+        ini.WriteString(kEnvelopePrinter, kPrinter, Printer);
+        ini.WriteString(kEnvelopePrinter, kBin, Bin);
+        ini.WriteString(kEnvelopePrinter, kPaper, Paper);
+        ini.WriteInteger(kEnvelopePrinter, kOrientation, PrinterOrientation);
+        ini.WriteBool(kEnvelopePrinter, kShowSetupBeforePrint, ShowSetupBeforePrint);
+        ini.WriteBool(kHints, kOn, HintsOn);
+    });
+    FillPrinterMetrics();
+}
+
+bool TMainForm::CheckSupportNewPaperSize()
+{
+    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, PaperSizeCode))
+        return false;
+    SavePreferences();
+    return true;
+}
+
+void TMainForm::FillPrinterMetrics()
+{
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    auto pixels = [pixelsPerInch](double inches) { return int(inches * pixelsPerInch); };
+    ::PrinterMetrics &metrics = envelopePanel_->PrinterMetrics;
+    metrics.LeftWastePx = pixels(PrintEngine->UnprintableLeft());
+    metrics.TopWastePx = pixels(PrintEngine->UnprintableTop());
+    metrics.RightWastePx = pixels(PrintEngine->UnprintableRight());
+    metrics.BottomWastePx = pixels(PrintEngine->UnprintableBottom());
+    metrics.PaperHeightPx = pixels(PrintEngine->PaperHeightInches());
+    metrics.PaperWidthPx = pixels(PrintEngine->PaperWidthInches());
+    envelopePanel_->update();
+}

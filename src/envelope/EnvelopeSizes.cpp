@@ -1,0 +1,131 @@
+#include "envelope/EnvelopeSizes.h"
+
+#include "platform/ScreenMetrics.h"
+#include "surface/TGBasePanel.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct EnvelopeSize {
+    int code;
+    const char *listName;
+    const char *messageName;
+    double longSide;
+    double shortSide;
+};
+
+// Metric sizes are converted at 25 millimetres to the inch, as documents have always had them.
+constexpr std::array<EnvelopeSize, kEnvelopeSizeCount> kCatalogue{{
+    {19, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #9 3 7/8 x 8 7/8 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #9 3 7/8 X 8 7/8 INCHES"), 8.875, 3.875},
+    {20, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #10 4 1/8 x 9 1/2 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #10 4 1/8 X 9 1/2 INCHES"), 9.5, 4.125},
+    {21, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #11 4 1/2 x 10 3/8 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #11 4 1/2 X 10 3/8 INCHES"), 10.375, 4.5},
+    {22, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #12 4 3/4 x 11 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #12 4 3/5 X 11 INCHES"), 11.0, 4.75},
+    {23, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #14 5 x 11 1/2 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #14 5 X 11 1/2 INCHES"), 11.5, 5.0},
+    {27, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope DL 110 x 220 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE DL 110 X 220 MM"), 8.8, 4.4},
+    {28, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C5 162 x 229 mm "),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C5 162 X 229 MM"), 9.16, 6.48},
+    {30, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C4  229 x 324 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C4  229 X 324 MM"), 12.96, 9.16},
+    {31, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C6  114 x 162 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C6  114 X 162 MM"), 6.48, 4.56},
+    {32, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C65 114 x 229 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C65 114 X 229 MM"), 9.16, 4.56},
+    {33, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B4  250 x 353 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B4  250 X 353 MM"), 14.12, 10.0},
+    {34, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B5  176 x 250 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B5  176 X 250 MM"), 10.0, 7.04},
+    {35, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B6  176 x 125 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B6  176 X 125 MM"), 5.0, 7.04},
+    {36, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope 110 x 230 mm"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE 110 X 230 MM"), 9.2, 4.4},
+    {37, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope Monarch 3 7/8 x 7 1/2 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE MONARCH 3 7/8 x 7 1/2 INCHES"), 7.5, 3.875},
+    {38, QT_TRANSLATE_NOOP("EnvelopeSizes", "6 3/4 Envelope 3 5/8 x 6 1/2 inches"),
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "6 3/4 ENVELOPE 3 5/8 X 6 1/2 INCHES"), 6.5, 3.625},
+}};
+
+const EnvelopeSize *Find(int code)
+{
+    for (const EnvelopeSize &size : kCatalogue)
+        if (size.code == code)
+            return &size;
+    return nullptr;
+}
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("EnvelopeSizes", text);
+}
+
+// Whole pixels, halves to even, kept within what a widget can be.
+int PanelPixels(double pixels)
+{
+    if (!(pixels > 0.0))
+        return 0;
+    return int(std::nearbyint(std::min(pixels, double(QWIDGETSIZE_MAX))));
+}
+
+}  // namespace
+
+QString EnvelopeSizeName(int code)
+{
+    const EnvelopeSize *size = Find(code);
+    return size ? Translated(size->messageName) : Translated(QT_TRANSLATE_NOOP("EnvelopeSizes", "Unknown"));
+}
+
+double EnvelopeLongSide(int code)
+{
+    const EnvelopeSize *size = Find(code);
+    return size ? size->longSide : -1.0;
+}
+
+double EnvelopeShortSide(int code)
+{
+    const EnvelopeSize *size = Find(code);
+    return size ? size->shortSide : -1.0;
+}
+
+QStringList EnvelopeSizeListNames()
+{
+    QStringList names;
+    for (const EnvelopeSize &size : kCatalogue)
+        names.append(Translated(size.listName));
+    return names;
+}
+
+int EnvelopeSizeIndex(int code)
+{
+    for (int index = 0; index < kEnvelopeSizeCount; ++index)
+        if (kCatalogue[index].code == code)
+            return index;
+    return 0;
+}
+
+int EnvelopeSizeCode(int index, int currentCode)
+{
+    return index >= 0 && index < kEnvelopeSizeCount ? kCatalogue[index].code : currentCode;
+}
+
+void SetEnvelopeSizeFromInches(TGBasePanel &panel, double shortSide, double longSide)
+{
+    // The zoom is single precision; each side times the zoom is taken in double first.
+    const double zoom = panel.ZoomFactor();
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    const int height = PanelPixels(pixelsPerInch * (shortSide * zoom));
+    const int width = PanelPixels(pixelsPerInch * (longSide * zoom));
+    if (height == panel.height() && width == panel.width())
+        return;
+    panel.resize(panel.width(), height);
+    panel.resize(width, height);
+    panel.DoLabelChanged();
+}

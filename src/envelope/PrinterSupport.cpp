@@ -1,0 +1,61 @@
+#include "envelope/PrinterSupport.h"
+
+#include "platform/Messages.h"
+#include "platform/StoredColor.h"
+#include "print/PrinterDevice.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("PrinterSupport", text);
+}
+
+void SetTextColour(QLabel *label, TColor colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+bool SelectEnvelopePaperSize(PrinterDevice &printer, int paperSizeCode)
+{
+    return printer.PaperSizeSupported(paperSizeCode) && printer.SelectPaperSize(paperSizeCode);
+}
+
+void ShowSupported(QLabel *supported, const PrinterDevice *printer, bool printerAvailable, int paperSizeCode)
+{
+    if (!printerAvailable || !printer)
+        return;
+    if (printer->PaperSizeSupported(paperSizeCode)) {
+        supported->setText(Translate("This envelope size is supported by the current printer: ")
+                           + printer->PrinterDeviceName());
+        SetTextColour(supported, clBlack);
+    } else {
+        supported->setText(Translate("This envelope size is NOT supported by the current printer: ")
+                           + printer->PrinterDeviceName());
+        SetTextColour(supported, clRed);
+    }
+}
+
+QString UnsupportedSizeQuestion(const QString &envelopeSizeName, const QString &printerName)
+{
+    return Translate("This envelope size \n   ") + envelopeSizeName + QLatin1Char('\n')
+           + Translate("is not supported by the current printer: ") + QLatin1Char('\n') + QStringLiteral("   ")
+           + printerName + QStringLiteral("\n\n") + Translate("Errors may result. Continue anyway?");
+}
+
+QString UnsupportedSizeCaption()
+{
+    return Translate("PAPER SIZE NOT SUPPORTED");
+}
+
+bool AskToPrintOnUnsupportedSize(const QString &envelopeSizeName, const QString &printerName)
+{
+    return AskYesNo(UnsupportedSizeQuestion(envelopeSizeName, printerName), UnsupportedSizeCaption());
+}

@@ -1,0 +1,188 @@
+#include "envelope/TEnvelopeFeed.h"
+
+#include "platform/HelpWindow.h"
+#include "platform/WhatsThis.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr int kHelpTopic = 1017;
+constexpr int kSheetTop = 3;
+
+const FeedPicture kAllPictures[] = {FeedPicture::PageOrig, FeedPicture::Front,   FeedPicture::Back,
+                                    FeedPicture::Frontrr,  FeedPicture::Frontrl, FeedPicture::Backrr,
+                                    FeedPicture::Backrl};
+
+FeedPicture EnvelopePicture(int orientation, int facing, bool clockWise)
+{
+    const bool up = facing == 0;
+    if (orientation == 0)
+        return up ? FeedPicture::Front : FeedPicture::Back;
+    if (clockWise)
+        return up ? FeedPicture::Frontrl : FeedPicture::Backrl;
+    return up ? FeedPicture::Frontrr : FeedPicture::Backrr;
+}
+
+int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
+{
+    switch (position) {
+    case 0: return 3;
+    case 1: return sheetWidth - envelopeWidth - 8;
+    default: return sheetWidth / 2 - envelopeWidth / 2;
+    }
+}
+
+}  // namespace
+
+TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("EnvelopeFeed"));
+    setWindowTitle(tr("Paper Feed Method"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    setFont(arial);
+    setFixedSize(339, 317);
+    for (FeedPicture picture : kAllPictures)
+        pictures_.emplace(picture, DrawFeedPicture(picture));
+
+    auto *intro = new QLabel(tr("Please indicate how you normally feed envelopes into your printer:"), this);
+    intro->setObjectName(QStringLiteral("FeedMethodLabel2"));
+    intro->setWordWrap(true);
+    intro->setGeometry(8, 8, 323, 28);
+
+    AddHeading("PositionLabel", tr("Position"), 42);
+    QPushButton *left = AddButton("PosLeft", tr("&Left"), QRect(8, 60, 64, 24),
+                                  tr("Click to set the feed position as left"));
+    QPushButton *right = AddButton("PosRight", tr("&Right"), QRect(76, 60, 64, 24),
+                                   tr("Click to set the feed position as right"));
+    QPushButton *center = AddButton("PosCenter", tr("&Center"), QRect(144, 60, 64, 24),
+                                    tr("Click to set the feed position as center"));
+    bClockWiseRotate = new QCheckBox(tr("Clock&wise Rotation"), this);
+    bClockWiseRotate->setObjectName(QStringLiteral("bClockWiseRotate"));
+    bClockWiseRotate->setGeometry(8, 88, 200, 20);
+    AttachWhatsThis(bClockWiseRotate,
+                    tr("Click here to turn on Clockwise Rotation. \n\n* if your envelope seems to be printing the "
+                       "opposite of what it should, try checking this box. It is needed for some Inkjet/Deskjet "
+                       "printers"),
+                    kHelpTopic);
+
+    AddHeading("OrientationLabel", tr("Orientation"), 114);
+    QPushButton *portrait = AddButton("RotNone", tr("&Portrait"), QRect(8, 132, 98, 24),
+                                      tr("Click here for Portrait orientation"));
+    QPushButton *landscape = AddButton("RotRight", tr("&Landscape"), QRect(110, 132, 98, 24),
+                                       tr("Click here for Landscape orientation"));
+
+    AddHeading("FacingLabel", tr("Facing"), 164);
+    QPushButton *up = AddButton("FaceUp", tr("&Up"), QRect(8, 182, 98, 24), tr("Click here for Facing Up"));
+    QPushButton *down = AddButton("FaceDown", tr("&Down"), QRect(110, 182, 98, 24), tr("Click here for Facing Down"));
+
+    Page = new QLabel(this);
+    Page->setObjectName(QStringLiteral("Page"));
+    Page->setGeometry(224, 42, 100, 127);
+
+    auto *note = new QLabel(tr("(note: there are many printers and many ways to feed envelopes - this may take some "
+                               "experimenting)"),
+                            this);
+    note->setObjectName(QStringLiteral("Label2"));
+    note->setWordWrap(true);
+    note->setGeometry(8, 218, 323, 30);
+    QPalette maroon = note->palette();
+    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    note->setPalette(maroon);
+
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(0, 262, 339, 2);
+
+    QPushButton *ok = AddButton("OKButton", tr("Ok"), QRect(8, 278, 75, 25), tr("Click to save changes and exit "));
+    ok->setDefault(true);
+    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(89, 278, 75, 25),
+                                    tr("Click to cancel changes and exit"));
+    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(170, 278, 75, 25),
+                                  tr("Click to bring up Windows Help for the program"));
+    auto *pointer = new QPushButton(this);
+    pointer->setObjectName(QStringLiteral("MouseHelpButton"));
+    pointer->setGeometry(306, 278, 25, 25);
+    pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    pointer->setAutoDefault(false);
+
+    connect(left, &QPushButton::clicked, this, [this]() { Position = 0; DrawNow(); });
+    connect(right, &QPushButton::clicked, this, [this]() { Position = 1; DrawNow(); });
+    connect(center, &QPushButton::clicked, this, [this]() { Position = 2; DrawNow(); });
+    connect(portrait, &QPushButton::clicked, this, [this]() {
+        Orientation = 0;
+        bClockWiseRotate->hide();
+        DrawNow();
+    });
+    connect(landscape, &QPushButton::clicked, this, [this]() {
+        Orientation = 1;
+        bClockWiseRotate->show();
+        DrawNow();
+    });
+    connect(bClockWiseRotate, &QCheckBox::clicked, this, [this](bool checked) {
+        ClockWiseRotation = checked;
+        DrawNow();
+    });
+    connect(up, &QPushButton::clicked, this, [this]() { Facing = 0; DrawNow(); });
+    connect(down, &QPushButton::clicked, this, [this]() { Facing = 1; DrawNow(); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
+    connect(pointer, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });
+}
+
+QPushButton *TEnvelopeFeed::AddButton(const char *name, const QString &caption, const QRect &bounds,
+                                      const QString &whatsThis)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(bounds);
+    button->setAutoDefault(false);
+    AttachWhatsThis(button, whatsThis, kHelpTopic);
+    return button;
+}
+
+QLabel *TEnvelopeFeed::AddHeading(const char *name, const QString &caption, int top)
+{
+    auto *heading = new QLabel(caption, this);
+    heading->setObjectName(QLatin1String(name));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setGeometry(8, top, 200, 16);
+    return heading;
+}
+
+void TEnvelopeFeed::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TEnvelopeFeed::FormActivate()
+{
+    if (!firstActivation_)
+        return;
+    bClockWiseRotate->setChecked(ClockWiseRotation);
+    bClockWiseRotate->setVisible(Orientation == 1);
+    firstActivation_ = false;
+    DrawNow();
+}
+
+void TEnvelopeFeed::DrawNow()
+{
+    QImage diagram = pictures_.at(FeedPicture::PageOrig);
+    const QImage &envelope = pictures_.at(EnvelopePicture(Orientation, Facing, ClockWiseRotation));
+    QPainter painter(&diagram);
+    painter.drawImage(EnvelopeLeft(Position, envelope.width(), diagram.width()), kSheetTop, envelope);
+    painter.end();
+    Page->setPixmap(QPixmap::fromImage(diagram));
+}

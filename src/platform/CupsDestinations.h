@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What libcups tells about the print destinations of the CUPS server in use (CUPS_SERVER,
+// client.conf or the local scheduler), where Qt has no public call.
+
+// Whether the server answers a request within about a second. Both libcups and Qt's printer
+// support wait without limit on a server that accepts a connection and never answers, so
+// the calls below ask this first, and so must everything that asks Qt about printers.
+bool CupsServerAnswers();
+
+// The number of destinations, and the one jobs go to when none is named: the user's own
+// default from lpoptions, else the server's. Empty when there is none.
+int CupsDestinationCount();
+QString CupsDefaultDestination();
+
+// One input slot of a printer: the driver's keyword, sent with a job, and its display name.
+struct InputSlot {
+    QString name;
+    QString text;
+    bool operator==(const InputSlot &) const = default;
+};
+
+struct InputSlots {
+    QList<InputSlot> choices;
+    int defaultIndex = -1;  // the user's or the driver's default, -1 when there are no slots
+};
+
+// The slots the printer's driver offers; none for a queue without a driver description.
+InputSlots CupsInputSlots(const QString &printer);
+
+// The job option that selects a slot, as the CUPS print engine takes it.
+inline const char *const kInputSlotOption = "InputSlot";

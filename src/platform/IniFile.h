@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// Raised by every write that cannot replace the settings file; Message() is what the
+// user is shown.
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const QString &path);
+    QString Message() const;
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+// A settings file in the private-profile layout: "[Section]" lines, then "Key=Value"
+// lines. Section and key names match without regard to case; the first of duplicate
+// sections or keys wins. Every read looks at the file as it is now and every write
+// replaces the whole file at once.
+class IniFile {
+public:
+    explicit IniFile(QString fileName);
+
+    QString FileName() const { return fileName_; }
+
+    static constexpr int kMaximumStringLength = 1023;
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    // Throw IniWriteError when the file cannot be replaced.
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+
+private:
+    QString fileName_;
+};

@@ -1,0 +1,5 @@
+#include "print/TReportPrinter.h"
+
+TReportPrinter::TReportPrinter(QObject *parent) : QObject(parent)
+{
+}

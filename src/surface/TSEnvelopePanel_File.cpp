@@ -1,0 +1,66 @@
+#include "surface/TSEnvelopePanel.h"
+
+#include "surface/stream/ObjectReader.h"
+#include "surface/stream/ObjectWriter.h"
+#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamFile.h"
+#include "surface/stream/ValueReader.h"
+
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+// Runs the action when the scope is left, also by an exception, so that the objects
+// always get their zoom back.
+class OnScopeExit {
+public:
+    explicit OnScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+    ~OnScopeExit() { action_(); }
+    OnScopeExit(const OnScopeExit &) = delete;
+    OnScopeExit &operator=(const OnScopeExit &) = delete;
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void TSEnvelopePanel::SaveToFile(const QString &fileName)
+{
+    StreamFileWriter file(fileName);
+    {
+        // The user must not see the objects jump to 100 % and back.
+        setUpdatesEnabled(false);
+        ResetObjectsZoom();
+        const OnScopeExit restore([this]() {
+            ApplyZoomToObjects();
+            setUpdatesEnabled(true);
+        });
+        WriteObjectList(file.Values(), RegisteredStreamClasses(), Objects());
+    }
+    WriteEnvelopeList(file.Values(), {ShortSideInches, LongSideInches, PaperSizeCode});
+    file.Commit();
+}
+
+void TSEnvelopePanel::LoadFromFile(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return;
+    const QByteArray bytes = ReadStreamFile(fileName);
+    ValueReader values(bytes);
+    StoredEnvelopeSize size;
+    {
+        // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
+        const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        ObjectReader reader(values, RegisteredStreamClasses());
+        // Names are unique within the window, as NameTaken has them.
+        reader.NameHandler = ComponentNamer::Within(*window());
+        reader.ReadObjectList(this);
+        size = ReadEnvelopeList(values);
+    }
+    ShortSideInches = size.ShortSideInches;
+    LongSideInches = size.LongSideInches;
+    PaperSizeCode = size.PaperSizeCode;
+}

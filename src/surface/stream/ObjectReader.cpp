@@ -1,0 +1,146 @@
+#include "surface/stream/ObjectReader.h"
+
+#include "objects/TGGraphicControl.h"
+#include "surface/stream/PropertyReader.h"
+#include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
+#include "surface/stream/ValueReader.h"
+
+#include <memory>
+
+namespace {
+
+// A byte this high before the class name would carry flags for inherited or positioned
+// records, which documents never hold.
+constexpr std::uint8_t kFirstFlagsPrefix = 0xF0;
+
+// Far beyond any envelope at any resolution, and far enough from the integer limits that
+// the objects' bounds arithmetic cannot overflow.
+constexpr std::int32_t kLargestCoordinate = 1000000;
+
+std::int32_t Coordinate(std::int32_t pixels)
+{
+    if (pixels < -kLargestCoordinate || pixels > kLargestCoordinate)
+        throw StreamError::InvalidValue();
+    return pixels;
+}
+
+bool ReadCommonProperty(PropertyReader &in, TGGraphicControl &object)
+{
+    if (in.Is(QLatin1String("Tag")))
+        object.SetTag(in.Integer());
+    else if (in.Is(QLatin1String("Left")))
+        object.SetLeft(Coordinate(in.Integer()));
+    else if (in.Is(QLatin1String("Top")))
+        object.SetTop(Coordinate(in.Integer()));
+    else if (in.Is(QLatin1String("Width")))
+        object.SetWidth(Coordinate(in.Integer()));
+    else if (in.Is(QLatin1String("Height")))
+        object.SetHeight(Coordinate(in.Integer()));
+    else if (in.Is(QLatin1String("Cursor")))
+        object.SetCursorId(in.Integer());
+    else if (in.Is(QLatin1String("Hint")))
+        object.SetHint(in.String());
+    else if (in.Is(QLatin1String("Locked")))
+        object.SetLocked(in.Boolean());
+    else if (in.Is(QLatin1String("Unselectable")))
+        object.SetUnselectable(in.Boolean());
+    else
+        return false;
+    return true;
+}
+
+void ReadProperty(ValueReader &values, const StreamClass &kind, TGGraphicControl &object)
+{
+    const QString path = values.ReadShortString();
+    try {
+        PropertyReader in(values, path);
+        if (!ReadCommonProperty(in, object) && !(kind.readProperty && kind.readProperty(in, object)))
+            in.Unknown();
+    } catch (const StreamError &error) {
+        const QString objectName = object.objectName().isEmpty() ? kind.name : object.objectName();
+        throw StreamError::InProperty(objectName, path, error);
+    }
+}
+
+}  // namespace
+
+ObjectReader::ObjectReader(ValueReader &values, const StreamClasses &classes) : values_(values), classes_(classes) {}
+
+TGGraphicControl *ObjectReader::ReadRootObject(QWidget *parent)
+{
+    if (values_.ReadRaw(4) != QByteArrayView("TPF0"))
+        throw StreamError::InvalidFormat();
+    if (values_.PeekByte() >= kFirstFlagsPrefix)
+        throw StreamError::InvalidFormat();
+    const QString className = values_.ReadShortString();
+    const StreamClass *kind = classes_.Find(className);
+    if (!kind)
+        throw StreamError::ClassNotFound(className);
+    const QString storedName = values_.ReadShortString();
+
+    std::unique_ptr<TGGraphicControl> object(kind->create(parent));
+    object->SetLoading(true);
+    object->setObjectName(NameHandler ? NameHandler(storedName) : storedName);
+    while (!values_.EndOfList())
+        ReadProperty(values_, *kind, *object);
+    values_.ReadListEnd();
+    // Objects inside objects are not part of documents.
+    if (!values_.EndOfList())
+        throw StreamError::InvalidFormat();
+    values_.ReadListEnd();
+    object->show();
+    return object.release();
+}
+
+QList<TGGraphicControl *> ObjectReader::ReadObjectList(QWidget *parent)
+{
+    QList<TGGraphicControl *> objects;
+    const auto announceLoaded = [&objects]() {
+        for (TGGraphicControl *object : objects) {
+            object->SetLoading(false);
+            object->ObjectLoaded();
+        }
+    };
+    try {
+        values_.ReadListStart();
+        while (!values_.EndOfList()) {
+            objects.append(ReadRootObject(parent));
+            if (ObjectRead)
+                ObjectRead(*objects.last());
+        }
+        values_.ReadListEnd();
+    } catch (...) {
+        announceLoaded();
+        throw;
+    }
+    announceLoaded();
+    return objects;
+}
+
+ComponentNamer::ComponentNamer(const QStringList &takenNames)
+{
+    for (const QString &name : takenNames)
+        taken_.insert(name.toLower());
+}
+
+ComponentNamer ComponentNamer::Within(const QObject &scope)
+{
+    QStringList names{scope.objectName()};
+    for (const QObject *component : scope.findChildren<QObject *>())
+        names.append(component->objectName());
+    return ComponentNamer(names);
+}
+
+QString ComponentNamer::operator()(const QString &storedName)
+{
+    for (; next_ <= 1000; ++next_) {
+        const QString name = QStringLiteral("Component") + QString::number(next_);
+        if (!taken_.contains(name.toLower())) {
+            taken_.insert(name.toLower());
+            ++next_;
+            return name;
+        }
+    }
+    return storedName;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "surface/stream/StoredNames.h"
+#include "surface/stream/StreamError.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class ValueReader;
+struct GdiBrush;
+struct GdiPen;
+struct PictureData;
+struct StoredFont;
+
+// Reads the value of one property record, resolving its dotted path one part at a time.
+// A kind's reader asks Is() for each property it has and reads the matching value; the
+// typed reads refuse a path that goes on past a plain value ("Invalid property path") and a
+// value of another type ("Invalid property value"). The contained-object reads resolve the
+// next part themselves.
+class PropertyReader {
+public:
+    PropertyReader(ValueReader &values, const QString &path);
+
+    const QString &Path() const { return path_; }
+    // Whether the part being resolved names this property, without regard to case.
+    bool Is(QLatin1String name) const;
+
+    std::int32_t Integer();
+    bool Boolean();
+    TColor Color();
+    QString String();
+    int FontStyles();
+
+    template <typename Enum>
+    Enum Enumeration()
+    {
+        const QString name = Identifier();
+        if (const std::optional<Enum> value = EnumFromStoredName<Enum>(name))
+            return *value;
+        throw StreamError::InvalidValue();
+    }
+
+    void Font(StoredFont &font);
+    void Pen(GdiPen &pen);
+    void Brush(GdiBrush &brush);
+    void Strings(QStringList &lines);
+    // An unknown graphic class leaves the picture as it was.
+    void Picture(PictureData &picture);
+
+    // The current part names nothing the object has: skips the value, then throws.
+    [[noreturn]] void Unknown();
+
+private:
+    QString Identifier();
+    void Leaf() const;
+    void Descend();
+
+    ValueReader &values_;
+    QString path_;
+    QStringList parts_;
+    qsizetype part_ = 0;
+};

@@ -1,0 +1,64 @@
+#include "surface/stream/StreamError.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Text(const char *source)
+{
+    return QCoreApplication::translate("StreamError", source);
+}
+
+}  // namespace
+
+StreamError::StreamError(const QString &message) : message_(message), utf8_(message.toUtf8()) {}
+
+StreamError StreamError::InvalidFormat()
+{
+    return StreamError(Text("Invalid stream format"));
+}
+
+StreamError StreamError::ReadError()
+{
+    return StreamError(Text("Stream read error"));
+}
+
+StreamError StreamError::ClassNotFound(const QString &className)
+{
+    return StreamError(Text("Class %1 not found").arg(className));
+}
+
+StreamError StreamError::InvalidValue()
+{
+    return StreamError(Text("Invalid property value"));
+}
+
+StreamError StreamError::InvalidPath()
+{
+    return StreamError(Text("Invalid property path"));
+}
+
+StreamError StreamError::UnknownProperty()
+{
+    return StreamError(Text("Property does not exist"));
+}
+
+StreamError StreamError::InProperty(const QString &objectName, const QString &path, const StreamError &cause)
+{
+    return StreamError(Text("Error reading %1.%2: %3").arg(objectName, path, cause.Message()));
+}
+
+StreamError StreamError::CannotCreateFile(const QString &fileName)
+{
+    return StreamError(Text("Cannot create file %1").arg(fileName));
+}
+
+StreamError StreamError::CannotOpenFile(const QString &fileName)
+{
+    return StreamError(Text("Cannot open file %1").arg(fileName));
+}
+
+StreamError StreamError::WriteError()
+{
+    return StreamError(Text("Stream write error"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "surface/stream/ValueWriter.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+// A file being written through the stream. The file on disk is replaced only by Commit, so
+// a failed write leaves what was there before.
+class StreamFileWriter {
+public:
+    // Throws "Cannot create file ..." when the file cannot be made.
+    explicit StreamFileWriter(const QString &fileName);
+
+    ValueWriter &Values() { return values_; }
+    // Throws "Stream write error" when the data did not all reach the disk.
+    void Commit();
+
+private:
+    QSaveFile file_;
+    ValueWriter values_;
+};
+
+// The whole file, for a ValueReader; "Cannot open file ..." when it cannot be read.
+QByteArray ReadStreamFile(const QString &fileName);

@@ -1,0 +1,322 @@
+#include "app/Settings.h"
+#include "app/TMainForm.h"
+#include "platform/IniFile.h"
+#include "platform/ScreenMetrics.h"
+#include "print/TReportPrinter.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include "CupsServers.h"
+#include "StampwellTest.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <optional>
+
+namespace {
+
+// Answers every message box that comes up, remembering what each said.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this]() {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    QStringList Texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+};
+
+class PreferencesTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+    }
+
+    void TearDown() override
+    {
+        delete form_;
+        server_.reset();
+        StampwellTest::TearDown();
+    }
+
+    void StartWithServer(CupsServer server)
+    {
+        server_.reset();
+        server_.emplace(server);
+        Start();
+    }
+
+    void Start()
+    {
+        form_ = new TMainForm;
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+        Settle();
+        ASSERT_TRUE(form_->StartupDone());
+    }
+
+    QString SettingsPath() const { return DataPath("SW.ini"); }
+
+    void WriteSettingsFile(const QByteArray &bytes) const
+    {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray SettingsBytes() const
+    {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString Stored(const char *section, const char *key) const
+    {
+        return IniFile(SettingsPath()).ReadString(section, key, "<missing>");
+    }
+
+    // What the user does to make the program save its preferences.
+    void ToggleShowHints() { form_->Action("mnuShowHint")->trigger(); }
+
+    TReportPrinter &Engine() const { return *form_->PrintEngine; }
+    QString EnginePaper() const { return Engine().PaperNames().value(Engine().CurrentPaperIndex()); }
+    QString EngineBin() const { return Engine().BinNames().value(Engine().CurrentBinIndex()); }
+
+    std::optional<UseCupsServer> server_;
+    TMainForm *form_ = nullptr;
+};
+
+TEST_F(PreferencesTest, WithNoSettingsFileBothAddressFontsAreArialTenPointBlack)
+{
+    Start();
+    form_->AddressFont.Name = "Times";
+    form_->ReturnFont.Size = 30;
+    form_->LoadFontPreferences();
+    for (const FontPreference &font : {form_->AddressFont, form_->ReturnFont}) {
+        EXPECT_EQ(font.Name, "Arial");
+        EXPECT_EQ(font.Size, 10);
+        EXPECT_EQ(font.Color, clBlack);
+        EXPECT_FALSE(font.Bold || font.Italic || font.Underline);
+    }
+}
+
+TEST_F(PreferencesTest, FontsAreSavedKeyByKeyAndReadBack)
+{
+    Start();
+    form_->AddressFont = {"Liberation Serif", 14, true, false, true, RgbColor(0, 0, 255)};
+    form_->ReturnFont = {"DejaVu Sans", 8, false, true, false, clBlack};
+    form_->SaveFontPreferences();
+    EXPECT_TRUE(SettingsBytes().contains("[AddressFont]\nName=Liberation Serif\nSize=14\nColor=16711680\n"
+                                         "Bold=1\nItalic=0\nUnderline=1\n"));
+
+    const FontPreference address = form_->AddressFont;
+    const FontPreference back = form_->ReturnFont;
+    form_->AddressFont = {};
+    form_->ReturnFont = {};
+    form_->LoadFontPreferences();
+    EXPECT_EQ(form_->AddressFont, address);
+    EXPECT_EQ(form_->ReturnFont, back);
+}
+
+TEST_F(PreferencesTest, StartUpWithAPrinterLoadsThePreferencesAndTheMargins)
+{
+    Start();
+    ASSERT_TRUE(form_->PrinterAvailable);
+    ASSERT_NE(form_->PrintEngine, nullptr);
+    EXPECT_EQ(form_->Printer, "EnvelopeWriter");
+    EXPECT_EQ(form_->Bin, "Tray 1");
+    EXPECT_EQ(form_->Paper, "US Letter");
+    EXPECT_EQ(form_->PrinterOrientation, 0);
+    EXPECT_EQ(form_->FeedMethod, FeedMethod());
+    EXPECT_TRUE(form_->ShowSetupBeforePrint);
+    EXPECT_TRUE(form_->Action("mnuWarnifEnvelopeSizeNotSupported")->isChecked());
+    EXPECT_TRUE(TMainForm::HintsOn);
+    EXPECT_TRUE(form_->Action("mnuShowHint")->isChecked());
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1200);
+
+    const int ppi = ScreenPixelsPerInch();
+    const PrinterMetrics &metrics = form_->EnvelopePanel()->PrinterMetrics;
+    EXPECT_EQ(metrics.LeftWastePx, int(0.25 * ppi));
+    EXPECT_EQ(metrics.TopWastePx, int(0.25 * ppi));
+    EXPECT_EQ(metrics.RightWastePx, int(0.25 * ppi));
+    EXPECT_EQ(metrics.BottomWastePx, int(0.25 * ppi));
+    EXPECT_EQ(metrics.PaperWidthPx, int(8.5 * ppi));
+    EXPECT_EQ(metrics.PaperHeightPx, int(11.0 * ppi));
+}
+
+TEST_F(PreferencesTest, StartUpWithoutAPrinterDoesNoneOfItAndSaysNothing)
+{
+    const MessageBoxAnswerer answerer;
+    StartWithServer(CupsServer::NoDefault);
+    EXPECT_FALSE(form_->PrinterAvailable);
+    EXPECT_EQ(form_->PrintEngine, nullptr);
+    EXPECT_FALSE(TMainForm::HintsOn);
+    EXPECT_FALSE(form_->Action("mnuShowHint")->isChecked());
+    EXPECT_EQ(form_->EnvelopePanel()->PrinterMetrics.PaperWidthPx, 0);
+    EXPECT_FALSE(form_->CheckSupportNewPaperSize());
+    EXPECT_TRUE(answerer.Texts().isEmpty());
+    EXPECT_EQ(Stored("Envelope Printer", "Printer"), "<missing>");
+}
+
+TEST_F(PreferencesTest, SavingWithoutAPrinterLeavesTheFileByteIdentical)
+{
+    WriteSettingsFile("[Envelope Feed]\nOrientation=0\n[Hints]\nOn=1\n");
+    StartWithServer(CupsServer::Empty);
+    const QByteArray before = SettingsBytes();
+    ToggleShowHints();
+    form_->SavePreferences();
+    EXPECT_EQ(SettingsBytes(), before);
+}
+
+TEST_F(PreferencesTest, ANameOnPortEntrySelectsThePrinterByNameAndTheNextSaveWritesTheFullEntry)
+{
+    WriteSettingsFile("[Envelope Printer]\nPrinter=PlainOffice on USB001:\n");
+    Start();
+    EXPECT_EQ(Engine().PrinterDeviceName(), "PlainOffice");
+    EXPECT_EQ(form_->Printer, "PlainOffice on USB001:");
+    ToggleShowHints();
+    EXPECT_EQ(Stored("Envelope Printer", "Printer"), "PlainOffice");
+}
+
+TEST_F(PreferencesTest, UnknownPaperAndBinNamesChangeNothingAndTheNextSaveStoresTheEnginesOwn)
+{
+    WriteSettingsFile("[Envelope Printer]\nPaper=Tabloid\nBin=Cassette 9\n");
+    Start();
+    EXPECT_EQ(EnginePaper(), "US Letter");
+    EXPECT_EQ(EngineBin(), "Tray 1");
+    ToggleShowHints();
+    EXPECT_EQ(Stored("Envelope Printer", "Paper"), "US Letter");
+    EXPECT_EQ(Stored("Envelope Printer", "Bin"), "Tray 1");
+}
+
+TEST_F(PreferencesTest, ALowerCaseSectionHeadingIsReadAsEnvelopePrinter)
+{
+    WriteSettingsFile("[envelope printer]\nprinter=PlainOffice\npaper=A4\nbin=Lower\norientation=1\n");
+    Start();
+    EXPECT_EQ(Engine().PrinterDeviceName(), "PlainOffice");
+    EXPECT_EQ(EnginePaper(), "A4");
+    EXPECT_EQ(EngineBin(), "Lower Tray");
+    EXPECT_EQ(Engine().DeviceOrientation(), 1);
+    EXPECT_EQ(form_->EnvelopePanel()->PrinterMetrics.PaperWidthPx, int(842 / 72.0 * ScreenPixelsPerInch()));
+}
+
+TEST_F(PreferencesTest, HintsOffStartsWithoutToolTipsAndTheCommandWritesOneAgain)
+{
+    WriteSettingsFile("[Hints]\nOn=0\n");
+    Start();
+    EXPECT_FALSE(TMainForm::HintsOn);
+    EXPECT_FALSE(form_->Action("mnuShowHint")->isChecked());
+    ToggleShowHints();
+    EXPECT_TRUE(TMainForm::HintsOn);
+    EXPECT_EQ(Stored("Hints", "On"), "1");
+}
+
+TEST_F(PreferencesTest, FeedValuesOutsideTheirRangeReadAsTheFieldsDefault)
+{
+    WriteSettingsFile("[Envelope Feed]\nOrientation=5\nFacing=-1\nPosition=3\nClockWiseRotation=1\n");
+    Start();
+    EXPECT_EQ(form_->FeedMethod, (FeedMethod{1, 1, 2, true}));
+
+    WriteSettingsFile("[Envelope Feed]\nOrientation=0\nFacing=0\nPosition=1\nClockWiseRotation=0\n");
+    form_->LoadPreferences();
+    EXPECT_EQ(form_->FeedMethod, (FeedMethod{0, 0, 1, false}));
+}
+
+TEST_F(PreferencesTest, SavingWritesTheEnginesCurrentChoiceSectionBySection)
+{
+    Start();
+    Engine().SelectPrinterByName("PlainOffice");
+    Engine().SelectBinByName("Lower");
+    Engine().SetOrientation(TOrientation::poLandScape);
+    form_->FeedMethod = {0, 0, 1, true};
+    form_->ShowSetupBeforePrint = false;
+    form_->Action("mnuWarnifEnvelopeSizeNotSupported")->setChecked(false);
+    form_->SavePreferences();
+
+    EXPECT_TRUE(SettingsBytes().endsWith("[Envelope Feed]\nOrientation=0\nFacing=0\nPosition=1\nClockWiseRotation=1\n"
+                                         "\n[Warn]\nPaperSize=0\n"
+                                         "\n[Envelope Printer]\nPrinter=PlainOffice\nBin=Lower Tray\nPaper=US Letter\n"
+                                         "Orientation=1\nShowSetupBeforePrint=0\n"
+                                         "\n[Hints]\nOn=1\n"))
+        << SettingsBytes().toStdString();
+    EXPECT_EQ(form_->EnvelopePanel()->PrinterMetrics.PaperWidthPx, 11 * ScreenPixelsPerInch());
+}
+
+TEST_F(PreferencesTest, TheEnvelopesSizeIsSelectedAndSavedOnlyWhenThePrinterListsIt)
+{
+    WriteSettingsFile("[Envelope Printer]\nPrinter=PlainOffice\n");
+    Start();
+    form_->PaperSizeCode = 20;
+    const QByteArray before = SettingsBytes();
+    EXPECT_FALSE(form_->CheckSupportNewPaperSize());
+    EXPECT_EQ(EnginePaper(), "US Letter");
+    EXPECT_EQ(SettingsBytes(), before);
+
+    Engine().SelectPrinterByName("EnvelopeWriter");
+    EXPECT_TRUE(form_->CheckSupportNewPaperSize());
+    EXPECT_EQ(EnginePaper(), "Envelope #10");
+    EXPECT_EQ(Stored("Envelope Printer", "Paper"), "Envelope #10");
+    EXPECT_EQ(Stored("Envelope Printer", "Printer"), "EnvelopeWriter");
+    EXPECT_EQ(form_->EnvelopePanel()->PrinterMetrics.PaperWidthPx, int(4.125 * ScreenPixelsPerInch()));
+}
+
+TEST_F(PreferencesTest, ASettingsFileThatCannotBeWrittenIsReportedOncePerSave)
+{
+    ASSERT_TRUE(QDir(home_.path()).mkdir("SW.ini"));
+    const MessageBoxAnswerer answerer;
+    Start();
+    const QString message = "Unable to write to " + SettingsPath();
+    EXPECT_EQ(answerer.Texts(), QStringList({message}));
+    ToggleShowHints();
+    Settle();
+    EXPECT_EQ(answerer.Texts(), QStringList({message, message}));
+}
+
+// Receives the addresses the program hands to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+    Q_INVOKABLE void Open(const QUrl &url) { urls << url; }
+};
+
+TEST_F(PreferencesTest, TheWebsiteCommandOpensTheAddressFromTheSettings)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "Open");
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    WriteSettingsFile("[Online]\nWebsite=https://example.org/envelopes\n");
+    Start();
+    form_->Action("mnuVisit")->trigger();
+    WriteSettingsFile("[Online]\nWebsite=file:///etc/passwd\n");
+    form_->Action("mnuVisit")->trigger();
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(catcher.urls, QList<QUrl>({QUrl("https://example.org/envelopes"), QUrl("https://stampwell.org/")}));
+}
+
+}  // namespace
+
+#include "PreferencesTest.moc"

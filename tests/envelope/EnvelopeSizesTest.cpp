@@ -1,0 +1,123 @@
+#include "envelope/EnvelopeSizes.h"
+
+#include "platform/ScreenMetrics.h"
+#include "surface/TGBasePanel.h"
+
+#include "support/StampwellTest.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct CatalogueEntry {
+    int index;
+    int code;
+    const char *listName;
+    const char *messageName;
+    double longSide;
+    double shortSide;
+
+    friend void PrintTo(const CatalogueEntry &entry, std::ostream *os) { *os << "code " << entry.code; }
+};
+
+class CatalogueTest : public ::testing::TestWithParam<CatalogueEntry> {};
+
+TEST_P(CatalogueTest, SizeIsKnownByCodeAndByListPlace)
+{
+    const CatalogueEntry &entry = GetParam();
+    EXPECT_EQ(EnvelopeSizeListNames().value(entry.index), QLatin1String(entry.listName));
+    EXPECT_EQ(EnvelopeSizeName(entry.code), QLatin1String(entry.messageName));
+    EXPECT_EQ(EnvelopeLongSide(entry.code), entry.longSide);
+    EXPECT_EQ(EnvelopeShortSide(entry.code), entry.shortSide);
+    EXPECT_EQ(EnvelopeSizeIndex(entry.code), entry.index);
+    EXPECT_EQ(EnvelopeSizeCode(entry.index, 0), entry.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CatalogueTest,
+    ::testing::Values(
+        CatalogueEntry{0, 19, "Envelope #9 3 7/8 x 8 7/8 inches", "ENVELOPE #9 3 7/8 X 8 7/8 INCHES", 8.875, 3.875},
+        CatalogueEntry{1, 20, "Envelope #10 4 1/8 x 9 1/2 inches", "ENVELOPE #10 4 1/8 X 9 1/2 INCHES", 9.5, 4.125},
+        CatalogueEntry{2, 21, "Envelope #11 4 1/2 x 10 3/8 inches", "ENVELOPE #11 4 1/2 X 10 3/8 INCHES", 10.375, 4.5},
+        CatalogueEntry{3, 22, "Envelope #12 4 3/4 x 11 inches", "ENVELOPE #12 4 3/5 X 11 INCHES", 11.0, 4.75},
+        CatalogueEntry{4, 23, "Envelope #14 5 x 11 1/2 inches", "ENVELOPE #14 5 X 11 1/2 INCHES", 11.5, 5.0},
+        CatalogueEntry{5, 27, "Envelope DL 110 x 220 mm", "ENVELOPE DL 110 X 220 MM", 8.8, 4.4},
+        CatalogueEntry{6, 28, "Envelope C5 162 x 229 mm ", "ENVELOPE C5 162 X 229 MM", 9.16, 6.48},
+        CatalogueEntry{7, 30, "Envelope C4  229 x 324 mm", "ENVELOPE C4  229 X 324 MM", 12.96, 9.16},
+        CatalogueEntry{8, 31, "Envelope C6  114 x 162 mm", "ENVELOPE C6  114 X 162 MM", 6.48, 4.56},
+        CatalogueEntry{9, 32, "Envelope C65 114 x 229 mm", "ENVELOPE C65 114 X 229 MM", 9.16, 4.56},
+        CatalogueEntry{10, 33, "Envelope B4  250 x 353 mm", "ENVELOPE B4  250 X 353 MM", 14.12, 10.0},
+        CatalogueEntry{11, 34, "Envelope B5  176 x 250 mm", "ENVELOPE B5  176 X 250 MM", 10.0, 7.04},
+        CatalogueEntry{12, 35, "Envelope B6  176 x 125 mm", "ENVELOPE B6  176 X 125 MM", 5.0, 7.04},
+        CatalogueEntry{13, 36, "Envelope 110 x 230 mm", "ENVELOPE 110 X 230 MM", 9.2, 4.4},
+        CatalogueEntry{14, 37, "Envelope Monarch 3 7/8 x 7 1/2 inches", "ENVELOPE MONARCH 3 7/8 x 7 1/2 INCHES", 7.5,
+                       3.875},
+        CatalogueEntry{15, 38, "6 3/4 Envelope 3 5/8 x 6 1/2 inches", "6 3/4 ENVELOPE 3 5/8 X 6 1/2 INCHES", 6.5,
+                       3.625}),
+    [](const ::testing::TestParamInfo<CatalogueEntry> &info) { return "Code" + std::to_string(info.param.code); });
+
+TEST(EnvelopeSizesTest, CodesOutsideTheCatalogueAreUnknown)
+{
+    EXPECT_EQ(EnvelopeSizeListNames().size(), kEnvelopeSizeCount);
+    for (const int code : {0, 18, 24, 25, 26, 29, 39, -1, 256}) {
+        EXPECT_EQ(EnvelopeSizeName(code), QStringLiteral("Unknown")) << code;
+        EXPECT_EQ(EnvelopeLongSide(code), -1.0) << code;
+        EXPECT_EQ(EnvelopeShortSide(code), -1.0) << code;
+        EXPECT_EQ(EnvelopeSizeIndex(code), 0) << code;
+    }
+    // A list place outside the list leaves the code the dialog had.
+    EXPECT_EQ(EnvelopeSizeCode(-1, 24), 24);
+    EXPECT_EQ(EnvelopeSizeCode(16, 35), 35);
+}
+
+class PanelSizeTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        ASSERT_EQ(ScreenPixelsPerInch(), 96);
+        panel_.LabelChangedEvent = [this]() { ++changes_; };
+    }
+
+    TGBasePanel panel_;
+    int changes_ = 0;
+};
+
+TEST_F(PanelSizeTest, No10AtSixtyPercentIs547By238)
+{
+    panel_.SetZoomFactor(0.6f);
+    changes_ = 0;
+    SetEnvelopeSizeFromInches(panel_, EnvelopeShortSide(20), EnvelopeLongSide(20));
+    EXPECT_EQ(panel_.size(), QSize(547, 238));
+    EXPECT_EQ(changes_, 1);
+
+    // Asking for the size it already has reports nothing.
+    SetEnvelopeSizeFromInches(panel_, 4.125, 9.5);
+    EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(PanelSizeTest, LongSideRunsAcrossExceptForB6)
+{
+    SetEnvelopeSizeFromInches(panel_, EnvelopeShortSide(30), EnvelopeLongSide(30));
+    EXPECT_EQ(panel_.size(), QSize(1244, 879));
+    SetEnvelopeSizeFromInches(panel_, EnvelopeShortSide(35), EnvelopeLongSide(35));
+    EXPECT_EQ(panel_.size(), QSize(480, 676));
+}
+
+TEST_F(PanelSizeTest, HalfPixelsGoToTheEvenNeighbour)
+{
+    // 3/64 inch is 4.5 pixels and 7/64 inch 10.5 pixels at 96 per inch.
+    SetEnvelopeSizeFromInches(panel_, 3.0 / 64, 7.0 / 64);
+    EXPECT_EQ(panel_.size(), QSize(10, 4));
+    SetEnvelopeSizeFromInches(panel_, 1.0 / 64, 5.0 / 64);
+    EXPECT_EQ(panel_.size(), QSize(8, 2));
+}
+
+TEST_F(PanelSizeTest, SidesThatAreNoNumberGiveAnEmptyPanel)
+{
+    SetEnvelopeSizeFromInches(panel_, std::numeric_limits<double>::quiet_NaN(), -3.0);
+    EXPECT_EQ(panel_.size(), QSize(0, 0));
+}
+
+}  // namespace

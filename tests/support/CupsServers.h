@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The private CUPS servers the ctest run starts (scripts/cups-test-server), in
+// STAMPWELL_TEST_CUPS_BASE.
+enum class CupsServer {
+    Printers,   // EnvelopeWriter (the default) and PlainOffice
+    NoDefault,  // the same queues, no default destination
+    Empty,      // no queues
+};
+
+// The socket of one of them, empty when the tests run without them.
+QString CupsServerSocket(CupsServer server);
+// The folder the server keeps its configuration and its queues' output in.
+QString CupsServerFolder(CupsServer server);
+
+// Makes the empty server the system's for the whole test binary, so that no test ever
+// reaches the machine's own printers. Call before anything talks to CUPS.
+void IsolateFromSystemPrinters();
+
+// Points libcups, and so Qt's printer support, at a server for as long as it lives, and
+// back at the one it found.
+class UseCupsServer {
+public:
+    explicit UseCupsServer(CupsServer server);
+    explicit UseCupsServer(const QString &socket);
+    ~UseCupsServer();
+    UseCupsServer(const UseCupsServer &) = delete;
+    UseCupsServer &operator=(const UseCupsServer &) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+// A server of the test's own, with the same queues as CupsServer::Printers, for tests whose
+// jobs must not meet another test's. Stopped when it goes.
+class OwnCupsServer {
+public:
+    OwnCupsServer();
+    ~OwnCupsServer();
+    OwnCupsServer(const OwnCupsServer &) = delete;
+    OwnCupsServer &operator=(const OwnCupsServer &) = delete;
+
+    bool Started() const { return started_; }
+    QString Socket() const;
+    // Where the queue writes each job's PDF.
+    QString OutputOf(const QString &queue) const;
+
+private:
+    QTemporaryDir folder_;
+    bool started_ = false;
+};
+
+// Waits for the server in use to finish a job on the queue; its id, or 0 when none finished.
+int WaitForCompletedJob(const QString &queue);
+// A job's option as the server received it, empty when it has none.
+QString JobOption(int jobId, const char *name);
+
+// Skips the test when the servers are not there, as when the binary runs outside ctest.
+#define REQUIRE_CUPS_SERVERS()                                                                \
+    do {                                                                                      \
+        if (CupsServerSocket(CupsServer::Printers).isEmpty())                                 \
+            GTEST_SKIP() << "needs the private CUPS servers that ctest starts";               \
+    } while (false)

@@ -1,0 +1,234 @@
+#include "surface/TGLabelObjectFiler.h"
+
+#include "surface/TGBasePanel.h"
+#include "surface/stream/StreamClasses.h"
+
+#include "support/ModalDriver.h"
+#include "support/PanelHarness.h"
+#include "support/StreamBytes.h"
+#include "support/TestObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ClipboardTest : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        PanelTest::SetUp();
+        // The harness's plain boxes travel through the stream with the common properties.
+        RegisteredStreamClasses().Register(
+            {QStringLiteral("TTestObject"), [](QWidget *parent) { return new TestObject(parent); }, {}, {}});
+    }
+
+    QList<TGGraphicControl *> Objects() const { return panel_->Objects(); }
+
+    QList<QRect> AllBounds() const
+    {
+        QList<QRect> bounds;
+        for (const TGGraphicControl *object : Objects())
+            bounds.append(object->geometry());
+        return bounds;
+    }
+
+    QString Clipboard() const { return panel_->ClipboardFileName(); }
+
+    void ChooseFromObjectMenu(TGGraphicControl *object, const QString &caption)
+    {
+        for (QAction *item : object->ObjectMenu()->actions())
+            if (item->text() == caption) {
+                item->trigger();
+                Settle();
+                return;
+            }
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    }
+};
+
+TEST_F(ClipboardTest, PastedObjectsComeFifteenPixelsOffWithFreshNames)
+{
+    AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Click(QPoint(110, 60), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().size(), 2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(Clipboard()));
+    changes_ = 0;
+
+    Key(Qt::Key_V, Qt::ControlModifier);
+
+    ASSERT_EQ(Objects().size(), 4);
+    EXPECT_EQ(AllBounds().mid(2), (QList<QRect>{QRect(35, 35, 40, 30), QRect(115, 65, 40, 30)}));
+    EXPECT_EQ(Objects()[2]->objectName(), QStringLiteral("Component0"));
+    EXPECT_EQ(Objects()[3]->objectName(), QStringLiteral("Component1"));
+    EXPECT_EQ(Selection().size(), 2);
+    EXPECT_FALSE(Selection().contains(Objects()[2]));
+    EXPECT_GE(changes_, 1);
+    // The copies answer the mouse like any other object.
+    Click(QPoint(150, 90));
+    EXPECT_EQ(Selection(), QList<TGGraphicControl *>{Objects()[3]});
+}
+
+TEST_F(ClipboardTest, OnlyPastesASecondAfterTheLastOneAddObjects)
+{
+    AddObject(20, 20, 40, 30);
+    Click(QPoint(30, 30));
+    Key(Qt::Key_C, Qt::ControlModifier);
+
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Advance(999);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Objects().size(), 2);
+    Advance(1);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), 3);
+    // Each paste is offset from where the objects were copied, not from the last paste.
+    EXPECT_EQ(Objects()[2]->geometry(), QRect(35, 35, 40, 30));
+    // The clipboard survives any number of pastes.
+    EXPECT_TRUE(QFile::exists(Clipboard()));
+}
+
+TEST_F(ClipboardTest, ObjectsCopiedAtSixtyPercentKeepTheirScreenSizeWhenPastedAtFull)
+{
+    TestObject *object = AddObject(50, 50, 100, 50);
+    panel_->SetZoomFactor(0.6f);
+    ASSERT_EQ(object->geometry(), QRect(30, 30, 60, 30));
+    Click(QPoint(40, 40));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    panel_->SetZoomFactor(1.0f);
+
+    Key(Qt::Key_V, Qt::ControlModifier);
+
+    ASSERT_EQ(Objects().size(), 2);
+    EXPECT_EQ(Objects()[1]->geometry(), QRect(45, 45, 60, 30));
+    EXPECT_FLOAT_EQ(Objects()[1]->ObjectZoom(), 1.0f);
+}
+
+TEST_F(ClipboardTest, CutRemovesTheSelectionReportingEachObject)
+{
+    AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
+    AddObject(200, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Click(QPoint(110, 60), Qt::ShiftModifier);
+    Click(QPoint(210, 60), Qt::ShiftModifier);
+    changes_ = 0;
+
+    Key(Qt::Key_X, Qt::ControlModifier);
+
+    EXPECT_TRUE(Objects().isEmpty());
+    EXPECT_EQ(changes_, 3);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(AllBounds(), (QList<QRect>{QRect(35, 35, 40, 30), QRect(115, 65, 40, 30), QRect(215, 65, 40, 30)}));
+}
+
+TEST_F(ClipboardTest, CopyingNothingOrDeletingLeavesTheClipboardAsItWas)
+{
+    AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const QByteArray copied = FileBytes(Clipboard());
+    ASSERT_FALSE(copied.isEmpty());
+
+    Click(QPoint(300, 250));
+    ASSERT_TRUE(Selection().isEmpty());
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Click(QPoint(110, 60));
+    Key(Qt::Key_Delete);
+
+    EXPECT_EQ(Objects().size(), 1);
+    EXPECT_EQ(FileBytes(Clipboard()), copied);
+}
+
+TEST_F(ClipboardTest, AnUnselectedObjectsMenuCopiesJustThatObject)
+{
+    TestObject *first = AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
+    Click(QPoint(110, 60));
+    ChooseFromObjectMenu(first, QStringLiteral("Cut"));
+    Settle();
+    ASSERT_EQ(Objects().size(), 1);
+
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), 2);
+    EXPECT_EQ(Objects()[1]->geometry(), QRect(35, 35, 40, 30));
+}
+
+TEST_F(ClipboardTest, CloneKeepsTheLeftEdgeAndPutsTheCopyBelowOnTop)
+{
+    TestObject *source = AddObject(20, 20, 40, 30);
+    AddObject(30, 60, 40, 30);
+    Click(QPoint(30, 30));
+    changes_ = 0;
+
+    ChooseFromObjectMenu(source, QStringLiteral("Clone"));
+
+    ASSERT_EQ(Objects().size(), 3);
+    TGGraphicControl *copy = Objects().last();
+    EXPECT_EQ(copy->geometry(), QRect(20, 45, 40, 30));
+    EXPECT_EQ(copy->objectName(), QStringLiteral("Component0"));
+    EXPECT_EQ(Selection(), QList<TGGraphicControl *>{copy});
+    EXPECT_GE(changes_, 1);
+}
+
+TEST_F(ClipboardTest, CloningAnUnselectedObjectLeavesTheSelectionAlone)
+{
+    TestObject *source = AddObject(20, 20, 40, 30);
+    TestObject *other = AddObject(200, 60, 40, 30);
+    Click(QPoint(210, 70));
+
+    ChooseFromObjectMenu(source, QStringLiteral("Clone"));
+
+    ASSERT_EQ(Objects().size(), 3);
+    EXPECT_EQ(Objects().last()->geometry(), QRect(20, 45, 40, 30));
+    EXPECT_EQ(Selection(), QList<TGGraphicControl *>{other});
+}
+
+TEST_F(ClipboardTest, ADamagedClipboardIsReportedAndWhatWasReadStays)
+{
+    QFile file(Clipboard());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes("01") + RecordStart("TTestObject", "A") + Property("Width", "02 28") + Property("Height", "02 1E")
+               + Bytes("00 00") + QByteArrayLiteral("TPFX"));
+    file.close();
+    QString shown;
+    WhenModalShows([&shown](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+            shown = box->text();
+        dialog->close();
+    });
+
+    Key(Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(shown, QStringLiteral("Invalid stream format"));
+    ASSERT_EQ(Objects().size(), 1);
+    EXPECT_EQ(Objects()[0]->geometry(), QRect(15, 15, 40, 30));
+    Click(QPoint(20, 20));
+    EXPECT_EQ(Selection(), QList<TGGraphicControl *>{Objects()[0]});
+}
+
+TEST_F(ClipboardTest, PastingWithoutAClipboardDoesNothing)
+{
+    AddObject(20, 20, 40, 30);
+    changes_ = 0;
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Objects().size(), 1);
+    EXPECT_EQ(changes_, 0);
+}
+
+}  // namespace
