@@ -37,9 +37,12 @@ int SymbolCode(const QString &caption)
     if (caption.isEmpty())
         return -1;
     const char16_t unit = caption.at(0).unicode();
-    // Symbol fonts' own encoding puts the codes at U+F020..U+F0FF.
+    // Symbol fonts' own encoding puts the codes at U+F020..U+F0FF; text decoded as Latin-1
+    // holds 0x80..0x9F as control characters.
     if (unit >= 0xF020 && unit <= 0xF0FF)
         return unit - 0xF000;
+    if (unit >= 0x80 && unit < 0xA0)
+        return unit;
     const int code = Windows1252Byte(caption.at(0));
     return code >= 32 ? code : -1;
 }

@@ -386,7 +386,8 @@ TEST_F(SymbolTest, CodesOfTheWholeRangeSurviveAsCaptions)
         EXPECT_EQ(SymbolCode(caption), code) << code;
     }
     EXPECT_EQ(SymbolCaption(0x80), QString(QChar(0x20AC)));
-    // The symbol fonts' private-use form of a code reads as that code.
+    // The symbol fonts' private-use form of a code, and text read as Latin-1, give the code.
     EXPECT_EQ(SymbolCode(QString(QChar(0xF05B))), 0x5B);
+    EXPECT_EQ(SymbolCode(QString(QChar(0x80))), 0x80);
     EXPECT_EQ(SymbolCode(QString()), -1);
 }
