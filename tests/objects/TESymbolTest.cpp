@@ -391,3 +391,22 @@ TEST_F(SymbolTest, CodesOfTheWholeRangeSurviveAsCaptions)
     EXPECT_EQ(SymbolCode(QString(QChar(0x80))), 0x80);
     EXPECT_EQ(SymbolCode(QString()), -1);
 }
+
+TEST_F(SymbolTest, ASymbolBeingReadTakesItsStoredBoundsAndFitsItsGlyphOnceShown)
+{
+    // A reader sets the stored properties one by one while the object is flagged as loading.
+    auto *symbol = new TESymbol(panel_);
+    symbol->SetLoading(true);
+    symbol->SetBounds(30, 40, 300, 200);
+    StoredFont font = symbol->Font();
+    font.SetPointSize(36);
+    symbol->SetFont(font);
+    symbol->SetCaption("J");
+    EXPECT_EQ(Bounds(symbol), QRect(30, 40, 300, 200));
+    symbol->ObjectLoaded();
+    symbol->SetLoading(false);
+    symbol->show();
+    symbol->repaint();
+    Settle();
+    EXPECT_EQ(Bounds(symbol), QRect(QPoint(30, 40), FittedSize(MappedGlyph('J', 48))));
+}
