@@ -29,18 +29,11 @@ QSize PicturePreview::NaturalSize() const
     return picture_ ? picture_->NaturalSize() : QSize();
 }
 
-QSize PicturePreview::sizeHint() const
-{
-    const QSize natural = NaturalSize();
-    return autoSize_ && !natural.isEmpty() ? natural : QWidget::sizeHint();
-}
-
 void PicturePreview::FitToPicture()
 {
     const QSize natural = NaturalSize();
     if (autoSize_ && !natural.isEmpty())
         resize(natural);
-    updateGeometry();
 }
 
 void PicturePreview::paintEvent(QPaintEvent *)

@@ -22,8 +22,6 @@ public:
     // The picture's natural size; empty without a picture.
     QSize NaturalSize() const;
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -65,19 +65,19 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
     AttachWhatsThis(scrollBox1_, tr("This shows the picture in the file you chose."), kHelpTopic);
     AttachWhatsThis(image1_, tr("This shows the picture in the file you chose."), kHelpTopic);
 
-    groupBox1_ = new QGroupBox(tr(" Options "), this);
-    groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    cbStretch_ = new QCheckBox(tr("Stretch"), groupBox1_);
+    auto *groupBox1 = new QGroupBox(tr(" Options "), this);
+    groupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    cbStretch_ = new QCheckBox(tr("Stretch"), groupBox1);
     cbStretch_->setObjectName(QStringLiteral("CBStretch"));
     cbStretch_->setToolTip(tr("Stretch image to max display size"));
     AttachWhatsThis(cbStretch_, tr("Check this to stretch the picture to the size of the picture object."),
                     kHelpTopic);
-    cbAutoSize_ = new QCheckBox(tr("AutoSize"), groupBox1_);
+    cbAutoSize_ = new QCheckBox(tr("AutoSize"), groupBox1);
     cbAutoSize_->setObjectName(QStringLiteral("CBAutoSize"));
     cbAutoSize_->setToolTip(tr("AutoSize TImage"));
     AttachWhatsThis(cbAutoSize_, tr("Check this to make the picture object as large as the picture itself."),
                     kHelpTopic);
-    auto *options = new QHBoxLayout(groupBox1_);
+    auto *options = new QHBoxLayout(groupBox1);
     options->setContentsMargins(8, 0, 8, 2);
     options->addWidget(cbStretch_);
     options->addWidget(cbAutoSize_);
@@ -98,7 +98,7 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(8, 0, 0, 0);
     bottom->setSpacing(0);
-    bottom->addWidget(groupBox1_);
+    bottom->addWidget(groupBox1);
     bottom->addWidget(buttons_, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

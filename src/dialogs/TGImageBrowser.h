@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QGroupBox;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
@@ -52,7 +51,6 @@ private:
     QListWidget *fileListBox1_;
     QScrollArea *scrollBox1_;
     PicturePreview *image1_;
-    QGroupBox *groupBox1_;
     QCheckBox *cbStretch_;
     QCheckBox *cbAutoSize_;
     DialogButtonStrip *buttons_;

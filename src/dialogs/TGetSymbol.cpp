@@ -33,7 +33,6 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
-    int Columns() const { return columns_; }
     void SetColumns(int columns)
     {
         columns_ = std::max(1, columns);
@@ -166,12 +165,6 @@ void TGetSymbol::SetSymbolListFace(const QString &name, int style)
 {
     listFont_.name = name;
     listFont_.style = style;
-    ApplyListFont();
-}
-
-void TGetSymbol::SetSymbolListColor(TColor color)
-{
-    listFont_.color = color;
     ApplyListFont();
 }
 

@@ -6,9 +6,9 @@
 
 class QLabel;
 class QListWidget;
-class SymbolGrid;
 class QPushButton;
 class DialogButtonStrip;
+class SymbolGrid;
 
 // Picks one character (codes 32 to 255) of a symbol font, and the font itself, from a
 // grid of the font's glyphs.
@@ -33,7 +33,6 @@ public:
     // The grid's font; its size stays the grid's own whatever font is chosen.
     const StoredFont &SymbolListFont() const { return listFont_; }
     void SetSymbolListFace(const QString &name, int style);
-    void SetSymbolListColor(TColor color);
 
     // Columns by the grid font's size in points.
     void SetSymbolListcolumns();
