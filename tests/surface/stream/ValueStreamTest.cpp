@@ -37,7 +37,7 @@ TEST_P(IntegerFormTest, UsesTheSmallestFormAndReadsBack)
 {
     const IntegerCase &c = GetParam();
     const QByteArray bytes = Written([&](ValueWriter &w) { w.WriteInteger(c.value); });
-    EXPECT_EQ(bytes.toHex(' '), Bytes(c.hex).toHex(' '));
+    EXPECT_EQ(bytes, Bytes(c.hex));
     ValueReader reader(bytes);
     EXPECT_EQ(reader.ReadInteger(), c.value);
     EXPECT_TRUE(reader.AtEnd());
