@@ -39,3 +39,20 @@ int Windows1252Byte(QChar character)
         return unit;
     return -1;
 }
+
+QByteArray ToWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            bytes.append('?');
+            ++i;
+            continue;
+        }
+        const int byte = Windows1252Byte(unit);
+        bytes.append(byte < 0 ? '?' : char(byte));
+    }
+    return bytes;
+}

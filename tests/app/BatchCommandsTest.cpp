@@ -69,10 +69,13 @@ TEST_F(BatchCommandsTest, DumpPrintsTheEnvelopeAndEveryObjectInFileOrder)
 
 TEST_F(BatchCommandsTest, DumpGivesEveryStoredPropertyOfEachKind)
 {
-    const ProgramRun run = Stampwell({"--dump", Fixture("shapes-c4.SW")});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
-    ASSERT_FALSE(objects.isEmpty());
+    QJsonArray objects;
+    for (const QString &path : {Fixture("shapes-c4.SW"), QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW")}) {
+        const ProgramRun run = Stampwell({"--dump", path});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const QJsonValue &object : QJsonDocument::fromJson(run.out).object()["objects"].toArray())
+            objects.append(object);
+    }
     QStringList classes;
     for (const QJsonValue &value : objects) {
         const QJsonObject object = value.toObject();
@@ -93,9 +96,13 @@ TEST_F(BatchCommandsTest, DumpGivesEveryStoredPropertyOfEachKind)
         } else if (object["Class"] == "TEShapes") {
             for (const char *key : {"Shape", "RoundPerc", "Transparent", "Brush", "Pen"})
                 EXPECT_TRUE(object.contains(key)) << key;
+        } else if (object["Class"] == "TELineShape") {
+            for (const char *key : {"LineStyle", "Pen"})
+                EXPECT_TRUE(object.contains(key)) << key;
         }
     }
-    EXPECT_TRUE(classes.contains("TEShapes"));
+    for (const char *kind : {"TELabel", "TEMultiLineLabel", "TEShapes", "TELineShape"})
+        EXPECT_TRUE(classes.contains(kind)) << kind;
 }
 
 TEST_F(BatchCommandsTest, ResaveWritesDocumentsBackByteForByte)
@@ -110,6 +117,19 @@ TEST_F(BatchCommandsTest, ResaveWritesDocumentsBackByteForByte)
         ASSERT_EQ(run.status, 0) << path.toStdString() << ": " << run.err.toStdString();
         EXPECT_EQ(Bytes(copy), Bytes(path)) << path.toStdString();
     }
+}
+
+TEST_F(BatchCommandsTest, DumpShowsTextAsUnicode)
+{
+    const ProgramRun run = Stampwell({"--dump", QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/business-c5.SW")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
+    QStringList lines;
+    for (const QJsonValue &object : objects)
+        for (const QJsonValue &line : object.toObject()["Items"].toArray())
+            lines << line.toString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Frau Dr. Müller-Lüdenscheidt")));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Königstraße 5")));
 }
 
 TEST_F(BatchCommandsTest, AMissingFileIsNamedAndNothingIsPrinted)

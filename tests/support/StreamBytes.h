@@ -6,6 +6,13 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <ostream>
+
+// Test failures show bytes as hex.
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << bytes.toHex(' ').toStdString();
+}
 
 // Expected stream bytes written the way the format's tables read: hex for tags and
 // numbers, Short for a length byte and its ASCII text.

@@ -85,7 +85,7 @@ TEST_F(EnvelopePanelFileTest, AnEmptyEnvelopeIsAnEmptyListThenTheEnvelopeList)
 {
     const QString path = DataPath(QStringLiteral("empty.SW"));
     panel_->SaveToFile(path);
-    EXPECT_EQ(FileBytes(path).toHex(' '), (Bytes("01 00") + Envelope10List()).toHex(' '));
+    EXPECT_EQ(FileBytes(path), (Bytes("01 00") + Envelope10List()));
 }
 
 TEST_F(EnvelopePanelFileTest, SavingAtAnyZoomStoresTheFullSizeGeometry)
@@ -98,7 +98,7 @@ TEST_F(EnvelopePanelFileTest, SavingAtAnyZoomStoresTheFullSizeGeometry)
     ASSERT_EQ(object->geometry(), QRect(6, 12, 60, 9));
     panel_->SaveToFile(atSixty);
 
-    EXPECT_EQ(FileBytes(atSixty).toHex(' '), FileBytes(atFull).toHex(' '));
+    EXPECT_EQ(FileBytes(atSixty), FileBytes(atFull));
     EXPECT_TRUE(FileBytes(atFull).contains(Property("Width", "02 64")));
     // The user goes on at the zoom they had.
     EXPECT_EQ(object->geometry(), QRect(6, 12, 60, 9));
@@ -202,7 +202,7 @@ TEST_P(SampleDocumentTest, ReadsAndWritesBackByteForByte)
     panel_->LoadFromFile(sample);
     const QString copy = DataPath(GetParam());
     panel_->SaveToFile(copy);
-    EXPECT_EQ(FileBytes(copy).toHex(' '), original.toHex(' '));
+    EXPECT_EQ(FileBytes(copy), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, SampleDocumentTest,

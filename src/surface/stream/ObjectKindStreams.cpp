@@ -1,23 +1,107 @@
 #include "surface/stream/ObjectKindStreams.h"
 
+#include "objects/TELabel.h"
 #include "objects/TELineShape.h"
+#include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "surface/stream/PropertyReader.h"
 #include "surface/stream/PropertyWriter.h"
 #include "surface/stream/StreamClasses.h"
-#include "surface/stream/StreamError.h"
 
 // Each kind writes its properties after the common ones, in stored order, and reads them
 // back by name; the two functions of a kind mirror each other.
 
 namespace {
 
-// A percentage of the shape's longer side; anything else would overflow its drawing.
-std::int32_t RoundPercent(std::int32_t percent)
+// The text effects offer depths up to 10; far more would push the text out of any object.
+constexpr std::int32_t kDeepestEffect = 1000;
+
+void WriteLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
 {
-    if (percent < 0 || percent > 100)
-        throw StreamError::InvalidValue();
-    return percent;
+    const auto &label = static_cast<const TELabel &>(object);
+    out.Enumeration(QStringLiteral("Alignment"), label.Alignment(), TAlignment::taLeftJustify);
+    out.Integer(QStringLiteral("DepthHighlight"), label.DepthHighlight(), 0);
+    out.Integer(QStringLiteral("DepthShadow"), label.DepthShadow(), 0);
+    out.Enumeration(QStringLiteral("DirectionHighlight"), label.DirectionHighlight(), THighlightDirection::hdUpLeft);
+    out.Enumeration(QStringLiteral("DirectionShadow"), label.DirectionShadow(), TShadowDirection::sdDownRight);
+    out.Color(QStringLiteral("colorHighlight"), label.colorHighlight(), clAqua);
+    out.Color(QStringLiteral("colorShadow"), label.colorShadow(), clGray);
+    out.Integer(QStringLiteral("Angle"), label.Angle(), 0);
+    out.String(QStringLiteral("Caption"), label.Caption());
+    out.Font(QStringLiteral("Font"), label.Font());
+    out.Boolean(QStringLiteral("Transparent"), label.Transparent());
+    out.Color(QStringLiteral("BackColor"), label.BackColor());
+    out.Enumeration(QStringLiteral("BorderStyle"), label.BorderStyle());
+}
+
+bool ReadLabelProperty(PropertyReader &in, TGGraphicControl &object)
+{
+    auto &label = static_cast<TELabel &>(object);
+    if (in.Is(QLatin1String("Alignment"))) {
+        label.SetAlignment(in.Enumeration<TAlignment>());
+    } else if (in.Is(QLatin1String("DepthHighlight"))) {
+        label.SetDepthHighlight(in.Integer(0, kDeepestEffect));
+    } else if (in.Is(QLatin1String("DepthShadow"))) {
+        label.SetDepthShadow(in.Integer(0, kDeepestEffect));
+    } else if (in.Is(QLatin1String("DirectionHighlight"))) {
+        label.SetDirectionHighlight(in.Enumeration<THighlightDirection>());
+    } else if (in.Is(QLatin1String("DirectionShadow"))) {
+        label.SetDirectionShadow(in.Enumeration<TShadowDirection>());
+    } else if (in.Is(QLatin1String("colorHighlight"))) {
+        label.SetcolorHighlight(in.Color());
+    } else if (in.Is(QLatin1String("colorShadow"))) {
+        label.SetcolorShadow(in.Color());
+    } else if (in.Is(QLatin1String("Angle"))) {
+        label.SetAngle(in.Integer());
+    } else if (in.Is(QLatin1String("Caption"))) {
+        label.SetCaption(in.String());
+    } else if (in.Is(QLatin1String("Font"))) {
+        StoredFont font = label.Font();
+        in.Font(font);
+        label.SetFont(font);
+    } else if (in.Is(QLatin1String("Transparent"))) {
+        label.SetTransparent(in.Boolean());
+    } else if (in.Is(QLatin1String("BackColor"))) {
+        label.SetBackColor(in.Color());
+    } else if (in.Is(QLatin1String("BorderStyle"))) {
+        label.SetBorderStyle(in.Enumeration<TLabelBorderStyle>());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void WriteMultiLineLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
+{
+    const auto &label = static_cast<const TEMultiLineLabel &>(object);
+    out.Strings(QStringLiteral("Items"), label.Items());
+    out.Boolean(QStringLiteral("AutoSize"), label.AutoSize());
+    out.Enumeration(QStringLiteral("Alignment"), label.Alignment(), TAlignment::taLeftJustify);
+    out.Font(QStringLiteral("Font"), label.Font());
+    out.Boolean(QStringLiteral("WordWrap"), label.WordWrap(), false);
+}
+
+bool ReadMultiLineLabelProperty(PropertyReader &in, TGGraphicControl &object)
+{
+    auto &label = static_cast<TEMultiLineLabel &>(object);
+    if (in.Is(QLatin1String("Items"))) {
+        QStringList lines = label.Items();
+        in.Strings(lines);
+        label.SetItems(lines);
+    } else if (in.Is(QLatin1String("AutoSize"))) {
+        label.SetAutoSize(in.Boolean());
+    } else if (in.Is(QLatin1String("Alignment"))) {
+        label.SetAlignment(in.Enumeration<TAlignment>());
+    } else if (in.Is(QLatin1String("Font"))) {
+        StoredFont font = label.Font();
+        in.Font(font);
+        label.SetFont(font);
+    } else if (in.Is(QLatin1String("WordWrap"))) {
+        label.SetWordWrap(in.Boolean());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void WriteShapesProperties(PropertyWriter &out, const TGGraphicControl &object)
@@ -44,7 +128,8 @@ bool ReadShapesProperty(PropertyReader &in, TGGraphicControl &object)
         in.Pen(pen);
         shape.SetPen(pen);
     } else if (in.Is(QLatin1String("RoundPerc"))) {
-        shape.SetRoundPerc(RoundPercent(in.Integer()));
+        // A percentage of the longer side; more would overflow the shape's drawing.
+        shape.SetRoundPerc(in.Integer(0, 100));
     } else if (in.Is(QLatin1String("Shape"))) {
         shape.SetShape(in.Enumeration<TShapeType>());
     } else {
@@ -87,4 +172,7 @@ void RegisterEnvelopeStreamClasses(StreamClasses &classes)
 {
     classes.Register({QStringLiteral("TELineShape"), Create<TELineShape>, WriteLineShapeProperties, ReadLineShapeProperty});
     classes.Register({QStringLiteral("TEShapes"), Create<TEShapes>, WriteShapesProperties, ReadShapesProperty});
+    classes.Register({QStringLiteral("TELabel"), Create<TELabel>, WriteLabelProperties, ReadLabelProperty});
+    classes.Register({QStringLiteral("TEMultiLineLabel"), Create<TEMultiLineLabel>, WriteMultiLineLabelProperties,
+                      ReadMultiLineLabelProperty});
 }

@@ -18,25 +18,18 @@ constexpr std::uint8_t kFirstFlagsPrefix = 0xF0;
 // the objects' bounds arithmetic cannot overflow.
 constexpr std::int32_t kLargestCoordinate = 1000000;
 
-std::int32_t Coordinate(std::int32_t pixels)
-{
-    if (pixels < -kLargestCoordinate || pixels > kLargestCoordinate)
-        throw StreamError::InvalidValue();
-    return pixels;
-}
-
 bool ReadCommonProperty(PropertyReader &in, TGGraphicControl &object)
 {
     if (in.Is(QLatin1String("Tag")))
         object.SetTag(in.Integer());
     else if (in.Is(QLatin1String("Left")))
-        object.SetLeft(Coordinate(in.Integer()));
+        object.SetLeft(in.Integer(-kLargestCoordinate, kLargestCoordinate));
     else if (in.Is(QLatin1String("Top")))
-        object.SetTop(Coordinate(in.Integer()));
+        object.SetTop(in.Integer(-kLargestCoordinate, kLargestCoordinate));
     else if (in.Is(QLatin1String("Width")))
-        object.SetWidth(Coordinate(in.Integer()));
+        object.SetWidth(in.Integer(-kLargestCoordinate, kLargestCoordinate));
     else if (in.Is(QLatin1String("Height")))
-        object.SetHeight(Coordinate(in.Integer()));
+        object.SetHeight(in.Integer(-kLargestCoordinate, kLargestCoordinate));
     else if (in.Is(QLatin1String("Cursor")))
         object.SetCursorId(in.Integer());
     else if (in.Is(QLatin1String("Hint")))

@@ -12,18 +12,6 @@ namespace {
 constexpr std::int32_t kLargestFontSize = 32767;
 constexpr std::int32_t kWidestPen = 1000;
 
-std::int32_t InRange(std::int32_t value, std::int32_t lowest, std::int32_t highest)
-{
-    if (value < lowest || value > highest)
-        throw StreamError::InvalidValue();
-    return value;
-}
-
-std::int32_t FontSize(std::int32_t size)
-{
-    return InRange(size, -kLargestFontSize, kLargestFontSize);
-}
-
 }  // namespace
 
 PropertyReader::PropertyReader(ValueReader &values, const QString &path)
@@ -61,6 +49,14 @@ std::int32_t PropertyReader::Integer()
 {
     Leaf();
     return values_.ReadInteger();
+}
+
+std::int32_t PropertyReader::Integer(std::int32_t lowest, std::int32_t highest)
+{
+    const std::int32_t value = Integer();
+    if (value < lowest || value > highest)
+        throw StreamError::InvalidValue();
+    return value;
 }
 
 QString PropertyReader::Identifier()
@@ -107,7 +103,7 @@ void PropertyReader::Font(StoredFont &font)
     if (Is(QLatin1String("Color")))
         font.color = Color();
     else if (Is(QLatin1String("Height")))
-        font.height = FontSize(Integer());
+        font.height = Integer(-kLargestFontSize, kLargestFontSize);
     else if (Is(QLatin1String("Name")))
         font.name = String();
     else if (Is(QLatin1String("Pitch")))
@@ -115,7 +111,7 @@ void PropertyReader::Font(StoredFont &font)
     else if (Is(QLatin1String("Style")))
         font.style = FontStyles();
     else if (Is(QLatin1String("Size")))
-        font.SetPointSize(FontSize(Integer()));
+        font.SetPointSize(Integer(-kLargestFontSize, kLargestFontSize));
     else
         Unknown();
 }
@@ -130,7 +126,7 @@ void PropertyReader::Pen(GdiPen &pen)
     else if (Is(QLatin1String("Style")))
         pen.style = Enumeration<TPenStyle>();
     else if (Is(QLatin1String("Width")))
-        pen.width = InRange(Integer(), 0, kWidestPen);
+        pen.width = Integer(0, kWidestPen);
     else
         Unknown();
 }

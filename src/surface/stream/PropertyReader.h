@@ -27,6 +27,9 @@ public:
     bool Is(QLatin1String name) const;
 
     std::int32_t Integer();
+    // A value outside the range is "Invalid property value": for values the objects could
+    // not draw with.
+    std::int32_t Integer(std::int32_t lowest, std::int32_t highest);
     bool Boolean();
     TColor Color();
     QString String();

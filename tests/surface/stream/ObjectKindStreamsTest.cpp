@@ -1,6 +1,8 @@
 #include "surface/stream/ObjectKindStreams.h"
 
+#include "objects/TELabel.h"
 #include "objects/TELineShape.h"
+#include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
@@ -62,7 +64,7 @@ TEST_F(ObjectKindStreamsTest, WorkedExampleLineIsWrittenByteForByte)
     const auto line = NewObject<TELineShape>();
     const QByteArray expected = Bytes("54 50 46 30") + Short("TELineShape") + Short("Component0")
                               + WorkedExampleGeometry() + Bytes("00 00");
-    EXPECT_EQ(Record(*line).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(Record(*line), expected);
 
     const TELineShape *copy = ReadBack<TELineShape>(Bytes("01") + expected + Bytes("00"));
     ASSERT_NE(copy, nullptr);
@@ -90,7 +92,7 @@ TEST_P(PenColorTest, NamedColoursAreIdentifiersAndOthersNumbers)
     const QByteArray expected = RecordStart("TELineShape", "Component0") + WorkedExampleGeometry()
                               + (GetParam().value.isEmpty() ? QByteArray() : Short("Pen.Color") + GetParam().value)
                               + Bytes("00 00");
-    EXPECT_EQ(Record(*line).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(Record(*line), expected);
     const TELineShape *copy = ReadBack<TELineShape>(Bytes("01") + expected + Bytes("00"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Pen().color, GetParam().color);
@@ -110,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Colours, PenColorTest,
 TEST_F(ObjectKindStreamsTest, ANewRectangleStoresOnlyItsGeometryAndTransparent)
 {
     const auto shape = NewObject<TEShapes>();
-    EXPECT_EQ(Record(*shape).toHex(' '), (RecordStart("TEShapes", "Component0") + WorkedExampleGeometry()
+    EXPECT_EQ(Record(*shape), (RecordStart("TEShapes", "Component0") + WorkedExampleGeometry()
                                           + Property("Transparent", "08") + Bytes("00 00"))
-                                             .toHex(' '));
+                                             );
 }
 
 TEST_F(ObjectKindStreamsTest, ShapePropertiesAreStoredInOrderAndReadBack)
@@ -130,7 +132,7 @@ TEST_F(ObjectKindStreamsTest, ShapePropertiesAreStoredInOrderAndReadBack)
         + Ident("clNavy") + Short("Pen.Mode") + Ident("pmMask") + Short("Pen.Style") + Ident("psDot")
         + Property("Pen.Width", "02 04") + Property("RoundPerc", "02 28") + Short("Shape") + Ident("stRoundRect")
         + Bytes("00 00 00");
-    EXPECT_EQ(list.toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(list, expected);
 
     TEShapes *copy = ReadBack<TEShapes>(list);
     ASSERT_NE(copy, nullptr);
@@ -139,7 +141,7 @@ TEST_F(ObjectKindStreamsTest, ShapePropertiesAreStoredInOrderAndReadBack)
     EXPECT_TRUE(copy->Transparent());
     EXPECT_EQ(copy->Brush(), shape->Brush());
     EXPECT_EQ(copy->Pen(), shape->Pen());
-    EXPECT_EQ(List(*copy).toHex(' '), list.toHex(' '));
+    EXPECT_EQ(List(*copy), list);
 }
 
 // The menu is built after the properties are read, so it fits the shape read.
@@ -160,9 +162,128 @@ TEST_F(ObjectKindStreamsTest, ARoundedShapeReadFromAFileOffersTheDegreeOfRoundin
     EXPECT_FALSE(hasRounding(*plainCopy));
 }
 
-TEST_F(ObjectKindStreamsTest, ARoundingBeyondTheWholeSideIsRefused)
+TEST_F(ObjectKindStreamsTest, LinePropertiesAreStoredInOrderAndReadBack)
 {
-    const QByteArray list = Bytes("01") + RecordStart("TEShapes", "Component0") + Property("RoundPerc", "02 65")
+    auto line = NewObject<TELineShape>();
+    line->SetLineStyle(TLineStyle::stAngleSlopingDown);
+    line->SetPen({0x0000FF, TPenStyle::psSolid, 5, TPenMode::pmCopy});
+    const QByteArray list = List(*line);
+    EXPECT_EQ(list, (Bytes("01") + RecordStart("TELineShape", "Component0") + WorkedExampleGeometry()
+                                + Short("LineStyle") + Ident("stAngleSlopingDown") + Short("Pen.Color") + Ident("clRed")
+                                + Property("Pen.Width", "02 05") + Bytes("00 00 00"))
+                                   );
+    const TELineShape *copy = ReadBack<TELineShape>(list);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->LineStyle(), TLineStyle::stAngleSlopingDown);
+    EXPECT_EQ(copy->Pen(), line->Pen());
+}
+
+// What every text object stores of a new object's font: Arial at 10 points, 96 per inch.
+QByteArray DefaultFontRecords()
+{
+    return Short("Font.Color") + Ident("clBlack") + Property("Font.Height", "02 F3") + Short("Font.Name")
+         + Str("Arial") + Property("Font.Style", "0B 00");
+}
+
+TEST_F(ObjectKindStreamsTest, ANewLabelStoresItsTextItsFontAndWhatHasNoDefault)
+{
+    const auto label = NewObject<TELabel>();
+    EXPECT_EQ(Record(*label),
+              (RecordStart("TELabel", "Component0") + WorkedExampleGeometry() + Short("Caption") + Str("Text")
+               + DefaultFontRecords() + Property("Transparent", "09") + Short("BackColor") + Ident("clWhite")
+               + Short("BorderStyle") + Ident("bsNone") + Bytes("00 00"))
+                  );
+}
+
+TEST_F(ObjectKindStreamsTest, LabelPropertiesAreStoredInOrderAndReadBack)
+{
+    auto label = std::make_unique<TELabel>(&parent_);
+    label->setObjectName(QStringLiteral("Component0"));
+    label->SetAngle(90);
+    label->SetBounds(10, 20, 33, 142);
+    label->SetAlignment(TAlignment::taRightJustify);
+    label->SetDepthHighlight(2);
+    label->SetDepthShadow(3);
+    label->SetDirectionHighlight(THighlightDirection::hdright);
+    label->SetDirectionShadow(TShadowDirection::sdDown);
+    label->SetcolorHighlight(0x00FFFF);
+    label->SetcolorShadow(0x102030);
+    label->SetCaption(QStringLiteral("Hello"));
+    label->SetFont({QStringLiteral("Times New Roman"), -21, 0x800080, TFontPitch::fpDefault, StoredFont::fsBold});
+    label->SetTransparent(false);
+    label->SetBackColor(0x0000FF);
+    label->SetBorderStyle(TLabelBorderStyle::bsSingle);
+    const QByteArray list = List(*label);
+    const QByteArray expected =
+        Bytes("01") + RecordStart("TELabel", "Component0") + Property("Left", "02 0A") + Property("Top", "02 14")
+        + Property("Width", "02 21") + Property("Height", "03 8E 00") + Property("Locked", "08")
+        + Property("Unselectable", "08") + Short("Alignment") + Ident("taRightJustify")
+        + Property("DepthHighlight", "02 02") + Property("DepthShadow", "02 03") + Short("DirectionHighlight")
+        + Ident("hdright") + Short("DirectionShadow") + Ident("sdDown") + Short("colorHighlight") + Ident("clYellow")
+        + Property("colorShadow", "04 30 20 10 00") + Property("Angle", "02 5A") + Short("Caption") + Str("Hello")
+        + Short("Font.Color") + Ident("clPurple") + Property("Font.Height", "02 EB") + Short("Font.Name")
+        + Str("Times New Roman") + Short("Font.Style") + Bytes("0B") + Short("fsBold") + Bytes("00")
+        + Property("Transparent", "08") + Short("BackColor") + Ident("clRed") + Short("BorderStyle")
+        + Ident("bsSingle") + Bytes("00 00 00");
+    EXPECT_EQ(list, expected);
+
+    TELabel *copy = ReadBack<TELabel>(list);
+    ASSERT_NE(copy, nullptr);
+    // The stored bounds already belong to the stored angle.
+    EXPECT_EQ(copy->geometry(), QRect(10, 20, 33, 142));
+    EXPECT_EQ(copy->Angle(), 90);
+    EXPECT_EQ(copy->DirectionHighlight(), THighlightDirection::hdright);
+    EXPECT_EQ(copy->Font(), label->Font());
+    EXPECT_EQ(copy->Caption(), QStringLiteral("Hello"));
+    EXPECT_EQ(List(*copy), list);
+}
+
+TEST_F(ObjectKindStreamsTest, ANewMultiLineLabelStoresItsFontAndAutoSize)
+{
+    const auto label = NewObject<TEMultiLineLabel>();
+    EXPECT_EQ(Record(*label), (RecordStart("TEMultiLineLabel", "Component0") + WorkedExampleGeometry()
+                                          + Property("AutoSize", "08") + DefaultFontRecords() + Bytes("00 00"))
+                                             );
+}
+
+TEST_F(ObjectKindStreamsTest, MultiLinePropertiesAreStoredInOrderAndReadBack)
+{
+    auto label = NewObject<TEMultiLineLabel>();
+    label->SetItems({QStringLiteral("Mr J. Smith"), QString(), QStringLiteral("Springfield")});
+    label->SetAutoSize(true);
+    label->SetAlignment(TAlignment::taCenter);
+    label->SetWordWrap(true);
+    const QByteArray list = List(*label);
+    EXPECT_EQ(list, (Bytes("01") + RecordStart("TEMultiLineLabel", "Component0") + WorkedExampleGeometry()
+                                + Property("Items.Strings", "01") + Str("Mr J. Smith") + Str("") + Str("Springfield")
+                                + Bytes("00") + Property("AutoSize", "09") + Short("Alignment") + Ident("taCenter")
+                                + DefaultFontRecords() + Property("WordWrap", "09") + Bytes("00 00 00"))
+                                   );
+
+    TEMultiLineLabel *copy = ReadBack<TEMultiLineLabel>(list);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Items(), label->Items());
+    EXPECT_TRUE(copy->AutoSize());
+    EXPECT_TRUE(copy->WordWrap());
+    EXPECT_EQ(copy->Alignment(), TAlignment::taCenter);
+    EXPECT_EQ(List(*copy), list);
+}
+
+struct RefusedCase {
+    const char *name;
+    QByteArray className;
+    QByteArray property;
+    const char *message;
+
+    friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class RefusedValueTest : public ObjectKindStreamsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// Values no object could draw are refused rather than handed to the object.
+TEST_P(RefusedValueTest, ReadingStopsWithInvalidPropertyValue)
+{
+    const QByteArray list = Bytes("01") + RecordStart(GetParam().className, "Component0") + GetParam().property
                           + Bytes("00 00 00");
     ValueReader values(list);
     ObjectReader reader(values, classes_);
@@ -170,24 +291,24 @@ TEST_F(ObjectKindStreamsTest, ARoundingBeyondTheWholeSideIsRefused)
         reader.ReadObjectList(&parent_);
         ADD_FAILURE() << "read without error";
     } catch (const StreamError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Error reading Component0.RoundPerc: Invalid property value"));
+        EXPECT_EQ(error.Message(), QLatin1String(GetParam().message));
     }
 }
 
-TEST_F(ObjectKindStreamsTest, LinePropertiesAreStoredInOrderAndReadBack)
-{
-    auto line = NewObject<TELineShape>();
-    line->SetLineStyle(TLineStyle::stAngleSlopingDown);
-    line->SetPen({0x0000FF, TPenStyle::psSolid, 5, TPenMode::pmCopy});
-    const QByteArray list = List(*line);
-    EXPECT_EQ(list.toHex(' '), (Bytes("01") + RecordStart("TELineShape", "Component0") + WorkedExampleGeometry()
-                                + Short("LineStyle") + Ident("stAngleSlopingDown") + Short("Pen.Color") + Ident("clRed")
-                                + Property("Pen.Width", "02 05") + Bytes("00 00 00"))
-                                   .toHex(' '));
-    const TELineShape *copy = ReadBack<TELineShape>(list);
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->LineStyle(), TLineStyle::stAngleSlopingDown);
-    EXPECT_EQ(copy->Pen(), line->Pen());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedValueTest,
+    ::testing::Values(RefusedCase{"RoundingBeyondTheWholeSide", "TEShapes", Property("RoundPerc", "02 65"),
+                                  "Error reading Component0.RoundPerc: Invalid property value"},
+                      RefusedCase{"NegativeRounding", "TEShapes", Property("RoundPerc", "02 FF"),
+                                  "Error reading Component0.RoundPerc: Invalid property value"},
+                      RefusedCase{"HugeShadow", "TELabel", Property("DepthShadow", "04 00 00 00 80"),
+                                  "Error reading Component0.DepthShadow: Invalid property value"},
+                      RefusedCase{"HugeHighlight", "TELabel", Property("DepthHighlight", "04 FF FF FF 7F"),
+                                  "Error reading Component0.DepthHighlight: Invalid property value"},
+                      RefusedCase{"LinePenTooWide", "TELineShape", Property("Pen.Width", "03 E9 03"),
+                                  "Error reading Component0.Pen.Width: Invalid property value"},
+                      RefusedCase{"FontTooTall", "TEMultiLineLabel", Property("Font.Height", "04 00 00 01 00"),
+                                  "Error reading Component0.Font.Height: Invalid property value"}),
+    [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,7 +79,7 @@ protected:
 TEST_F(ObjectStreamTest, No10EnvelopeListIsWrittenByteForByte)
 {
     const QByteArray bytes = Written([](ValueWriter &w) { WriteEnvelopeList(w, {4.125f, 9.5f, 20}); });
-    EXPECT_EQ(bytes.toHex(' '), Envelope10List().toHex(' '));
+    EXPECT_EQ(bytes, Envelope10List());
     ValueReader reader(bytes);
     EXPECT_EQ(ReadEnvelopeList(reader), (StoredEnvelopeSize{4.125f, 9.5f, 20}));
 }
@@ -89,7 +89,7 @@ TEST_F(ObjectStreamTest, PropertiesAtTheirDefaultsAreLeftOut)
     const auto object = NewObject();
     const QByteArray expected =
         RecordStart("TTestKind", "Component0") + WorkedExampleGeometry() + DefaultTestKindProperties() + Bytes("00 00");
-    EXPECT_EQ(Record(*object).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(Record(*object), expected);
 }
 
 TEST_F(ObjectStreamTest, EveryPropertyIsWrittenInStoredOrder)
@@ -125,7 +125,7 @@ TEST_F(ObjectStreamTest, EveryPropertyIsWrittenInStoredOrder)
         + Short("Brush.Color") + Ident("clWindow") + Short("Brush.Style") + Ident("bsDiagCross")
         + Property("Items.Strings", "01") + Str("one") + Str("") + Bytes("00") + Property("Picture.Data", "0A 0C000000")
         + Short("TBitmap") + Bytes("00000000") + Bytes("00 00");
-    EXPECT_EQ(Record(*object).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(Record(*object), expected);
 }
 
 TEST_F(ObjectStreamTest, ReadingAndWritingAgainGivesTheSameBytes)
@@ -157,7 +157,7 @@ TEST_F(ObjectStreamTest, ReadingAndWritingAgainGivesTheSameBytes)
     EXPECT_EQ(copy.alignment, TAlignment::taRightJustify);
 
     const QByteArray second = Written([&](ValueWriter &w) { WriteObjectList(w, classes_, {&copy}); });
-    EXPECT_EQ(second.toHex(' '), first.toHex(' '));
+    EXPECT_EQ(second, first);
 }
 
 TEST_F(ObjectStreamTest, NamesAreMatchedWithoutRegardToCase)
