@@ -30,7 +30,8 @@ MetafileDevice::MetafileDevice(QPainter &painter, const QRectF &target) : painte
     if (painter_.hasClipping())
         initialClip_ = painter_.clipPath();
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Pattern brushes repeat their pixels as GDI does; bitmaps decide for themselves.
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     UseWindowAsFrame(QRectF(0, 0, 1, 1));
 }
 

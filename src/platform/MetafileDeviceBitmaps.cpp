@@ -62,7 +62,7 @@ void MetafileDevice::Blit(const QImage &image, const QRectF &source, const QRect
                            mode == QPainter::CompositionMode_SourceOver && (reducing || state_.stretchMode == gdi::kStretchHalftone));
     painter_.drawImage(inside.topLeft(), image, inside);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 void MetafileDevice::FlushPendingMask()

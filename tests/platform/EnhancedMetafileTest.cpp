@@ -127,6 +127,21 @@ const Mapping kMappings[] = {
          e.SelectClipRegion({QRect(50, 0, 50, 50)}, gdi::RegionCopy);
          e.Rectangle(0, 0, 10, 10);
      }},
+    {"WindowAwayFromTheOrigin",
+     [](EmfWriter &e) {
+         e.SetMapMode(gdi::MapAnisotropic);
+         e.SetWindowOrg(500, 500);
+         e.SetWindowExt(100, 100);
+         e.SetViewportExt(100, 100);
+         Solid(e);
+         e.Rectangle(550, 500, 600, 550);
+     }},
+    {"ClippedEllipse",
+     [](EmfWriter &e) {
+         Solid(e);
+         e.IntersectClipRect(50, 0, 100, 50);
+         e.Ellipse(-50, -50, 150, 150);
+     }},
     {"PieCounterClockwise",
      [](EmfWriter &e) {
          Solid(e);
@@ -169,6 +184,66 @@ TEST(EmfPlayback, FiguresInsideAPathBracketDrawOnlyWhenThePathIsUsed)
     EXPECT_EQ(stroked.pixel(100, 20), kInk);
     EXPECT_EQ(stroked.pixel(100, 100), kInk) << "the closing line runs along the diagonal";
     EXPECT_EQ(stroked.pixel(150, 100), kPaper);
+}
+
+TEST(EmfPlayback, PolygonsPolylinesAndCurves)
+{
+    const auto rings = [](int mode) {
+        return Play(Emf([mode](EmfWriter &e) {
+            Solid(e);
+            e.SetPolyFillMode(mode);
+            e.PolyPolygon16({QPolygon({QPoint(10, 10), QPoint(90, 10), QPoint(90, 90), QPoint(10, 90)}),
+                             QPolygon({QPoint(30, 30), QPoint(70, 30), QPoint(70, 70), QPoint(30, 70)})});
+        }));
+    };
+    EXPECT_EQ(rings(gdi::Alternate).pixel(100, 100), kPaper);
+    EXPECT_EQ(rings(gdi::Winding).pixel(100, 100), kInk);
+
+    // A polyline is never filled, even closed and with a brush selected.
+    const QImage outline = Play(Emf([](EmfWriter &e) {
+        e.Select(e.CreatePen(gdi::PenSolid, 2, kBlack));
+        e.Select(gdi::kStockObjectFlag | gdi::BlackBrush);
+        e.Polyline16(QPolygon({QPoint(10, 90), QPoint(50, 10), QPoint(90, 90), QPoint(10, 90)}));
+    }));
+    EXPECT_EQ(outline.pixel(100, 120), kPaper);
+    EXPECT_EQ(outline.pixel(100, 179), kInk);
+
+    // The curve bows out to its control points; the chord between its ends stays bare.
+    const QImage curve = Play(Emf([](EmfWriter &e) {
+        e.Select(e.CreatePen(gdi::PenSolid, 4, kBlack));
+        e.PolyBezier16(QPolygon({QPoint(10, 90), QPoint(10, 10), QPoint(90, 10), QPoint(90, 90)}));
+    }));
+    EXPECT_EQ(curve.pixel(100, 180), kPaper);
+    EXPECT_GT(InkCoverage(curve, QRect(90, 40, 20, 20)), 0.1);
+}
+
+TEST(EmfPlayback, DeletedObjectsAreGoneFromTheTable)
+{
+    const QImage image = Play(Emf([](EmfWriter &e) {
+        e.Select(gdi::kStockObjectFlag | gdi::NullPen);
+        const int red = e.CreateBrush(gdi::BrushSolid, RgbColor(255, 0, 0));
+        e.Select(red);
+        const int blue = e.CreateBrush(gdi::BrushSolid, RgbColor(0, 0, 255));
+        e.Delete(blue);
+        e.Select(blue);
+        e.Rectangle(0, 0, 100, 100);
+    }));
+    EXPECT_EQ(image.pixel(100, 100), qRgb(255, 0, 0));
+}
+
+TEST(EmfPlayback, TextTakesItsColourAndAlignment)
+{
+    const QImage image = Play(Emf([](EmfWriter &e) {
+        e.Select(e.CreateFont(-30, QStringLiteral("DejaVu Sans")));
+        e.SetBkMode(gdi::Transparent);
+        e.SetTextColor(RgbColor(255, 0, 0));
+        e.SetTextAlign(gdi::AlignCenter | gdi::AlignBaseline);
+        e.ExtTextOutW(QPoint(50, 50), QStringLiteral("HHH"));
+    }));
+    const QRect ink = InkBounds(image);
+    EXPECT_NEAR(ink.center().x(), 100, 3);
+    EXPECT_NEAR(ink.bottom(), 100, 2);
+    EXPECT_TRUE(PixelIs(image, ink.left() + 2, ink.center().y(), qRgb(255, 0, 0), 40));
 }
 
 TEST(EmfPlayback, ExtendedPensKeepTheirDashes)

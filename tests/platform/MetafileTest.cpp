@@ -246,6 +246,67 @@ TEST(WmfPlayback, NewObjectsTakeTheLowestFreeSlot)
     EXPECT_EQ(image.pixel(100, 100), qRgb(0, 0, 255));
 }
 
+TEST(WmfPlayback, ObjectsThatDrawNothingStillTakeASlot)
+{
+    // The palette takes slot 0, so the brush is slot 1.
+    const QImage image = Play(Wmf([](WmfWriter &w) {
+        w.Select(w.CreatePen(gdi::PenNull, 0, kBlack));
+        w.Delete(0);
+        EXPECT_EQ(w.CreatePalette(), 0);
+        EXPECT_EQ(w.CreateBrush(gdi::BrushSolid, kBlue), 1);
+        w.Select(1);
+        w.Rectangle(0, 0, 100, 100);
+    }));
+    EXPECT_EQ(image.pixel(100, 100), qRgb(0, 0, 255));
+}
+
+TEST(WmfPlayback, PatternBrushesAndBlocksFill)
+{
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.setPixel(0, 0, qRgb(255, 0, 0));
+    checker.setPixel(1, 1, qRgb(255, 0, 0));
+    checker.setPixel(1, 0, qRgb(0, 0, 255));
+    checker.setPixel(0, 1, qRgb(0, 0, 255));
+    const QImage patterned = Play(Wmf([&](WmfWriter &w) {
+        w.Select(w.CreatePen(gdi::PenNull, 0, kBlack));
+        w.Select(w.CreatePatternBrush(checker));
+        w.PatBlt(0, 0, 100, 100, gdi::kPatCopy);
+    }));
+    int red = 0;
+    int blue = 0;
+    for (int x = 80; x < 120; ++x) {
+        red += Near(patterned.pixel(x, 100), qRgb(255, 0, 0), 60);
+        blue += Near(patterned.pixel(x, 100), qRgb(0, 0, 255), 60);
+    }
+    EXPECT_GT(red, 5);
+    EXPECT_GT(blue, 5);
+
+    const QImage black = Play(Wmf([](WmfWriter &w) {
+        Solid(w, kBlue);
+        w.PatBlt(0, 0, 50, 100, gdi::kBlackness);
+    }));
+    EXPECT_EQ(black.pixel(50, 100), kInk);
+    EXPECT_EQ(black.pixel(150, 100), kPaper);
+}
+
+TEST(WmfPlayback, RasterModesCombineWithWhatIsDrawn)
+{
+    const auto twice = [](int mode) {
+        return Play(Wmf([mode](WmfWriter &w) {
+            Solid(w, kBlue);
+            w.SetRop2(mode);
+            w.Rectangle(0, 0, 100, 100);
+            w.Rectangle(0, 0, 50, 100);
+        }));
+    };
+    // Twice XORed is gone again; once XORed onto white is the inverted colour.
+    const QImage xored = twice(gdi::R2XorPen);
+    EXPECT_TRUE(PixelIs(xored, 50, 100, qRgb(255, 255, 255), 0));
+    EXPECT_TRUE(PixelIs(xored, 150, 100, qRgb(255, 255, 0), 0));
+    EXPECT_TRUE(PixelIs(twice(gdi::R2NotCopyPen), 150, 100, qRgb(255, 255, 0), 0));
+    EXPECT_EQ(InkCoverage(twice(gdi::R2Nop), QRect(0, 0, 200, 200)), 0);
+}
+
 TEST(WmfPlayback, ExcludedRectangleStaysUnpainted)
 {
     const QImage image = Play(Wmf([](WmfWriter &w) {
