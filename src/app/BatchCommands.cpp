@@ -1,6 +1,7 @@
 #include "app/BatchCommands.h"
 
 #include "envelope/EnvelopeSizes.h"
+#include "objects/TEImage.h"
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TELineShape.h"
 #include "objects/TEShapes.h"
@@ -84,6 +85,17 @@ QJsonObject ObjectJson(TGGraphicControl *object)
         json.insert("Transparent", shape->Transparent());
         json.insert("Brush", QJsonObject{{"Color", qint64(shape->Brush().color)}, {"Style", Name(shape->Brush().style)}});
         json.insert("Pen", PenJson(shape->Pen()));
+    } else if (auto *image = dynamic_cast<TEImage *>(object)) {
+        json.insert("AutoSize", image->AutoSize());
+        json.insert("Stretch", image->Stretch());
+        if (image->Picture()) {
+            const QSize natural = image->Picture()->NaturalSize();
+            json.insert("Picture", QJsonObject{{"Class", image->Picture()->ClassName()},
+                                               {"Width", natural.width()},
+                                               {"Height", natural.height()}});
+        } else {
+            json.insert("Picture", QJsonValue::Null);
+        }
     } else if (auto *line = dynamic_cast<TELineShape *>(object)) {
         json.insert("LineStyle", Name(line->LineStyle()));
         json.insert("Pen", PenJson(line->Pen()));

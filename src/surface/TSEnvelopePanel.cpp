@@ -1,9 +1,11 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "objects/TEImage.h"
 #include "objects/TELabel.h"
 #include "objects/TELineShape.h"
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
+#include "objects/TESymbol.h"
 #include "objects/TGGraphicControl.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Cursors.h"
@@ -97,8 +99,19 @@ void TSEnvelopePanel::DropObject(const GdiRect &dropped)
     case TLPanelState::psLineH: PlaceDroppedObject(line(TLineStyle::stHorizontal), rect); return;
     case TLPanelState::psLineSU: PlaceDroppedObject(line(TLineStyle::stAngleSlopingUp), rect); return;
     case TLPanelState::psLineSD: PlaceDroppedObject(line(TLineStyle::stAngleSlopingDown), rect); return;
-    case TLPanelState::psImage:
-    case TLPanelState::psSymbol: return;
+    case TLPanelState::psImage: {
+        auto *image = new TEImage;
+        image->ObjectLoaded();
+        PlaceDroppedObject(image, rect);
+        return;
+    }
+    case TLPanelState::psSymbol: {
+        auto *symbol = new TESymbol;
+        symbol->ObjectLoaded();
+        PlaceDroppedObject(symbol, rect);
+        symbol->ChooseSymbol();
+        return;
+    }
     }
 }
 

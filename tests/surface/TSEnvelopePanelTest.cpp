@@ -6,6 +6,8 @@
 #include "objects/TELineShape.h"
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
+#include "objects/TEImage.h"
+#include "objects/TESymbol.h"
 #include "platform/ScreenMetrics.h"
 #include "print/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
@@ -202,4 +204,19 @@ TEST_F(EnvelopePanelTest, PrinterMarginsFrameScalesWithTheZoom)
     QTest::mouseClick(form_->ToolButton("ShowPrinterMarginsButton"), Qt::LeftButton);
     Settle();
     EXPECT_NE(panel_->grab().toImage().pixelColor(at, at + 2), QColor(255, 0, 0));
+}
+
+TEST_F(EnvelopePanelTest, SymbolToolOpensThePickerAndImageToolMakesAnEmptyPicture)
+{
+    WhenModalShows([](QWidget *dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Symbol Selector");
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+    });
+    auto *symbol = dynamic_cast<TESymbol *>(DrawWith("DrawSymbolButton", {30, 30}, {40, 40}));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->Caption(), "[");
+    auto *image = dynamic_cast<TEImage *>(DrawWith("DrawImageButton", {100, 30}, {180, 90}));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->Picture());
+    EXPECT_EQ(image->geometry(), QRect(100, 30, 80, 60));
 }

@@ -1,9 +1,14 @@
 #include "surface/stream/ObjectKindStreams.h"
 
+#include "objects/TEImage.h"
 #include "objects/TELabel.h"
 #include "objects/TELineShape.h"
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
+#include "objects/TESymbol.h"
+#include "platform/StoredGraphic.h"
+#include "surface/stream/PictureData.h"
+#include "surface/stream/StreamError.h"
 #include "surface/stream/PropertyReader.h"
 #include "surface/stream/PropertyWriter.h"
 #include "surface/stream/StreamClasses.h"
@@ -18,7 +23,7 @@ constexpr std::int32_t kDeepestEffect = 1000;
 
 void WriteLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
 {
-    const auto &label = static_cast<const TELabel &>(object);
+    const auto &label = static_cast<const TGBaseLabel &>(object);
     out.Enumeration(QStringLiteral("Alignment"), label.Alignment(), TAlignment::taLeftJustify);
     out.Integer(QStringLiteral("DepthHighlight"), label.DepthHighlight(), 0);
     out.Integer(QStringLiteral("DepthShadow"), label.DepthShadow(), 0);
@@ -36,7 +41,7 @@ void WriteLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
 
 bool ReadLabelProperty(PropertyReader &in, TGGraphicControl &object)
 {
-    auto &label = static_cast<TELabel &>(object);
+    auto &label = static_cast<TGBaseLabel &>(object);
     if (in.Is(QLatin1String("Alignment"))) {
         label.SetAlignment(in.Enumeration<TAlignment>());
     } else if (in.Is(QLatin1String("DepthHighlight"))) {
@@ -160,6 +165,54 @@ bool ReadLineShapeProperty(PropertyReader &in, TGGraphicControl &object)
     return true;
 }
 
+// Documents keep a graphic as its class name and its own bytes; the object keeps the
+// decoded graphic with those same bytes.
+PictureData ToPictureData(const StoredGraphic &graphic)
+{
+    const QString graphicClass = graphic.ClassName();
+    return {graphicClass, graphic.PictureData().mid(1 + graphicClass.size())};
+}
+
+StoredGraphic FromPictureData(const PictureData &picture)
+{
+    QByteArray block;
+    block.append(char(picture.graphicClass.size()));
+    block.append(picture.graphicClass.toLatin1());
+    block.append(picture.bytes);
+    PictureDataRead read = StoredGraphic::FromPictureData(block);
+    if (!read.error.isEmpty() || !read.graphic)
+        throw StreamError::ReadError();
+    return *read.graphic;
+}
+
+void WriteImageProperties(PropertyWriter &out, const TGGraphicControl &object)
+{
+    const auto &image = static_cast<const TEImage &>(object);
+    out.Boolean(QStringLiteral("AutoSize"), image.AutoSize(), false);
+    if (image.Picture())
+        out.Picture(QStringLiteral("Picture"), ToPictureData(*image.Picture()));
+    out.Boolean(QStringLiteral("Stretch"), image.Stretch(), true);
+}
+
+bool ReadImageProperty(PropertyReader &in, TGGraphicControl &object)
+{
+    auto &image = static_cast<TEImage &>(object);
+    if (in.Is(QLatin1String("AutoSize"))) {
+        image.SetAutoSize(in.Boolean());
+    } else if (in.Is(QLatin1String("Picture"))) {
+        PictureData picture;
+        in.Picture(picture);
+        // An unknown kind of graphic leaves the picture as it was.
+        if (!picture.IsEmpty())
+            image.SetPicture(FromPictureData(picture));
+    } else if (in.Is(QLatin1String("Stretch"))) {
+        image.SetStretch(in.Boolean());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 template <typename Kind>
 TGGraphicControl *Create(QWidget *parent)
 {
@@ -173,6 +226,8 @@ void RegisterEnvelopeStreamClasses(StreamClasses &classes)
     classes.Register({QStringLiteral("TELineShape"), Create<TELineShape>, WriteLineShapeProperties, ReadLineShapeProperty});
     classes.Register({QStringLiteral("TEShapes"), Create<TEShapes>, WriteShapesProperties, ReadShapesProperty});
     classes.Register({QStringLiteral("TELabel"), Create<TELabel>, WriteLabelProperties, ReadLabelProperty});
+    classes.Register({QStringLiteral("TESymbol"), Create<TESymbol>, WriteLabelProperties, ReadLabelProperty});
+    classes.Register({QStringLiteral("TEImage"), Create<TEImage>, WriteImageProperties, ReadImageProperty});
     classes.Register({QStringLiteral("TEMultiLineLabel"), Create<TEMultiLineLabel>, WriteMultiLineLabelProperties,
                       ReadMultiLineLabelProperty});
 }
