@@ -9,19 +9,22 @@ export STAMPWELL_HOME="$home"
 unset QT_QPA_PLATFORM
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   "$1" & pid=$!
+  size=""
   for attempt in $(seq 1 200); do
     window=$(xdotool search --name "^Stampwell$" 2>/dev/null | head -n 1 || true)
     if [ -n "$window" ]; then
-      size=$(xdotool getwindowgeometry "$window" | sed -n "s/.*Geometry: //p")
-      kill "$pid"
+      size=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n "s/.*Geometry: //p")
       width=${size%x*}; height=${size#*x}
-      echo "main window $size"
-      [ "$width" -ge 612 ] && [ "$height" -ge 404 ]
-      exit $?
+      # The window may be mapped before it takes its laid-out size.
+      if [ -n "$size" ] && [ "$width" -ge 612 ] && [ "$height" -ge 404 ]; then
+        echo "main window $size"
+        kill "$pid"
+        exit 0
+      fi
     fi
     sleep 0.1
   done
   kill "$pid"
-  echo "no main window appeared" >&2
+  echo "no main window of at least 612 x 404 appeared (last seen: ${size:-none})" >&2
   exit 1
 ' sh "$program"
