@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/BatchCommands.h"
 #include "app/TMainForm.h"
 #include "platform/Cursors.h"
 #include "platform/SingleInstance.h"
@@ -7,14 +8,40 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Scripts read the batch commands' output; Qt's own notes about the environment stay out of it.
+void KeepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
 
 int RunStampwell(int argc, char **argv)
 {
+    // Scripts run the batch commands where there may be no display at all.
+    if (IsBatchCommand(argc, argv)) {
+        qInstallMessageHandler(KeepOnlyErrors);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stampwell"));
     QApplication::setOrganizationName(QStringLiteral("Stampwell"));
 
     const QStringList arguments = QApplication::arguments().mid(1);
+    {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        if (const std::optional<int> status = RunBatchCommand(arguments, out, err))
+            return *status;
+    }
     const QString documentPath = arguments.isEmpty() ? QString() : arguments.first();
 
     QuitOnTerminationSignals();

@@ -56,8 +56,9 @@ void TELineShape::ObjectLoaded()
         {TLineStyle::stAngleSlopingUp, tr("Angled Sloping Up")},
         {TLineStyle::stAngleSlopingDown, tr("Angled Sloping Down")},
     };
-    for (const auto &[style, caption] : choices) {
-        QAction *item = styles->addAction(caption);
+    for (const auto &choice : choices) {
+        const TLineStyle style = choice.first;
+        QAction *item = styles->addAction(choice.second);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, style = style]() {
             NotifyChanged();

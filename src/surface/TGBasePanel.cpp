@@ -440,9 +440,15 @@ QString TGBasePanel::GetUniqueName(const QString &prefix) const
 
 void TGBasePanel::PlaceDroppedObject(TGGraphicControl *object, const GdiRect &rect)
 {
+    PlaceObject(object, QStringLiteral("Special"), rect, ZoomOfBounds::Zoomed);
+}
+
+void TGBasePanel::PlaceObject(TGGraphicControl *object, const QString &namePrefix, const GdiRect &rect,
+                              ZoomOfBounds zoom)
+{
     object->hide();
     object->setParent(this);
-    object->setObjectName(GetUniqueName(QStringLiteral("Special")));
+    object->setObjectName(GetUniqueName(namePrefix));
     object->SetTop(rect.top);
     object->SetLeft(rect.left);
     object->SetWidth(rect.right - rect.left);
@@ -452,7 +458,10 @@ void TGBasePanel::PlaceDroppedObject(TGGraphicControl *object, const GdiRect &re
     if (object->Height() < 15)
         object->SetHeight(15);
     HookObject(object);
-    object->AssignObjectZoom(zoomFactor_);
+    if (zoom == ZoomOfBounds::Zoomed)
+        object->AssignObjectZoom(zoomFactor_);
+    else
+        object->SetObjectZoom(zoomFactor_);
     object->show();
     KeepFrameOnTop();
     DoLabelChanged();

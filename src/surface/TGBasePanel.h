@@ -133,6 +133,10 @@ protected:
     // handlers (its menu may be running) have returned.
     void FreeObject(TGGraphicControl *object);
     void KeepFrameOnTop();
+    // Adopts a new object on top, named prefix + the first free number; rect is in zoomed
+    // pixels, or in 100 % pixels that are then scaled to the zoom.
+    enum class ZoomOfBounds { Zoomed, FullSize };
+    void PlaceObject(TGGraphicControl *object, const QString &namePrefix, const GdiRect &rect, ZoomOfBounds zoom);
     // Writes the selection to the private clipboard file; false when nothing was written.
     virtual bool SaveSelectionToClipboard();
 

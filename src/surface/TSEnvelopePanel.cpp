@@ -104,23 +104,7 @@ void TSEnvelopePanel::DropObject(const GdiRect &dropped)
 
 void TSEnvelopePanel::PlaceCreatedObject(TGGraphicControl *object, const GdiRect &rect)
 {
-    object->hide();
-    object->setParent(this);
-    object->setObjectName(GetUniqueName(object->ClassName()));
-    object->SetTop(rect.top);
-    object->SetLeft(rect.left);
-    object->SetWidth(rect.right - rect.left);
-    object->SetHeight(rect.bottom - rect.top);
-    if (object->Width() < 10)
-        object->SetWidth(10);
-    if (object->Height() < 15)
-        object->SetHeight(15);
-    HookObject(object);
-    object->SetObjectZoom(ZoomFactor());
-    object->show();
-    KeepFrameOnTop();
-    DoLabelChanged();
-    ProcessMessages();
+    PlaceObject(object, object->ClassName(), rect, ZoomOfBounds::FullSize);
 }
 
 void TSEnvelopePanel::AddMailingAddress(const QStringList &lines, const StoredFont &font)

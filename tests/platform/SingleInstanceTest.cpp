@@ -22,6 +22,15 @@ QProcess *StartProgram(const QString &home, const QStringList &arguments)
     return process;
 }
 
+bool WaitUntilListening(const QString &server)
+{
+    return QTest::qWaitFor([&]() {
+        QLocalSocket socket;
+        socket.connectToServer(server);
+        return socket.waitForConnected(100);
+    }, 20000);
+}
+
 }  // namespace
 
 TEST_F(SingleInstanceTest, ALaterStartHandsItsDocumentToTheFirst)
@@ -44,11 +53,7 @@ TEST_F(SingleInstanceTest, SecondProgramEndsAtOnceWhileTheFirstRuns)
     std::unique_ptr<QProcess> first(StartProgram(home_.path(), {}));
     ASSERT_TRUE(first->waitForStarted(10000));
     const QString server = SingleInstance::ServerName(STAMPWELL_PROGRAM);
-    ASSERT_TRUE(QTest::qWaitFor([&]() {
-        QLocalSocket socket;
-        socket.connectToServer(server);
-        return socket.waitForConnected(100);
-    }, 20000));
+    ASSERT_TRUE(WaitUntilListening(server));
     std::unique_ptr<QProcess> second(StartProgram(home_.path(), {"ENV0001.SW"}));
     ASSERT_TRUE(second->waitForFinished(20000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
@@ -63,11 +68,7 @@ TEST_F(SingleInstanceTest, TerminatedProgramRemovesItsSocket)
     std::unique_ptr<QProcess> program(StartProgram(home_.path(), {}));
     ASSERT_TRUE(program->waitForStarted(10000));
     const QString server = SingleInstance::ServerName(STAMPWELL_PROGRAM);
-    ASSERT_TRUE(QTest::qWaitFor([&]() {
-        QLocalSocket socket;
-        socket.connectToServer(server);
-        return socket.waitForConnected(100);
-    }, 20000));
+    ASSERT_TRUE(WaitUntilListening(server));
     program->terminate();
     ASSERT_TRUE(program->waitForFinished(10000));
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);

@@ -1,6 +1,6 @@
 #include "surface/stream/ValueReader.h"
 
-#include "surface/stream/CodePage1252.h"
+#include "platform/Windows1252.h"
 #include "surface/stream/ExtendedFloat.h"
 #include "surface/stream/StreamError.h"
 
@@ -56,7 +56,7 @@ std::uint64_t ValueReader::ReadUnsigned(int size)
 QString ValueReader::ReadShortString()
 {
     const std::uint8_t length = ReadByte();
-    return DecodeCodePage1252(ReadRaw(length));
+    return FromWindows1252(ReadRaw(length));
 }
 
 void ValueReader::ReadListStart()
@@ -112,7 +112,7 @@ QString ValueReader::ReadString()
 {
     switch (ReadTag()) {
     case ValueTag::String: return ReadShortString();
-    case ValueTag::LongString: return DecodeCodePage1252(ReadRaw(qsizetype(ReadUnsigned(4))));
+    case ValueTag::LongString: return FromWindows1252(ReadRaw(qsizetype(ReadUnsigned(4))));
     default: throw StreamError::InvalidValue();
     }
 }

@@ -1,6 +1,6 @@
 #include "surface/stream/ValueWriter.h"
 
-#include "surface/stream/CodePage1252.h"
+#include "platform/Windows1252.h"
 #include "surface/stream/ExtendedFloat.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueTag.h"
@@ -87,7 +87,7 @@ void ValueWriter::WriteFloat(double value)
 
 void ValueWriter::WriteString(const QString &text)
 {
-    const QByteArray bytes = EncodeCodePage1252(text);
+    const QByteArray bytes = ToWindows1252(text);
     if (bytes.size() <= kShortStringBytes) {
         Tag(std::uint8_t(ValueTag::String));
         Int(bytes.size(), 1);
@@ -132,7 +132,7 @@ void ValueWriter::WriteBinary(const QByteArray &data)
 
 void ValueWriter::WriteShortString(const QString &text)
 {
-    const QByteArray bytes = EncodeCodePage1252(text).left(kShortStringBytes);
+    const QByteArray bytes = ToWindows1252(text).left(kShortStringBytes);
     Int(bytes.size(), 1);
     WriteRaw(bytes);
 }

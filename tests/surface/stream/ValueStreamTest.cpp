@@ -1,4 +1,4 @@
-#include "surface/stream/CodePage1252.h"
+#include "platform/Windows1252.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
@@ -108,9 +108,9 @@ TEST(ValueStreamTest, StringsOfUpTo255BytesAreShortAndLongerOnesLong)
 TEST(ValueStreamTest, TextIsStoredInTheWesternWindowsCodePage)
 {
     const QString text = QStringLiteral("Caf\u00E9 \u20AC5 \u201Cquoted\u201D \u2014 \u0160koda \u0178");
-    const QByteArray bytes = EncodeCodePage1252(text);
+    const QByteArray bytes = ToWindows1252(text);
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80" "5 \x93quoted\x94 \x97 \x8Akoda \x9F"));
-    EXPECT_EQ(DecodeCodePage1252(bytes), text);
+    EXPECT_EQ(FromWindows1252(bytes), text);
 }
 
 TEST(ValueStreamTest, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
@@ -118,7 +118,7 @@ TEST(ValueStreamTest, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
     // A CJK character, an emoji (two UTF-16 units), a lone surrogate and a C1 control.
     const QString text = QStringLiteral("a\u4E2Db") + QString::fromUcs4(U"\U0001F600") + QChar(0xD800)
                        + QChar(0x0080) + QStringLiteral("c");
-    EXPECT_EQ(EncodeCodePage1252(text), QByteArray("a?b???c"));
+    EXPECT_EQ(ToWindows1252(text), QByteArray("a?b???c"));
     // Lengths stay those of the bytes written, so the stream stays whole.
     const QByteArray bytes = Written([&](ValueWriter &w) {
         w.WriteString(text);
@@ -134,7 +134,7 @@ TEST(ValueStreamTest, EveryByteSurvivesDecodingAndEncoding)
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte)
         all.append(char(byte));
-    EXPECT_EQ(EncodeCodePage1252(DecodeCodePage1252(all)), all);
+    EXPECT_EQ(ToWindows1252(FromWindows1252(all)), all);
 }
 
 TEST(ValueStreamTest, SetsListTheirMembersAndEndWithAnEmptyName)

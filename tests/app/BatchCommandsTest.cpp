@@ -1,0 +1,161 @@
+#include "StampwellTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class BatchCommandsTest : public StampwellTest {
+protected:
+    ProgramRun Stampwell(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("STAMPWELL_HOME", home_.path());
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(environment);
+        process.start(STAMPWELL_PROGRAM, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    static QString Fixture(const QString &name)
+    {
+        return QStringLiteral(STAMPWELL_TEST_DATA) + "/documents/" + name;
+    }
+
+    static QByteArray Bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace
+
+TEST_F(BatchCommandsTest, DumpPrintsTheEnvelopeAndEveryObjectInFileOrder)
+{
+    const ProgramRun run = Stampwell({"--dump", Fixture("line-no10.SW")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QJsonObject document = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject envelope = document["envelope"].toObject();
+    EXPECT_EQ(envelope["PaperSizeCode"].toInt(), 20);
+    EXPECT_EQ(envelope["ShortSideInches"].toDouble(), 4.125);
+    EXPECT_EQ(envelope["LongSideInches"].toDouble(), 9.5);
+    const QJsonArray objects = document["objects"].toArray();
+    ASSERT_EQ(objects.size(), 1);
+    const QJsonObject line = objects[0].toObject();
+    EXPECT_EQ(line["Class"].toString(), "TELineShape");
+    EXPECT_EQ(line["Left"].toInt(), 10);
+    EXPECT_EQ(line["Top"].toInt(), 20);
+    EXPECT_EQ(line["Width"].toInt(), 100);
+    EXPECT_EQ(line["Height"].toInt(), 15);
+    EXPECT_EQ(line["LineStyle"].toString(), "stHorizontal");
+    EXPECT_EQ(line["Pen"].toObject()["Mode"].toString(), "pmCopy");
+    EXPECT_FALSE(line["Locked"].toBool());
+}
+
+TEST_F(BatchCommandsTest, DumpGivesEveryStoredPropertyOfEachKind)
+{
+    QJsonArray objects;
+    for (const QString &path : {Fixture("shapes-c4.SW"), QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW")}) {
+        const ProgramRun run = Stampwell({"--dump", path});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const QJsonValue &object : QJsonDocument::fromJson(run.out).object()["objects"].toArray())
+            objects.append(object);
+    }
+    QStringList classes;
+    for (const QJsonValue &value : objects) {
+        const QJsonObject object = value.toObject();
+        classes << object["Class"].toString();
+        for (const char *common : {"Left", "Top", "Width", "Height", "Locked", "Unselectable", "Tag", "Hint"})
+            EXPECT_TRUE(object.contains(common)) << common;
+        if (object["Class"] == "TELabel") {
+            for (const char *key : {"Caption", "Alignment", "Angle", "DepthShadow", "DirectionShadow", "colorShadow",
+                                    "DepthHighlight", "DirectionHighlight", "colorHighlight", "Transparent",
+                                    "BackColor", "BorderStyle", "Font"})
+                EXPECT_TRUE(object.contains(key)) << key;
+            const QJsonObject font = object["Font"].toObject();
+            for (const char *key : {"Name", "Height", "Color", "Pitch", "Style"})
+                EXPECT_TRUE(font.contains(key)) << key;
+        } else if (object["Class"] == "TEMultiLineLabel") {
+            for (const char *key : {"Items", "AutoSize", "Alignment", "WordWrap", "Font"})
+                EXPECT_TRUE(object.contains(key)) << key;
+        } else if (object["Class"] == "TEShapes") {
+            for (const char *key : {"Shape", "RoundPerc", "Transparent", "Brush", "Pen"})
+                EXPECT_TRUE(object.contains(key)) << key;
+        } else if (object["Class"] == "TELineShape") {
+            for (const char *key : {"LineStyle", "Pen"})
+                EXPECT_TRUE(object.contains(key)) << key;
+        }
+    }
+    for (const char *kind : {"TELabel", "TEMultiLineLabel", "TEShapes", "TELineShape"})
+        EXPECT_TRUE(classes.contains(kind)) << kind;
+}
+
+TEST_F(BatchCommandsTest, ResaveWritesDocumentsBackByteForByte)
+{
+    QStringList documents{Fixture("empty-no10.SW"), Fixture("line-no10.SW"), Fixture("shapes-c4.SW")};
+    const QDir examples(QStringLiteral(STAMPWELL_SOURCE_DIR) + "/examples");
+    for (const QString &name : examples.entryList({"*.SW"}))
+        documents << examples.filePath(name);
+    for (const QString &path : documents) {
+        const QString copy = DataPath("resaved.SW");
+        const ProgramRun run = Stampwell({"--resave", path, copy});
+        ASSERT_EQ(run.status, 0) << path.toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(Bytes(copy), Bytes(path)) << path.toStdString();
+    }
+}
+
+TEST_F(BatchCommandsTest, DumpShowsTextAsUnicode)
+{
+    const ProgramRun run = Stampwell({"--dump", QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/business-c5.SW")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonArray objects = QJsonDocument::fromJson(run.out).object()["objects"].toArray();
+    QStringList lines;
+    for (const QJsonValue &object : objects)
+        for (const QJsonValue &line : object.toObject()["Items"].toArray())
+            lines << line.toString();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Frau Dr. Müller-Lüdenscheidt")));
+    EXPECT_TRUE(lines.contains(QString::fromUtf8("Königstraße 5")));
+}
+
+TEST_F(BatchCommandsTest, AMissingFileIsNamedAndNothingIsPrinted)
+{
+    const QString missing = DataPath("gone.SW");
+    const ProgramRun run = Stampwell({"--dump", missing});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(run.err), "File " + missing + " no longer exists\n");
+}
+
+TEST_F(BatchCommandsTest, AnUnreadableFileGivesTheOpenMessageAndTheReadersReason)
+{
+    const QString damaged = DataPath("damaged.SW");
+    QByteArray bytes = Bytes(Fixture("line-no10.SW"));
+    bytes[3] = 'X';  // inside the signature
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const ProgramRun run = Stampwell({"--dump", damaged});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              "Unable to open " + damaged + ". Possibly corrupted, possibly not a Stampwell file\nInvalid stream format\n");
+    const ProgramRun resave = Stampwell({"--resave", damaged, DataPath("out.SW")});
+    EXPECT_EQ(resave.status, 1);
+    EXPECT_FALSE(QFile::exists(DataPath("out.SW")));
+}
