@@ -15,7 +15,7 @@ constexpr std::int32_t kWidestPen = 1000;
 }  // namespace
 
 PropertyReader::PropertyReader(ValueReader &values, const QString &path)
-    : values_(values), path_(path), parts_(path.split(QLatin1Char('.')))
+    : values_(values), parts_(path.split(QLatin1Char('.')))
 {
 }
 

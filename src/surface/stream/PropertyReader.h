@@ -22,7 +22,6 @@ class PropertyReader {
 public:
     PropertyReader(ValueReader &values, const QString &path);
 
-    const QString &Path() const { return path_; }
     // Whether the part being resolved names this property, without regard to case.
     bool Is(QLatin1String name) const;
 
@@ -60,7 +59,6 @@ private:
     void Descend();
 
     ValueReader &values_;
-    QString path_;
     QStringList parts_;
     qsizetype part_ = 0;
 };

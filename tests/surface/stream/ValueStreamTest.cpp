@@ -23,6 +23,39 @@ QString ReadFailure(const QByteArray &bytes, const std::function<void(ValueReade
     return QString();
 }
 
+// A device that takes the first bytes it is given and then fails, as a full disk does.
+class FillingDevice : public QIODevice {
+public:
+    explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override
+    {
+        if (length > room_)
+            return -1;
+        room_ -= length;
+        return length;
+    }
+
+private:
+    qint64 room_;
+};
+
+TEST(ValueWriterTest, ADeviceThatStopsTakingBytesIsAWriteError)
+{
+    FillingDevice device(1500);
+    ValueWriter writer(device);
+    try {
+        for (int i = 0; i < 2000; ++i)
+            writer.WriteString(QStringLiteral("twelve bytes"));
+        writer.Flush();
+        ADD_FAILURE() << "wrote without error";
+    } catch (const StreamError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Stream write error"));
+    }
+}
+
 struct IntegerCase {
     const char *name;
     std::int32_t value;
