@@ -13,19 +13,6 @@
 
 namespace {
 
-constexpr int kTextItemTag = 1000;
-
-// The offset as seen on the page once the text is turned by angle degrees.
-QPoint Turned(QPoint offset, int angle)
-{
-    switch (angle) {
-    case 90: return {offset.y(), -offset.x()};
-    case 180: return {-offset.x(), -offset.y()};
-    case 270: return {-offset.y(), offset.x()};
-    default: return offset;
-    }
-}
-
 GdiRect Moved(GdiRect rect, QPoint by)
 {
     return {rect.left + by.x(), rect.top + by.y(), rect.right + by.x(), rect.bottom + by.y()};
@@ -247,8 +234,8 @@ void TGBaseLabel::UpdateLayout()
     else if (angle_ == 180)
         text = Moved(text, {Width() - (text.Width() + 1) - shadowOffset_.y(), 0});
     textRect_ = text;
-    shadowRect_ = Moved(text, Turned(shadowOffset_, angle_));
-    highlightRect_ = Moved(text, Turned(highlightOffset_, angle_));
+    shadowRect_ = Moved(text, TurnedOffset(shadowOffset_, angle_));
+    highlightRect_ = Moved(text, TurnedOffset(highlightOffset_, angle_));
 
     textOrigin_ = StartCorner(textRect_, angle_);
     shadowOrigin_ = StartCorner(shadowRect_, angle_);

@@ -2,6 +2,7 @@
 
 #include "objects/DesignSurface.h"
 #include "objects/SymbolPicker.h"
+#include "objects/TextObjectParts.h"
 #include "platform/GdiText.h"
 #include "platform/Windows1252.h"
 
@@ -10,19 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTextItemTag = 1000;
-
-// The offset as seen on the page once the text is turned by angle degrees.
-QPoint Turned(QPoint offset, int angle)
-{
-    switch (angle) {
-    case 90: return {offset.y(), -offset.x()};
-    case 180: return {-offset.x(), -offset.y()};
-    case 270: return {-offset.y(), offset.x()};
-    default: return offset;
-    }
-}
 
 // How far the three passes spread along one axis.
 int Spread(int shadow, int highlight)
@@ -107,8 +95,8 @@ void TGSymbolLabel::FitToGlyph()
     const TextMetrics metrics = MeasureFont(font);
     const int glyphWidth = TextWidth(font, Caption());
     const int glyphHeight = metrics.Height();
-    const QPoint shadow = Turned(ShadowOffset(), Angle());
-    const QPoint highlight = Turned(HighlightOffset(), Angle());
+    const QPoint shadow = TurnedOffset(ShadowOffset(), Angle());
+    const QPoint highlight = TurnedOffset(HighlightOffset(), Angle());
     const bool upright = Angle() == 90 || Angle() == 270;
     int width = int((upright ? glyphHeight : glyphWidth) * 1.1) + Spread(shadow.x(), highlight.x());
     int height = int((upright ? glyphWidth : glyphHeight) * 1.1) + Spread(shadow.y(), highlight.y());

@@ -63,3 +63,13 @@ void StretchOverObject(TBaseReport &report, const TGGraphicControl &object, doub
         (object.Top() + object.Height()) / pixelsPerInch + yOffset);
     report.StretchGraphic(device, picture);
 }
+
+QPoint TurnedOffset(QPoint offset, int angle)
+{
+    switch (angle) {
+    case 90: return {offset.y(), -offset.x()};
+    case 180: return {-offset.x(), -offset.y()};
+    case 270: return {-offset.y(), offset.x()};
+    default: return offset;
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/StoredFont.h"
 
 #include <QFont>
+#include <QPoint>
 #include <QPicture>
 #include <functional>
 
@@ -15,6 +16,12 @@ class TBaseReport;
 class TGGraphicControl;
 
 // Pieces the single-line and multi-line text objects share.
+
+// The data of the "Text" item of a text object's menu.
+constexpr int kTextItemTag = 1000;
+
+// An offset as seen on the page once the text is turned by angle degrees (0, 90, 180, 270).
+QPoint TurnedOffset(QPoint offset, int angle);
 
 // The font text is measured and drawn in at a zoom: away from 1.0 its size is the stored
 // size in points times the zoom, truncated to whole points.
