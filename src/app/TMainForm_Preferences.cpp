@@ -2,10 +2,10 @@
 
 #include "app/Settings.h"
 #include "envelope/PrinterSupport.h"
-#include "platform/IniFile.h"
-#include "platform/PrinterCheck.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TReportPrinter.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/PrinterCheck.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAction>

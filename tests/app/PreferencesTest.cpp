@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 #include "app/TMainForm.h"
-#include "platform/IniFile.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TReportPrinter.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include "CupsServers.h"

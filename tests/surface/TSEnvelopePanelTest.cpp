@@ -8,8 +8,8 @@
 #include "objects/TEShapes.h"
 #include "objects/TEImage.h"
 #include "objects/TESymbol.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TBaseReport.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
