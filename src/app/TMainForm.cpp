@@ -149,11 +149,11 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     DocumentOpen = false;
-    ShowSetupBeforePrint = true;
+    preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
     Updating = true;
-    PaperSizeCode = 20;
+    envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
 }
 

@@ -1,4 +1,4 @@
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
@@ -18,7 +18,7 @@ float Side(float inches)
 
 }  // namespace
 
-void WriteEnvelopeList(ValueWriter &values, const StoredEnvelopeSize &size)
+void WriteEnvelopeList(ValueWriter &values, const EnvelopeSize &size)
 {
     values.WriteListStart();
     values.WriteFloat(size.ShortSideInches);
@@ -27,9 +27,9 @@ void WriteEnvelopeList(ValueWriter &values, const StoredEnvelopeSize &size)
     values.WriteListEnd();
 }
 
-StoredEnvelopeSize ReadEnvelopeList(ValueReader &values)
+EnvelopeSize ReadEnvelopeList(ValueReader &values)
 {
-    StoredEnvelopeSize size;
+    EnvelopeSize size;
     values.ReadListStart();
     size.ShortSideInches = Side(values.ReadSingle());
     size.LongSideInches = Side(values.ReadSingle());
