@@ -4,7 +4,7 @@
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/PropertyReader.h"
-#include "surface/stream/PropertyWriter.h"
+#include "surface/stream/PropertySink.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
@@ -32,7 +32,7 @@ void RegisterNote()
 {
     RegisteredStreamClasses().Register(
         {QStringLiteral("TNote"), [](QWidget *parent) { return new Note(parent); },
-         [](PropertyWriter &out, const TGGraphicControl &object) {
+         [](PropertySink &out, const TGGraphicControl &object) {
              const auto &note = static_cast<const Note &>(object);
              out.String(QStringLiteral("Caption"), note.caption);
              out.Font(QStringLiteral("Font"), note.font);
