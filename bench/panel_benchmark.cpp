@@ -73,8 +73,11 @@ void AddObjectsAsARead(benchmark::State &state)
     for (int i = 0; i < state.range(0); ++i)
         boxes.append(new Box);
     for (auto _ : state) {
-        for (Box *box : boxes)
-            box->setParent(&panel);
+        {
+            const TGBasePanel::ObjectBatch batch(panel);
+            for (Box *box : boxes)
+                box->setParent(&panel);
+        }
         state.PauseTiming();
         for (Box *box : boxes)
             box->setParent(nullptr);
