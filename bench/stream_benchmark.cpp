@@ -97,7 +97,7 @@ void WriteRecords(benchmark::State &state)
 }
 BENCHMARK(WriteRecords)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Onto the panel, named as documents name them.
+// Onto the panel, named and stacked as the panel's own reads do.
 void ReadRecords(benchmark::State &state)
 {
     Envelope envelope(int(state.range(0)));
@@ -107,6 +107,7 @@ void ReadRecords(benchmark::State &state)
         ValueReader values(bytes);
         ObjectReader reader(values, RegisteredStreamClasses());
         reader.NameHandler = ComponentNamer({});
+        const TGBasePanel::ObjectBatch batch(*envelope.panel);
         reader.ReadObjectList(envelope.panel);
         state.PauseTiming();
         envelope.Clear();
