@@ -3,6 +3,7 @@
 #include "objects/ObjectDialogs.h"
 #include "objects/TGGraphicControl.h"
 #include "platform/gdi/GdiCanvas.h"
+#include "platform/system/RoundHalfEven.h"
 #include "platform/widgets/Messages.h"
 #include "surface/DragFrameOverlay.h"
 #include "surface/TGHandle.h"
@@ -12,17 +13,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 // WM_USER + 42 of the original message loop: objects whose bounds changed ask for a re-fit.
 const QEvent::Type kFitSelectionEvent = QEvent::Type(1066);
-
-int RoundHalfEven(long double value)
-{
-    return int(std::nearbyintl(value));
-}
 
 }  // namespace
 
