@@ -1,7 +1,7 @@
 #include "dialogs/TGFont3DEffects.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "dialogs/DialogWindow.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/TColorDrop.h"
 #include "objects/TGPLabel.h"
 #include "objects/ObjectDialogs.h"

@@ -1,7 +1,7 @@
 #include "dialogs/TGImageBrowser.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "dialogs/DialogWindow.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "objects/ObjectDialogs.h"

@@ -1,7 +1,7 @@
 #include "dialogs/TGetSymbol.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "dialogs/DialogWindow.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/TGSymbolLabel.h"
 #include "platform/widgets/FontDialog.h"
 #include "platform/gdi/GdiText.h"

@@ -1,7 +1,7 @@
 #include "dialogs/TMultiLineTextEditor.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "dialogs/DialogWindow.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/ObjectDialogs.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"

@@ -1,4 +1,4 @@
-#include "dialogs/DialogWindow.h"
+#include "platform/widgets/DialogWindow.h"
 
 #include "platform/widgets/Messages.h"
 
