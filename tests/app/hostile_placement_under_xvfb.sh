@@ -32,8 +32,9 @@ exec "$(dirname "$0")/with_xvfb.sh" sh -c '
       fi
       sleep 0.1
     done
-    stored=$(tr -d "\r" < "$home/SW.ini")
+    # The keys are written one at a time: the file is whole once the program has ended.
     kill "$pid"; wait "$pid" || true
+    stored=$(tr -d "\r" < "$home/SW.ini")
     value() { echo "$stored" | sed -n "s/^$1=//p" | head -n 1; }
     left=$(value Left) top=$(value Top) right=$(value Right) bottom=$(value Bottom)
     if [ "$attempt" -ge 200 ]; then
