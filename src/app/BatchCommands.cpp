@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -28,20 +29,24 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
         err << QCoreApplication::translate("BatchCommands", "File %1 no longer exists").arg(path) << '\n';
         return false;
     }
+    QString reason;
     try {
         panel.ClearObjects();
         panel.LoadFromFile(path);
         SetEnvelopeSizeFromInches(panel, panel.Envelope().ShortSideInches, panel.Envelope().LongSideInches);
         panel.HookAllObjects();
+        return true;
     } catch (const StreamError &error) {
-        err << QCoreApplication::translate("BatchCommands",
-                                           "Unable to open %1. Possibly corrupted, possibly not a Stampwell file")
-                   .arg(path)
-            << '\n'
-            << error.Message() << '\n';
-        return false;
+        reason = error.Message();
+    } catch (const std::bad_alloc &) {
+        reason = StreamError::OutOfMemory().Message();
     }
-    return true;
+    err << QCoreApplication::translate("BatchCommands",
+                                       "Unable to open %1. Possibly corrupted, possibly not a Stampwell file")
+               .arg(path)
+        << '\n'
+        << reason << '\n';
+    return false;
 }
 
 int Dump(const QString &path, QTextStream &out, QTextStream &err)
@@ -88,17 +93,7 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
     return 0;
 }
 
-}  // namespace
-
-bool IsBatchCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0)
-            return true;
-    return false;
-}
-
-std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+std::optional<int> RunCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     const qsizetype dump = arguments.indexOf(QStringLiteral("--dump"));
     if (dump >= 0) {
@@ -117,4 +112,26 @@ std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &ou
         return Resave(arguments[resave + 1], arguments[resave + 2], err);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+bool IsBatchCommand(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0)
+            return true;
+    return false;
+}
+
+std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    try {
+        return RunCommand(arguments, out, err);
+    } catch (const std::bad_alloc &) {
+        // Opening reports this as an unreadable document; here it struck later (the JSON,
+        // the save), or reporting it took the last memory.
+        err << StreamError::OutOfMemory().Message() << '\n';
+        return 1;
+    }
 }
