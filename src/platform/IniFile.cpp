@@ -1,8 +1,9 @@
 #include "platform/IniFile.h"
 
+#include "platform/system/AtomicFileWriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -160,21 +161,21 @@ void Save(const QString &fileName, const IniText &text)
     QByteArray bytes = text.utf8Mark ? kUtf8Mark : QByteArray();
     for (const QString &line : text.lines)
         bytes += (line + text.lineBreak).toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniWriteError(fileName);
+    AtomicFileWriter file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        throw IniWriteError(fileName, file.errorString());
 }
 
 }  // namespace
 
-IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path)
+IniWriteError::IniWriteError(const QString &path, const QString &reason)
+    : std::runtime_error(("Unable to write to " + path + ": " + reason).toStdString()), path_(path), reason_(reason)
 {
 }
 
 QString IniWriteError::Message() const
 {
-    return QCoreApplication::translate("IniFile", "Unable to write to %1").arg(path_);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(path_, reason_);
 }
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName))
