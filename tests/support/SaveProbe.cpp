@@ -2,8 +2,10 @@
 // (with the write-failure shim preloaded):
 //   stampwell_save_probe settings FILE             one settings write, as the preferences make
 //   stampwell_save_probe clipboard DOCUMENT FILE   every object of DOCUMENT copied to FILE
+//   stampwell_save_probe busy OBJECTS FILE          a busy document (BusyDocument.h) saved as FILE
 // Exit status 0 when saved, 1 with the user's message on stderr when not.
 
+#include "BusyDocument.h"
 #include "platform/IniFile.h"
 #include "surface/TGLabelObjectFiler.h"
 #include "surface/TSEnvelopePanel.h"
@@ -31,6 +33,10 @@ int main(int argc, char **argv)
             TGLabelObjectFiler(&window).SaveSelection(panel->Objects(), arguments[3]);
             return 0;
         }
+        if (arguments.size() == 4 && arguments[1] == QLatin1String("busy")) {
+            WriteBusyDocument(arguments[3], arguments[2].toInt());
+            return 0;
+        }
     } catch (const IniWriteError &error) {
         err << error.Message() << '\n';
         return 1;
@@ -38,6 +44,6 @@ int main(int argc, char **argv)
         err << error.Message() << '\n';
         return 1;
     }
-    err << "usage: stampwell_save_probe settings FILE | clipboard DOCUMENT FILE\n";
+    err << "usage: stampwell_save_probe settings FILE | clipboard DOCUMENT FILE | busy OBJECTS FILE\n";
     return 2;
 }
