@@ -5,8 +5,8 @@
 #   bench/kill_during_save.sh BUILD_DIR [TRIALS] [WORKERS]
 #
 # BUILD_DIR is a test build (build/tests). Two thirds of the kills fall while the document is
-# being written (from its temporary file's appearance to a little past its rename), the rest
-# at any moment of the run.
+# being written (from the opening of its temporary file to a little past its rename), the
+# rest at any moment of the run.
 # Takes a few minutes; exits 1 on the first target that is neither file.
 set -euo pipefail
 
@@ -27,24 +27,27 @@ cp "$source_dir/examples/business-c5.SW" "$work/old.SW"
 
 now() { date +%s.%N; }
 random_between() { awk -v low="$1" -v high="$2" -v seed="$RANDOM$RANDOM" 'BEGIN { srand(seed); printf "%.4f", low + rand() * (high - low) }'; }
+# Whether the process has a file open in the folder: the document being written, which has
+# no name there until it is complete.
+writing_in() { [[ -n $(find "/proc/$1/fd" -lname "$2/*" -print -quit 2> /dev/null) ]]; }
 temporary_exists() { compgen -G "$1/doc.SW.*.tmp" > /dev/null; }
 
-# One undisturbed run: how long the whole run takes, and the writing from the temporary
-# file's appearance to its rename.
+# One undisturbed run: how long the whole run takes, and how long the document is open for
+# writing.
 mkdir -p "$work/calibrate"
 cp "$work/old.SW" "$work/calibrate/doc.SW"
 start=$(now)
 "$program" --resave "$work/new.SW" "$work/calibrate/doc.SW" 2> /dev/null &
 pid=$!
-until temporary_exists "$work/calibrate" || ! kill -0 "$pid" 2> /dev/null; do :; done
-appeared=$(now)
-while temporary_exists "$work/calibrate"; do :; done
-renamed=$(now)
+until writing_in "$pid" "$work/calibrate" || ! kill -0 "$pid" 2> /dev/null; do :; done
+opened=$(now)
+while writing_in "$pid" "$work/calibrate"; do :; done
+closed=$(now)
 wait "$pid"
 finished=$(now)
 cmp -s "$work/calibrate/doc.SW" "$work/new.SW" || { echo "an undisturbed resave did not give the new document" >&2; exit 1; }
 whole=$(awk -v a="$start" -v b="$finished" 'BEGIN { print b - a }')
-writing=$(awk -v a="$appeared" -v b="$renamed" 'BEGIN { print b - a }')
+writing=$(awk -v a="$opened" -v b="$closed" 'BEGIN { print b - a }')
 echo "undisturbed resave: ${whole}s, of which ${writing}s writing"
 
 worker() {
@@ -57,7 +60,7 @@ worker() {
         if ((trial % 3 == 0)); then
             sleep "$(random_between 0 "$whole")"
         else
-            until temporary_exists "$folder" || ! kill -0 "$pid" 2> /dev/null; do :; done
+            until writing_in "$pid" "$folder" || ! kill -0 "$pid" 2> /dev/null; do :; done
             sleep "$(random_between 0 "$(awk -v w="$writing" 'BEGIN { print w * 1.2 }')")"
             during=writing
         fi

@@ -3,11 +3,14 @@
 //   STAMPWELL_FAIL_CALL   write, fsync or close
 //   STAMPWELL_FAIL_AT     which of those calls fails, counting from 1
 //   STAMPWELL_FAIL_UNDER  the folder, as an absolute path without symbolic links
+//   STAMPWELL_NO_UNNAMED_FILES  when set, opening an unnamed file (O_TMPFILE) fails as on
+//                         file systems without them ("write-failure shim: no unnamed file")
 // The failing call says so on stderr ("write-failure shim: failed write 3"), so a run in
 // which nothing failed is told apart from one whose failure went unnoticed. A failed close
 // has closed the descriptor, as on the file systems that report errors there.
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -103,4 +106,41 @@ extern "C" int close(int fd)
         return -1;
     }
     return closed;
+}
+
+namespace {
+
+template <typename Open>
+int OpenUnlessUnnamed(Open *real, const char *path, int flags, va_list arguments)
+{
+    const int mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, int) : 0;
+    if ((flags & O_TMPFILE) == O_TMPFILE && std::getenv("STAMPWELL_NO_UNNAMED_FILES")) {
+        static const char note[] = "write-failure shim: no unnamed file\n";
+        RealWrite(STDERR_FILENO, note, sizeof note - 1);
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char *path, int flags, ...)
+{
+    static auto *real = Next<int(const char *, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int descriptor = OpenUnlessUnnamed(real, path, flags, arguments);
+    va_end(arguments);
+    return descriptor;
+}
+
+extern "C" int open64(const char *path, int flags, ...)
+{
+    static auto *real = Next<int(const char *, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int descriptor = OpenUnlessUnnamed(real, path, flags, arguments);
+    va_end(arguments);
+    return descriptor;
 }

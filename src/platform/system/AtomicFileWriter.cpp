@@ -21,6 +21,27 @@ QByteArray FolderOf(const QByteArray &path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
+// Runs make with fresh names beside the target until one is free; false with errno set
+// when none could be made.
+template <typename Make>
+bool WithFreshName(const QByteArray &target, QByteArray &name, Make make)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        if (make(name.constData()))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name.clear();
+    return false;
+}
+
+bool NoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 QByteArray ResolvedTarget(const QByteArray &path)
 {
     struct stat link {};
@@ -58,19 +79,17 @@ bool AtomicFileWriter::open(OpenMode mode)
     if (replacing && ::access(targetPath_.constData(), W_OK) != 0)
         return Fail(errno);
 
-    // Opened by name with 0666, so a new file gets the mode the umask gives any new file.
-    for (int attempt = 0; descriptor_ < 0 && attempt < kNameAttempts; ++attempt) {
-        temporaryPath_ = targetPath_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        descriptor_ = ::open(temporaryPath_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0 && errno != EEXIST) {
-            temporaryPath_.clear();
-            return Fail(errno);
-        }
-    }
-    if (descriptor_ < 0) {
-        temporaryPath_.clear();
-        return Fail(EEXIST);
-    }
+    // An unnamed file vanishes with the process however it ends, even by SIGKILL; it gets a
+    // name only when complete. File systems without them get a named one from the start.
+    // Both are made with 0666, so a new file gets the mode the umask gives any new file.
+    descriptor_ = ::open(FolderOf(targetPath_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && !NoUnnamedFiles(errno))
+        return Fail(errno);
+    if (descriptor_ < 0 && !WithFreshName(targetPath_, temporaryPath_, [this](const char *name) {
+            descriptor_ = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return descriptor_ >= 0;
+        }))
+        return Fail(errno);
     // Before any byte is written, so the contents are never readable by more than the
     // target's mode allows.
     if (replacing && !TakeTargetAttributes())
@@ -139,6 +158,11 @@ bool AtomicFileWriter::Commit()
         return false;
     }
     if (::fsync(descriptor_) != 0)
+        return failAndClose(errno);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+    if (temporaryPath_.isEmpty() && !WithFreshName(targetPath_, temporaryPath_, [&self](const char *name) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        }))
         return failAndClose(errno);
     // Some file systems report a failed write-back only here; the descriptor is gone
     // either way.

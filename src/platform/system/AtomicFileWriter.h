@@ -10,16 +10,19 @@
 //         report(file.errorString());   // the system's reason, e.g. "No space left on device"
 //
 // The bytes go to a temporary file beside the target (same folder, so the rename is atomic),
-// unbuffered, and every write is checked. Commit syncs the file to disk, gives it the
-// target's mode and, where the process may, its owner and group, renames it over the target
-// and syncs the folder. Until Commit has succeeded the target is untouched: a failed write,
-// sync, close or rename, an exception, or a writer destroyed without Commit removes the
-// temporary file and leaves the earlier file byte for byte as it was.
+// unbuffered, and every write is checked. The temporary file has the target's mode and,
+// where the process may, its owner and group from the start; it has no name until Commit
+// where the file system allows, so not even a killed process leaves it behind. Commit syncs
+// it to disk, renames it over the target and syncs the folder. Until Commit has succeeded
+// the target is untouched: a failed write, sync, close or rename, an exception, or a writer
+// destroyed without Commit removes the temporary file and leaves the earlier file byte for
+// byte as it was.
 //
-// As a QIODevice it can be handed to anything that writes to a device (ValueWriter,
-// QTextStream, QPdfWriter). The first failure sticks: later writes fail at once and Commit
-// refuses, so a writer that ignores write()'s result cannot turn a failed file into the
-// target. A target that is a symbolic link is replaced where the link points.
+// As a QIODevice it can be handed to anything that writes to a device: ValueWriter, a
+// QTextStream (flush it before Commit), a QPdfWriter (end its painter before Commit). The
+// first failure sticks: later writes fail at once and Commit refuses, so a writer that
+// ignores write()'s result cannot turn a failed file into the target. A target that is a
+// symbolic link is replaced where the link points.
 class AtomicFileWriter : public QIODevice {
     Q_OBJECT
 public:
@@ -50,6 +53,7 @@ private:
 
     QString fileName_;
     QByteArray targetPath_;
+    // Empty while the temporary file has no name.
     QByteArray temporaryPath_;
     int descriptor_ = -1;
     bool failed_ = false;

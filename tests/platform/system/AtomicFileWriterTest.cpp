@@ -68,10 +68,25 @@ TEST_F(AtomicFileWriterTest, UntilCommitTheTargetIsUntouchedAndAnAbandonedWriter
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write("half a docu"), 11);
         EXPECT_EQ(Bytes(path), "earlier");
-        EXPECT_EQ(Entries(home_.path()).size(), 2);
     }
     EXPECT_EQ(Bytes(path), "earlier");
     EXPECT_EQ(Entries(home_.path()), QStringList({"doc.SW"}));
+}
+
+TEST_F(AtomicFileWriterTest, AnUnfinishedFileHasNoNameSoEvenAKilledSaveLeavesNothing)
+{
+    // tmpfs has unnamed files wherever the program runs.
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
+    const QString path = tmpfs->FilePath("doc.SW");
+    WriteBytes(path, "earlier");
+    AtomicFileWriter file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("later"), 5);
+    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"doc.SW"}));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(Bytes(path), "later");
+    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"doc.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, ANewFileGetsTheModeTheUmaskGives)
