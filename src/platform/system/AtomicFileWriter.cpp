@@ -92,16 +92,15 @@ bool AtomicFileWriter::open(OpenMode mode)
         return Fail(errno);
     // Before any byte is written, so the contents are never readable by more than the
     // target's mode allows.
-    if (replacing && !TakeTargetAttributes())
+    if (replacing && !TakeAttributes(target))
         return false;
     return QIODevice::open(WriteOnly | Unbuffered);
 }
 
-bool AtomicFileWriter::TakeTargetAttributes()
+bool AtomicFileWriter::TakeAttributes(const struct stat &target)
 {
-    struct stat target {};
     struct stat temporary {};
-    if (::stat(targetPath_.constData(), &target) != 0 || ::fstat(descriptor_, &temporary) != 0)
+    if (::fstat(descriptor_, &temporary) != 0)
         return Fail(errno);
     // Owner first: a change of owner clears the set-id bits that the mode then restores.
     if (target.st_uid != temporary.st_uid || target.st_gid != temporary.st_gid) {

@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QString>
 
+struct stat;
+
 // Replaces a file all at once or not at all. Every file the program writes goes through it:
 //
 //     AtomicFileWriter file(path);
@@ -48,7 +50,8 @@ protected:
 
 private:
     bool Fail(int error);
-    bool TakeTargetAttributes();
+    // The target's mode, and its owner and group where the process may give them.
+    bool TakeAttributes(const struct stat &target);
     void Discard();
 
     QString fileName_;
