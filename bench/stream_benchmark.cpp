@@ -1,5 +1,5 @@
 #include "objects/TGGraphicControl.h"
-#include "platform/GdiStyles.h"
+#include "platform/gdi/GdiStyles.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"

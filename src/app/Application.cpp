@@ -2,9 +2,10 @@
 
 #include "app/BatchCommands.h"
 #include "app/TMainForm.h"
-#include "platform/Cursors.h"
-#include "platform/SingleInstance.h"
-#include "platform/TerminationSignals.h"
+#include "dialogs/StandardObjectDialogs.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/system/TerminationSignals.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -49,6 +50,8 @@ int RunStampwell(int argc, char **argv)
     if (instance.HandOverToRunningInstance(documentPath))
         return 0;
 
+    StandardObjectDialogs objectDialogs;
+    InstallObjectDialogs(&objectDialogs);
     ShowBusyCursor();
     QApplication::setApplicationDisplayName(QStringLiteral("Stampwell"));
     TMainForm mainForm;

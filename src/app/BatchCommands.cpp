@@ -119,7 +119,7 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
     try {
         panel.ClearObjects();
         panel.LoadFromFile(path);
-        SetEnvelopeSizeFromInches(panel, panel.ShortSideInches, panel.LongSideInches);
+        SetEnvelopeSizeFromInches(panel, panel.Envelope().ShortSideInches, panel.Envelope().LongSideInches);
         panel.HookAllObjects();
     } catch (const StreamError &error) {
         err << QCoreApplication::translate("BatchCommands",
@@ -141,9 +141,10 @@ int Dump(const QString &path, QTextStream &out, QTextStream &err)
     QJsonArray objects;
     for (TGGraphicControl *object : panel.Objects())
         objects.append(ObjectJson(object));
-    const QJsonObject envelope{{"PaperSizeCode", panel.PaperSizeCode},
-                               {"ShortSideInches", ShortestDecimal(panel.ShortSideInches)},
-                               {"LongSideInches", ShortestDecimal(panel.LongSideInches)}};
+    const EnvelopeSize &size = panel.Envelope();
+    const QJsonObject envelope{{"PaperSizeCode", size.PaperSizeCode},
+                               {"ShortSideInches", ShortestDecimal(size.ShortSideInches)},
+                               {"LongSideInches", ShortestDecimal(size.LongSideInches)}};
     out << QJsonDocument(QJsonObject{{"envelope", envelope}, {"objects", objects}}).toJson(QJsonDocument::Indented);
     return 0;
 }

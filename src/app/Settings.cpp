@@ -1,9 +1,9 @@
 #include "app/Settings.h"
 
-#include "platform/IniFile.h"
-#include "platform/Messages.h"
-#include "platform/ProgramPaths.h"
-#include "platform/ScreenMetrics.h"
+#include "platform/system/IniFile.h"
+#include "platform/widgets/Messages.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/system/ScreenMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,11 +4,11 @@
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
-#include "platform/Cursors.h"
-#include "platform/HelpWindow.h"
-#include "platform/Messages.h"
-#include "platform/ToolTips.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/ToolTips.h"
+#include "platform/widgets/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -149,11 +149,11 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     DocumentOpen = false;
-    ShowSetupBeforePrint = true;
+    preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
     Updating = true;
-    PaperSizeCode = 20;
+    envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
 }
 

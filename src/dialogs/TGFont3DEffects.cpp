@@ -3,9 +3,9 @@
 #include "dialogs/DialogButtonStrip.h"
 #include "dialogs/TColorDrop.h"
 #include "objects/TGPLabel.h"
-#include "objects/TextDialogs.h"
-#include "platform/Messages.h"
-#include "platform/WhatsThis.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -3,12 +3,12 @@
 #include "dialogs/DialogButtonStrip.h"
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
-#include "objects/PictureDialogs.h"
-#include "platform/Cursors.h"
-#include "platform/Messages.h"
-#include "platform/PictureFile.h"
-#include "platform/ProgramPaths.h"
-#include "platform/WhatsThis.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
+#include "platform/picture/PictureFile.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QCheckBox>
 #include <QDir>

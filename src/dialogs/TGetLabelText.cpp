@@ -1,9 +1,9 @@
 #include "dialogs/TGetLabelText.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "objects/TextDialogs.h"
-#include "platform/Messages.h"
-#include "platform/WhatsThis.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QLabel>
 #include <QLineEdit>

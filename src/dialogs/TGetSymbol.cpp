@@ -1,11 +1,11 @@
 #include "dialogs/TGetSymbol.h"
 
 #include "dialogs/DialogButtonStrip.h"
-#include "objects/SymbolPicker.h"
-#include "platform/FontDialog.h"
-#include "platform/GdiText.h"
-#include "platform/Messages.h"
-#include "platform/WhatsThis.h"
+#include "objects/TGSymbolLabel.h"
+#include "platform/widgets/FontDialog.h"
+#include "platform/gdi/GdiText.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "envelope/TEnvelopeFeed.h"
 
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QCheckBox>
 #include <QFrame>

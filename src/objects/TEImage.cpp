@@ -1,10 +1,10 @@
 #include "objects/TEImage.h"
 
-#include "objects/PictureDialogs.h"
-#include "platform/GdiCanvas.h"
-#include "platform/Messages.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TBaseReport.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/gdi/GdiCanvas.h"
+#include "platform/widgets/Messages.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TBaseReport.h"
 
 #include <QDir>
 #include <QMenu>
@@ -113,7 +113,8 @@ void TEImage::LoadImageFromDisk()
     ImageBrowserChoice choice;
     choice.stretch = stretch_;
     choice.autoSize = autoSize_;
-    if (ExecImageBrowser(choice) && !choice.fileName.isEmpty()) {
+    ObjectDialogs *dialogs = Dialogs();
+    if (dialogs && dialogs->BrowseImage(choice) && !choice.fileName.isEmpty()) {
         if (choice.picture && !choice.picture->IsEmpty()) {
             picture_ = choice.picture;
             stretch_ = choice.stretch;

@@ -1,10 +1,10 @@
 #include "objects/TEShapes.h"
 
 #include "objects/ShapePen.h"
-#include "platform/ColorDialog.h"
-#include "platform/GdiCanvas.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TBaseReport.h"
+#include "platform/widgets/ColorDialog.h"
+#include "platform/gdi/GdiCanvas.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TBaseReport.h"
 
 #include <QMenu>
 #include <QPainter>

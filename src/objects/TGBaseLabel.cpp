@@ -1,10 +1,10 @@
 #include "objects/TGBaseLabel.h"
 
-#include "objects/TextDialogs.h"
+#include "objects/ObjectDialogs.h"
 #include "objects/TextObjectParts.h"
-#include "platform/ColorDialog.h"
-#include "platform/FontDialog.h"
-#include "platform/GdiText.h"
+#include "platform/widgets/ColorDialog.h"
+#include "platform/widgets/FontDialog.h"
+#include "platform/gdi/GdiText.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -413,7 +413,8 @@ void TGBaseLabel::UpdateMenuChecks()
 void TGBaseLabel::RunTextDialog()
 {
     QString text = caption_;
-    if (!ExecLabelTextDialog(text))
+    ObjectDialogs *dialogs = Dialogs();
+    if (!dialogs || !dialogs->EditLabelText(text))
         return;
     SetCaption(text);
     FitToText();
@@ -422,7 +423,7 @@ void TGBaseLabel::RunTextDialog()
 
 void TGBaseLabel::OpenEffects()
 {
-    if (ExecFont3DEffectsDialog(*this))
+    if (ObjectDialogs *dialogs = Dialogs(); dialogs && dialogs->EditFont3DEffects(*this))
         NotifyChanged();
 }
 

@@ -2,8 +2,8 @@
 
 #include "objects/DesignSurface.h"
 #include "objects/ObjectMouseHook.h"
-#include "platform/Cursors.h"
-#include "platform/Messages.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -36,6 +36,12 @@ TGGraphicControl::~TGGraphicControl()
 DesignSurface *TGGraphicControl::Surface() const
 {
     return SurfaceOf(this);
+}
+
+ObjectDialogs *TGGraphicControl::Dialogs() const
+{
+    DesignSurface *surface = Surface();
+    return surface ? surface->Dialogs() : nullptr;
 }
 
 void TGGraphicControl::SetBounds(int left, int top, int width, int height)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StoredFont.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QWidget>
 #include <array>
@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class DesignSurface;
+class ObjectDialogs;
 class ObjectMouseHook;
 class TBaseReport;
 
@@ -82,6 +83,8 @@ protected:
     void Clone();
 
     DesignSurface *Surface() const;
+    // The dialogs this object may open: its panel's; null off a panel.
+    ObjectDialogs *Dialogs() const;
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -1,8 +1,8 @@
 #include "objects/TextObjectParts.h"
 
 #include "objects/TGGraphicControl.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TBaseReport.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TBaseReport.h"
 
 #include <QCoreApplication>
 #include <QMenu>

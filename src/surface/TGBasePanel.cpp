@@ -1,12 +1,14 @@
 #include "surface/TGBasePanel.h"
 
+#include "objects/ObjectDialogs.h"
+
 #include "objects/TGGraphicControl.h"
-#include "platform/Cursors.h"
-#include "platform/FontDialog.h"
-#include "platform/GdiCanvas.h"
-#include "platform/Messages.h"
-#include "platform/ProgramPaths.h"
-#include "platform/Tick.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/FontDialog.h"
+#include "platform/gdi/GdiCanvas.h"
+#include "platform/widgets/Messages.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/system/Tick.h"
 #include "surface/TGHandle.h"
 #include "surface/TGLabelObjectFiler.h"
 #include "surface/stream/StreamError.h"
@@ -941,4 +943,9 @@ void TGBasePanel::ChooseObjectsFont()
     for (TGGraphicControl *object : selected)
         object->SetObjectFont(font);
     update();
+}
+
+ObjectDialogs *TGBasePanel::Dialogs() const
+{
+    return InstalledObjectDialogs();
 }

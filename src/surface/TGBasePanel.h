@@ -2,8 +2,8 @@
 
 #include "objects/DesignSurface.h"
 #include "objects/ObjectMouseHook.h"
-#include "platform/GdiRect.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiRect.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QImage>
 #include <QList>
@@ -119,6 +119,7 @@ public:
     TGGraphicControl *CloneObject(TGGraphicControl *object) override;
     void HookAllObjects() override;
     void PostFitSelection() override;
+    ObjectDialogs *Dialogs() const override;
 
     // ObjectMouseHook
     void ObjectMouseDown(TGGraphicControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;

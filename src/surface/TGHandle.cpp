@@ -1,9 +1,9 @@
 #include "surface/TGHandle.h"
 
 #include "objects/TGGraphicControl.h"
-#include "platform/Cursors.h"
-#include "platform/Messages.h"
-#include "platform/Tick.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
+#include "platform/system/Tick.h"
 #include "surface/TGBasePanel.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GdiRect.h"
-#include "platform/StoredColor.h"
+#include "platform/gdi/GdiRect.h"
+#include "platform/gdi/StoredColor.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/TGBasePanel.h"
+#include "surface/stream/EnvelopeSize.h"
 
 enum class TLPanelState {
     psPointing, psLabel, psMultiLineLabel, psRectangle, psEllipse, psRoundRectangle,
@@ -29,9 +30,10 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
-    int PaperSizeCode = 20;
-    float ShortSideInches = 4.125f;
-    float LongSideInches = 9.5f;
+    // The envelope's size as the document keeps it; setting it does not resize the panel
+    // (SetEnvelopeSizeFromInches does).
+    const EnvelopeSize &Envelope() const { return envelope_; }
+    void SetEnvelope(const EnvelopeSize &size) { envelope_ = size; }
 
     void ResetObjectsZoom();
     void ApplyZoomToObjects();
@@ -62,4 +64,5 @@ protected:
 
 private:
     TLPanelState panelState_ = TLPanelState::psPointing;
+    EnvelopeSize envelope_;
 };

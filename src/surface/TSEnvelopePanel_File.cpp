@@ -2,7 +2,7 @@
 
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamFile.h"
 #include "surface/stream/ValueReader.h"
@@ -40,7 +40,7 @@ void TSEnvelopePanel::SaveToFile(const QString &fileName)
         });
         WriteObjectList(file.Values(), RegisteredStreamClasses(), Objects());
     }
-    WriteEnvelopeList(file.Values(), {ShortSideInches, LongSideInches, PaperSizeCode});
+    WriteEnvelopeList(file.Values(), envelope_);
     file.Commit();
 }
 
@@ -50,7 +50,7 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
         return;
     const QByteArray bytes = ReadStreamFile(fileName);
     ValueReader values(bytes);
-    StoredEnvelopeSize size;
+    EnvelopeSize size;
     {
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
         const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
@@ -60,7 +60,5 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
     }
-    ShortSideInches = size.ShortSideInches;
-    LongSideInches = size.LongSideInches;
-    PaperSizeCode = size.PaperSizeCode;
+    envelope_ = size;
 }

@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 #include "app/TMainForm.h"
-#include "platform/IniFile.h"
-#include "platform/ScreenMetrics.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/ScreenMetrics.h"
 
 #include "StampwellTest.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/TMainForm.h"
 #include "app/TSplashform.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 

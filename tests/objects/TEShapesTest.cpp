@@ -1,7 +1,7 @@
 #include "objects/TEShapes.h"
 
 #include "ShapeTestPanel.h"
-#include "platform/ScreenMetrics.h"
+#include "platform/system/ScreenMetrics.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "objects/TGGraphicControl.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamFile.h"
 #include "surface/stream/ValueWriter.h"
@@ -27,6 +27,6 @@ void WriteBusyDocument(const QString &path, int objects)
         WriteRootObject(file.Values(), RegisteredStreamClasses(), *object);
     }
     file.Values().WriteListEnd();
-    WriteEnvelopeList(file.Values(), {panel->ShortSideInches, panel->LongSideInches, panel->PaperSizeCode});
+    WriteEnvelopeList(file.Values(), panel->Envelope());
     file.Commit();
 }

@@ -6,7 +6,7 @@
 // Exit status 0 when saved, 1 with the user's message on stderr when not.
 
 #include "BusyDocument.h"
-#include "platform/IniFile.h"
+#include "platform/system/IniFile.h"
 #include "surface/TGLabelObjectFiler.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/StreamError.h"

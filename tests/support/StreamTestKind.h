@@ -2,8 +2,8 @@
 
 #include "objects/ObjectTypes.h"
 #include "objects/TGGraphicControl.h"
-#include "platform/GdiStyles.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiStyles.h"
+#include "platform/gdi/StoredFont.h"
 #include "surface/stream/ObjectKindStreams.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/PropertyReader.h"

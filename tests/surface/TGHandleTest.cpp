@@ -3,7 +3,7 @@
 
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
-#include "platform/Cursors.h"
+#include "platform/widgets/Cursors.h"
 
 #include <QApplication>
 #include <QMenu>

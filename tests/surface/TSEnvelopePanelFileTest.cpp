@@ -137,18 +137,16 @@ TEST_F(EnvelopePanelFileTest, EnvelopeSizesStoredAsIntegersReadAsFloats)
     const QString path = DataPath(QStringLiteral("integers.SW"));
     WriteFile(path, Bytes("01 00 01 02 04 03 0B 00 02 25 00"));
     panel_->LoadFromFile(path);
-    EXPECT_EQ(panel_->ShortSideInches, 4.0f);
-    EXPECT_EQ(panel_->LongSideInches, 11.0f);
-    EXPECT_EQ(panel_->PaperSizeCode, 37);
+    EXPECT_EQ(panel_->Envelope(), (EnvelopeSize{4.0f, 11.0f, 37}));
 }
 
 TEST_F(EnvelopePanelFileTest, OpeningAFileThatDoesNotExistChangesNothing)
 {
     AddObject(QRect(1, 2, 30, 40));
-    panel_->PaperSizeCode = 28;
+    panel_->SetEnvelope({4.5f, 6.375f, 28});
     EXPECT_EQ(StreamFailure([&]() { panel_->LoadFromFile(DataPath(QStringLiteral("gone.SW"))); }), QString());
     EXPECT_EQ(PanelObjects().size(), 1);
-    EXPECT_EQ(panel_->PaperSizeCode, 28);
+    EXPECT_EQ(panel_->Envelope().PaperSizeCode, 28);
 }
 
 TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelopeFields)
@@ -158,14 +156,14 @@ TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelope
                         + RecordStart("TTestKind", "B") + Property("Width", "07") + Short("Wide") + Bytes("00 00 00")
                         + Envelope10List());
     panel_->SetZoomFactor(0.5f);
-    panel_->PaperSizeCode = 35;
+    panel_->SetEnvelope({4.33f, 9.06f, 35});
 
     EXPECT_EQ(StreamFailure([&]() { panel_->LoadFromFile(path); }),
               QStringLiteral("Error reading Component1.Width: Invalid property value"));
     const QList<StreamTestKind *> objects = PanelObjects();
     ASSERT_EQ(objects.size(), 1);
     EXPECT_EQ(objects[0]->Width(), 50);
-    EXPECT_EQ(panel_->PaperSizeCode, 35);
+    EXPECT_EQ(panel_->Envelope().PaperSizeCode, 35);
 }
 
 TEST_F(EnvelopePanelFileTest, SavingWhereNoFileCanBeMadeFails)

@@ -6,7 +6,7 @@
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "objects/TESymbol.h"
-#include "platform/StoredGraphic.h"
+#include "platform/picture/StoredGraphic.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/PropertyReader.h"

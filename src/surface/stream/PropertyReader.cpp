@@ -1,7 +1,7 @@
 #include "surface/stream/PropertyReader.h"
 
-#include "platform/GdiStyles.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiStyles.h"
+#include "platform/gdi/StoredFont.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/ValueReader.h"
 

@@ -1,7 +1,7 @@
 #include "surface/stream/PropertyWriter.h"
 
-#include "platform/GdiStyles.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiStyles.h"
+#include "platform/gdi/StoredFont.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueWriter.h"

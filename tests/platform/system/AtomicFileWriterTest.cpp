@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/AtomicFileWriter.h"
 
 #include "support/SmallTmpfs.h"

@@ -1,6 +1,6 @@
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
@@ -81,7 +81,7 @@ TEST_F(ObjectStreamTest, No10EnvelopeListIsWrittenByteForByte)
     const QByteArray bytes = Written([](ValueWriter &w) { WriteEnvelopeList(w, {4.125f, 9.5f, 20}); });
     EXPECT_EQ(bytes, Envelope10List());
     ValueReader reader(bytes);
-    EXPECT_EQ(ReadEnvelopeList(reader), (StoredEnvelopeSize{4.125f, 9.5f, 20}));
+    EXPECT_EQ(ReadEnvelopeList(reader), (EnvelopeSize{4.125f, 9.5f, 20}));
 }
 
 TEST_F(ObjectStreamTest, PropertiesAtTheirDefaultsAreLeftOut)
@@ -407,7 +407,7 @@ TEST(EnvelopeListTest, SidesStoredAsIntegersReadAsFloats)
 {
     const QByteArray bytes = Bytes("01 02 04 03 0A 00 02 14 00");
     ValueReader reader(bytes);
-    EXPECT_EQ(ReadEnvelopeList(reader), (StoredEnvelopeSize{4.0f, 10.0f, 20}));
+    EXPECT_EQ(ReadEnvelopeList(reader), (EnvelopeSize{4.0f, 10.0f, 20}));
 }
 
 // Whatever the bytes, reading ends in a result or a StreamError, never out of bounds.

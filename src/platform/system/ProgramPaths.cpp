@@ -1,0 +1,36 @@
+#include "platform/system/ProgramPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString WithSeparator(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+}  // namespace
+
+QString ProgramFolder()
+{
+    return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString DataFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("STAMPWELL_HOME");
+    if (!fromEnvironment.isEmpty()) {
+        QDir().mkpath(fromEnvironment);
+        return WithSeparator(QDir(fromEnvironment).absolutePath());
+    }
+    if (QFileInfo::exists(ProgramFolder() + QStringLiteral("SW.ini")))
+        return ProgramFolder();
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(perUser);
+    return WithSeparator(perUser);
+}
