@@ -54,6 +54,7 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
     {
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
         const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
