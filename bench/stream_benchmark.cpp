@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -144,6 +145,45 @@ void OpenDocument(benchmark::State &state)
     }
 }
 BENCHMARK(OpenDocument)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A document of the envelope's own kinds, the shipped examples' objects over and over, and
+// the window and panel it opens into at 100 %, as the batch commands open it.
+struct ExampleDocument {
+    explicit ExampleDocument(int objects)
+    {
+        panel = new TSEnvelopePanel(&window);
+        const QDir examples(QStringLiteral(STAMPWELL_SOURCE_DIR "/examples"));
+        const QStringList files = examples.entryList({QStringLiteral("*.SW")}, QDir::Files, QDir::Name);
+        for (int i = 0; panel->Objects().size() < objects; ++i)
+            panel->LoadFromFile(examples.filePath(files[i % files.size()]));
+        const QList<TGGraphicControl *> extra = panel->Objects().mid(objects);
+        qDeleteAll(extra);
+        path = folder.filePath(QStringLiteral("examples.SW"));
+        panel->SaveToFile(path);
+        Clear();
+    }
+
+    void Clear() { qDeleteAll(panel->Objects()); }
+
+    QWidget window;
+    TSEnvelopePanel *panel = nullptr;
+    QTemporaryDir folder;
+    QString path;
+};
+
+// Opening a document of text, shapes and lines; the objects read go again between runs.
+void ReadEnvelopeDocument(benchmark::State &state)
+{
+    ExampleDocument document(int(state.range(0)));
+    for (auto _ : state) {
+        document.panel->LoadFromFile(document.path);
+        state.PauseTiming();
+        document.Clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadEnvelopeDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

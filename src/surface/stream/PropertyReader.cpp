@@ -14,19 +14,28 @@ constexpr std::int32_t kWidestPen = 1000;
 
 }  // namespace
 
-PropertyReader::PropertyReader(ValueReader &values, const QString &path)
-    : values_(values), parts_(path.split(QLatin1Char('.')))
+PropertyReader::PropertyReader(ValueReader &values, QStringView path) : values_(values)
 {
+    Resolve(path);
+}
+
+void PropertyReader::Resolve(QStringView path)
+{
+    const qsizetype dot = path.indexOf(QLatin1Char('.'));
+    moreParts_ = dot >= 0;
+    part_ = moreParts_ ? path.first(dot) : path;
+    rest_ = moreParts_ ? path.sliced(dot + 1) : QStringView();
 }
 
 bool PropertyReader::Is(QLatin1String name) const
 {
-    return parts_.at(part_).compare(name, Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length of the names documents use.
+    return part_.size() == name.size() && part_.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::Leaf() const
 {
-    if (part_ + 1 < parts_.size())
+    if (moreParts_)
         throw StreamError::InvalidPath();
 }
 
@@ -34,9 +43,9 @@ void PropertyReader::Descend()
 {
     // A contained object given a value of its own would be a reference to another
     // component, which documents never hold.
-    if (part_ + 1 >= parts_.size())
+    if (!moreParts_)
         throw StreamError::InvalidValue();
-    ++part_;
+    Resolve(rest_);
 }
 
 void PropertyReader::Unknown()
