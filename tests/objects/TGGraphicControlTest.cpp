@@ -111,6 +111,15 @@ TEST_F(ObjectBaseTest, LockedItemTicksWithTheFlag)
     EXPECT_FALSE(locked->isChecked());
 }
 
+TEST_F(ObjectBaseTest, TheMenuFirstOpenedTicksLockedAsReadFromADocument)
+{
+    TestObject *object = AddObject(10, 10, 40, 40);
+    object->SetLoading(true);
+    object->SetLocked(true);
+    object->SetLoading(false);
+    EXPECT_TRUE(ObjectMenuItem(object, "Locked")->isChecked());
+}
+
 TEST_F(ObjectBaseTest, UnselectableLeavesTheSelectionAtOnce)
 {
     TestObject *object = AddObject(10, 10, 40, 40);
