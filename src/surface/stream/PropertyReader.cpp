@@ -29,8 +29,18 @@ void PropertyReader::Resolve(QStringView path)
 
 bool PropertyReader::Is(QLatin1String name) const
 {
-    // Case folding keeps the length of the names documents use.
-    return part_.size() == name.size() && part_.compare(name, Qt::CaseInsensitive) == 0;
+    // Every property of a document is asked for here, most of them several times, and
+    // folding both names is slow. Folding maps one code unit to one, so a name of another
+    // length never matches; the names a kind asks for mostly differ in their first letter
+    // (only an ASCII letter is compared so); and writers spell names as the kinds do.
+    if (part_.size() != name.size())
+        return false;
+    if (!part_.isEmpty() && part_.front().unicode() < 0x80) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(part_.front().unicode()) != lower(name.front().unicode()))
+            return false;
+    }
+    return part_ == name || part_.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::Leaf() const
