@@ -146,6 +146,8 @@ void OpenDocument(benchmark::State &state)
     envelope.window.show();
     for (auto _ : state) {
         envelope.panel->LoadFromFile(path);
+        // Until the user sees it.
+        QCoreApplication::processEvents();
         state.PauseTiming();
         envelope.Clear();
         state.ResumeTiming();

@@ -53,7 +53,13 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
     EnvelopeSize size;
     {
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
-        const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        // One repaint of the panel afterwards, instead of one region more for every object
+        // shown and moved.
+        setUpdatesEnabled(false);
+        const OnScopeExit zoom([this]() {
+            ApplyZoomToObjects();
+            setUpdatesEnabled(true);
+        });
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
