@@ -16,10 +16,15 @@
 
 namespace {
 
-// A panel as the main window holds one, at 100 %, never shown.
+// A panel as the main window holds one, at 100 %, never shown. The process ends with its
+// one command, so the window and the objects read into it are left to the process instead
+// of being taken apart one by one; the pointer that stays set keeps them reachable, which
+// tells leak checkers they were kept on purpose.
 struct DocumentPanel {
-    QWidget window;
-    TSEnvelopePanel *panel = new TSEnvelopePanel(&window);
+    DocumentPanel() { kept = window; }
+    QWidget *window = new QWidget;
+    TSEnvelopePanel *panel = new TSEnvelopePanel(window);
+    static inline QWidget *kept = nullptr;
 };
 
 // Reads as Open does; false after telling why on err.

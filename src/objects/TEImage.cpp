@@ -125,21 +125,18 @@ void TEImage::LoadImageFromDisk()
     QDir::setCurrent(startFolder);
 }
 
-void TEImage::ObjectLoaded()
+void TEImage::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Load Image From Disk")), &QAction::triggered, this, &TEImage::LoadImageFromDisk);
-    menu->addSeparator();
-    stretchItem_ = menu->addAction(tr("Stretch to Fit"));
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Load Image From Disk")), &QAction::triggered, this, &TEImage::LoadImageFromDisk);
+    menu.addSeparator();
+    stretchItem_ = menu.addAction(tr("Stretch to Fit"));
     stretchItem_->setCheckable(true);
     connect(stretchItem_, &QAction::triggered, this, [this]() { SetStretch(!stretch_); });
-    autoSizeItem_ = menu->addAction(tr("AutoSize"));
+    autoSizeItem_ = menu.addAction(tr("AutoSize"));
     autoSizeItem_->setCheckable(true);
     connect(autoSizeItem_, &QAction::triggered, this, [this]() { SetAutoSize(!autoSize_); });
-    UpdateMenuChecks();
-    connect(menu, &QMenu::aboutToShow, this, &TEImage::UpdateMenuChecks);
 }
 
 void TEImage::UpdateMenuChecks()

@@ -43,12 +43,11 @@ void TELineShape::StretchToEdges()
     update();
 }
 
-void TELineShape::ObjectLoaded()
+void TELineShape::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    QMenu *styles = menu->addMenu(tr("Style"));
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    QMenu *styles = menu.addMenu(tr("Style"));
     styleItems_.clear();
     const std::pair<TLineStyle, QString> choices[] = {
         {TLineStyle::stHorizontal, tr("Horizontal")},
@@ -66,15 +65,14 @@ void TELineShape::ObjectLoaded()
         });
         styleItems_.append(item);
     }
-    connect(menu->addAction(tr("Color")), &QAction::triggered, this, &TELineShape::ChooseColor);
-    thicknessItems_ = AddLineThicknessMenu(menu, [this](int width) {
+    connect(menu.addAction(tr("Color")), &QAction::triggered, this, &TELineShape::ChooseColor);
+    thicknessItems_ = AddLineThicknessMenu(&menu, [this](int width) {
         pen_.width = width;
         update();
         NotifyChanged();
     });
-    menu->addSeparator();
-    connect(menu->addAction(tr("Stretch To Edges")), &QAction::triggered, this, &TELineShape::StretchToEdges);
-    connect(menu, &QMenu::aboutToShow, this, &TELineShape::UpdateMenuChecks);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Stretch To Edges")), &QAction::triggered, this, &TELineShape::StretchToEdges);
 }
 
 void TELineShape::UpdateMenuChecks()

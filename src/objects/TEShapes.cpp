@@ -72,35 +72,33 @@ void TEShapes::SetBrush(const GdiBrush &brush)
     update();
 }
 
-void TEShapes::ObjectLoaded()
+void TEShapes::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Background Color")), &QAction::triggered, this, &TEShapes::ChooseBackgroundColor);
-    connect(menu->addAction(tr("Line Color")), &QAction::triggered, this, &TEShapes::ChooseLineColor);
-    thicknessItems_ = AddLineThicknessMenu(menu, [this](int width) {
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Background Color")), &QAction::triggered, this, &TEShapes::ChooseBackgroundColor);
+    connect(menu.addAction(tr("Line Color")), &QAction::triggered, this, &TEShapes::ChooseLineColor);
+    thicknessItems_ = AddLineThicknessMenu(&menu, [this](int width) {
         pen_.width = width;
         update();
         NotifyChanged();
     });
-    menu->addSeparator();
-    transparentItem_ = menu->addAction(tr("Transparent"));
+    menu.addSeparator();
+    transparentItem_ = menu.addAction(tr("Transparent"));
     transparentItem_->setCheckable(true);
     connect(transparentItem_, &QAction::triggered, this, [this]() {
         SetTransparent(!transparent_);
         NotifyChanged();
     });
     if (Rounded()) {
-        menu->addSeparator();
-        QMenu *rounding = menu->addMenu(tr("Degree of Rounding"));
+        menu.addSeparator();
+        QMenu *rounding = menu.addMenu(tr("Degree of Rounding"));
         for (int percent = 20; percent <= 80; percent += 10)
             connect(rounding->addAction(tr("%1 %").arg(percent)), &QAction::triggered, this, [this, percent]() {
                 SetRoundPerc(percent);
                 NotifyChanged();
             });
     }
-    connect(menu, &QMenu::aboutToShow, this, &TEShapes::UpdateMenuChecks);
 }
 
 void TEShapes::UpdateMenuChecks()

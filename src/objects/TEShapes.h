@@ -34,12 +34,12 @@ public:
     const GdiBrush &Brush() const { return brush_; }
     void SetBrush(const GdiBrush &brush);
 
-    // The menu's "Degree of Rounding" exists only when Shape is rounded at this point.
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    // The menu's "Degree of Rounding" exists only when Shape is rounded at this point.
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
 
 private:

@@ -67,9 +67,12 @@ public:
 
     void SetMouseHook(ObjectMouseHook *hook) { hook_ = hook; }
 
-    // Builds the object menu; runs once after creation or after reading.
-    virtual void ObjectLoaded();
+    // Runs once after creation or after reading, when the stored properties are in.
+    virtual void ObjectLoaded() {}
+    // Null until the menu first pops up: a document of thousands of objects opens without
+    // building thousands of menus that are mostly never shown.
     QMenu *ObjectMenu() const { return objectMenu_; }
+    // Builds the menu on first use, then ticks it by the object's state.
     void PopupObjectMenu(const QPoint &globalPosition);
     virtual void UpdateMenuChecks() {}
 
@@ -89,6 +92,8 @@ public:
     void NotifyChanged();
 
 protected:
+    // The common items; kinds append their own after calling this.
+    virtual void BuildObjectMenu(QMenu &menu);
     virtual void Paint(QPainter &painter);
     virtual void BoundsChanged();
     void Clone();

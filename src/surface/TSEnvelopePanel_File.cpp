@@ -55,7 +55,13 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
         const QByteArray bytes = ReadStreamFile(fileName);
         ValueReader values(bytes);
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
-        const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        // One repaint of the panel afterwards, instead of one region more for every object
+        // shown and moved.
+        setUpdatesEnabled(false);
+        const OnScopeExit zoom([this]() {
+            ApplyZoomToObjects();
+            setUpdatesEnabled(true);
+        });
         const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.

@@ -164,6 +164,19 @@ TEST_F(BatchCommandsTest, AnUnreadableFileGivesTheOpenMessageAndTheReadersReason
     EXPECT_FALSE(QFile::exists(DataPath("out.SW")));
 }
 
+TEST_F(BatchCommandsTest, ScriptsLeaveTheClipboardOfAProgramOnTheSameDataFolderAlone)
+{
+    const QString clipboard = DataPath("Clipbrd.tmp");
+    const QByteArray copied = Bytes(Fixture("line-no10.SW"));
+    QFile file(clipboard);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(copied);
+    file.close();
+    EXPECT_EQ(Stampwell({"--dump", Fixture("shapes-c4.SW")}).status, 0);
+    EXPECT_EQ(Stampwell({"--resave", Fixture("shapes-c4.SW"), DataPath("out.SW")}).status, 0);
+    EXPECT_EQ(Bytes(clipboard), copied);
+}
+
 namespace {
 
 // Every sample document: the shipped examples and the test documents.

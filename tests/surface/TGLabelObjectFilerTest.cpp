@@ -3,6 +3,7 @@
 #include "surface/TGBasePanel.h"
 #include "surface/stream/StreamClasses.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/ModalDriver.h"
 #include "support/PanelHarness.h"
 #include "support/SmallTmpfs.h"
@@ -52,7 +53,7 @@ protected:
 
     void ChooseFromObjectMenu(TGGraphicControl *object, const QString &caption)
     {
-        for (QAction *item : object->ObjectMenu()->actions())
+        for (QAction *item : ShownObjectMenu(object)->actions())
             if (item->text() == caption) {
                 item->trigger();
                 Settle();

@@ -10,6 +10,7 @@
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 
@@ -147,16 +148,16 @@ TEST_F(ObjectKindStreamsTest, ShapePropertiesAreStoredInOrderAndReadBack)
 // The menu is built after the properties are read, so it fits the shape read.
 TEST_F(ObjectKindStreamsTest, ARoundedShapeReadFromAFileOffersTheDegreeOfRounding)
 {
-    const auto hasRounding = [](const TEShapes &shape) {
-        for (const QAction *item : shape.ObjectMenu()->actions())
+    const auto hasRounding = [](TEShapes &shape) {
+        for (const QAction *item : ShownObjectMenu(&shape)->actions())
             if (item->text() == QStringLiteral("Degree of Rounding"))
                 return true;
         return false;
     };
     auto rounded = NewObject<TEShapes>();
     rounded->SetShape(TShapeType::stRoundSquare);
-    const TEShapes *roundedCopy = ReadBack<TEShapes>(List(*rounded));
-    const TEShapes *plainCopy = ReadBack<TEShapes>(List(*NewObject<TEShapes>()));
+    TEShapes *roundedCopy = ReadBack<TEShapes>(List(*rounded));
+    TEShapes *plainCopy = ReadBack<TEShapes>(List(*NewObject<TEShapes>()));
     ASSERT_TRUE(roundedCopy && plainCopy);
     EXPECT_TRUE(hasRounding(*roundedCopy));
     EXPECT_FALSE(hasRounding(*plainCopy));

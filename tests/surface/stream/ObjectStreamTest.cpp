@@ -5,6 +5,7 @@
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 #include "support/StreamTestKind.h"
@@ -210,7 +211,7 @@ TEST_F(ObjectStreamTest, ObjectsLearnTheyAreLoadedOnlyOnceTheWholeListIsRead)
         EXPECT_FALSE(object->loadedWhileLoading);
         EXPECT_FALSE(object->Loading());
         EXPECT_TRUE(object->isVisibleTo(&parent_));
-        EXPECT_NE(object->ObjectMenu(), nullptr);
+        EXPECT_NE(ShownObjectMenu(object), nullptr);
     }
     // Reading order is stacking order: the newest child is on top.
     EXPECT_EQ(parent_.children().indexOf(read_[0]), parent_.children().indexOf(read_[1]) - 1);
