@@ -89,15 +89,22 @@ void TMainForm::SaveFontPreferences()
 
 void TMainForm::StartPrinter()
 {
-    if (!IsPrinterAvailable())
-        return;
-    PrintEngine = new TReportPrinter(this);
-    PrinterAvailable = true;
+    if (IsPrinterAvailable()) {
+        PrintEngine = new TReportPrinter(this);
+        PrinterAvailable = true;
+    }
     LoadPreferences();
 }
 
+// The warning and the hints concern no printer, so they are read and written whether or
+// not one exists; otherwise a choice made without a printer would be lost at the next start.
 void TMainForm::LoadPreferences()
 {
+    {
+        const IniFile ini(GetSettingsFileName());
+        Action(QLatin1String(kWarnAction))->setChecked(ini.ReadBool(kWarn, kPaperSize, true));
+        SetHintsOn(ini.ReadBool(kHints, kOn, true));
+    }
     if (!PrintEngine)
         return;
     const int binIndex = PrintEngine->CurrentBinIndex();
@@ -111,7 +118,6 @@ void TMainForm::LoadPreferences()
     FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
     FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
 
-    Action(QLatin1String(kWarnAction))->setChecked(ini.ReadBool(kWarn, kPaperSize, true));
     ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
 
     Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
@@ -125,8 +131,6 @@ void TMainForm::LoadPreferences()
         Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
     PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
 
-    SetHintsOn(ini.ReadBool(kHints, kOn, true));
-
     if (!Printer.isEmpty())
         PrintEngine->SelectPrinterByName(StripPrinterPort(Printer));
     if (!Bin.isEmpty())
@@ -139,13 +143,19 @@ void TMainForm::LoadPreferences()
 
 void TMainForm::SavePreferences()
 {
-    if (!PrinterAvailable || !PrintEngine)
+    HintsOn = Action(QLatin1String(kHintAction))->isChecked();
+    if (!PrinterAvailable || !PrintEngine) {
+        WriteSettings([this]() {
+            IniFile ini(GetSettingsFileName());
+            ini.WriteBool(kWarn, kPaperSize, Action(QLatin1String(kWarnAction))->isChecked());
+            ini.WriteBool(kHints, kOn, HintsOn);
+        });
         return;
+    }
     Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
     Bin = EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex());
     Paper = EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex());
     PrinterOrientation = PrintEngine->DeviceOrientation();
-    HintsOn = Action(QLatin1String(kHintAction))->isChecked();
 
     WriteSettings([this]() {
         IniFile ini(GetSettingsFileName());

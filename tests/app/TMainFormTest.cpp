@@ -297,12 +297,12 @@ TEST_F(MainFormTest, WhatsThisShowsTheControlsTextInThePalePopup)
 TEST_F(MainFormTest, ShowHintsSwitchesToolTips)
 {
     QAction *hints = form_->Action("mnuShowHint");
-    EXPECT_FALSE(hints->isChecked());
-    EXPECT_FALSE(TMainForm::HintsOn);
-    hints->trigger();
+    EXPECT_TRUE(hints->isChecked());
     EXPECT_TRUE(TMainForm::HintsOn);
     hints->trigger();
     EXPECT_FALSE(TMainForm::HintsOn);
+    hints->trigger();
+    EXPECT_TRUE(TMainForm::HintsOn);
     EXPECT_EQ(form_->ToolButton("DrawHLinebutton")->toolTip(), "Horizontal line tool");
     EXPECT_EQ(form_->ToolButton("ShowPrinterMarginsButton")->toolTip(),
               "Show current printer 's \"unprintable' \nareas (shown as red dotted line)");

@@ -58,8 +58,8 @@ TEST_F(WhatsThisTest, HelpOpensTheContentsPage)
     ShowHelpContents();
     HelpWindow *help = HelpWindow::Instance();
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->documentTitle(), "Stampwell Help");
+    EXPECT_EQ(help->PageTitle(), "Stampwell Help");
     ShowHelpContext(123456);
-    EXPECT_EQ(help->documentTitle(), "Stampwell Help");
+    EXPECT_EQ(help->PageTitle(), "Stampwell Help");
     help->close();
 }
