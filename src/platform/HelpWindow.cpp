@@ -25,6 +25,8 @@ namespace {
 const QString kHelpFolder = QStringLiteral(":/help/");
 const QString kContentsPage = QStringLiteral("qrc:/help/index.html");
 const QString kSearchScheme = QStringLiteral("search");
+constexpr int kWidth = 600;
+constexpr int kNarrowestWidth = 380;
 
 QString PageText(const QString &path, QString *title = nullptr)
 {
@@ -132,7 +134,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         setWindowTitle(title.isEmpty() || title == tr("Stampwell Help") ? tr("Stampwell Help")
                                                                          : tr("Stampwell Help: %1").arg(title));
     });
-    resize(600, 520);
+    resize(kWidth, 520);
 }
 
 HelpWindow *HelpWindow::Instance()
@@ -161,19 +163,38 @@ QStringList HelpWindow::PagesMatching(const QString &query)
     const QStringList words = query.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
-    QList<std::pair<QString, QString>> found;  // title, path
+    // The contents and the index name every page; they would answer every search.
+    const QStringList listings = {kHelpFolder + QStringLiteral("index.html"), kHelpFolder + QStringLiteral("keywords.html")};
+    struct Found {
+        qsizetype mentions;
+        QString title;
+        QString path;
+    };
+    QList<Found> found;
     for (const QString &path : PagePaths()) {
+        if (listings.contains(path))
+            continue;
         QString title;
         const QString text = PageText(path, &title);
-        const bool all = std::all_of(words.begin(), words.end(),
-                                     [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
-        if (all)
-            found.append({title, path});
+        qsizetype mentions = 0;
+        for (const QString &word : words) {
+            const qsizetype count = text.count(word, Qt::CaseInsensitive);
+            if (count == 0) {
+                mentions = 0;
+                break;
+            }
+            mentions += count;
+        }
+        if (mentions > 0)
+            found.append({mentions, title, path});
     }
-    std::sort(found.begin(), found.end());
+    // The pages that say most about the words come first.
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.mentions != b.mentions ? a.mentions > b.mentions : a.title < b.title;
+    });
     QStringList paths;
-    for (const auto &page : found)
-        paths.append(page.second);
+    for (const Found &page : found)
+        paths.append(page.path);
     return paths;
 }
 
@@ -239,14 +260,16 @@ void HelpWindow::PlaceBesideMainWindow()
     const QRect area = screen->availableGeometry();
     const QRect frame = main->frameGeometry();
     const int gap = 8;
-    const int width = this->width();
-    int left = frame.right() + gap;
-    if (left + width > area.right() + 1)
-        left = frame.left() - gap - width;
-    if (left < area.left())
-        left = area.right() + 1 - width;  // no room on either side: keep as much of both visible
+    const int roomRight = area.right() - frame.right() - gap;
+    const int roomLeft = frame.left() - area.left() - gap;
+    // The side with more room; the window narrows to fit it, down to a width that still
+    // reads well, and only then overlaps the main window.
+    const bool right = roomRight >= roomLeft;
+    const int width = qBound(kNarrowestWidth, right ? roomRight : roomLeft, kWidth);
+    int left = right ? frame.right() + 1 + gap : frame.left() - gap - width;
+    left = qBound(area.left(), left, area.right() + 1 - width);
     const int top = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - height()));
-    move(left, top);
+    setGeometry(left, top, width, height());
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

@@ -28,8 +28,9 @@ public:
     static QStringList PagePaths();
     static QString TopicPage(int topic);
 
-    // The pages whose text holds every word of the query, sorted by title; a page of links
-    // to them is what the search shows.
+    // The pages whose text holds every word of the query, those that mention them most
+    // first; a page of links to them is what the search shows. The contents and the index
+    // are left out, as they name every page.
     static QStringList PagesMatching(const QString &query);
 
 protected:

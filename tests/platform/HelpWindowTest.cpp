@@ -154,6 +154,8 @@ TEST_F(HelpWindowTest, SearchListsThePagesHoldingEveryWordAndLeadsToThem)
     EXPECT_TRUE(found.contains("qrc:/help/feed.html"));
     EXPECT_TRUE(found.contains("qrc:/help/topic1017.html"));
     EXPECT_FALSE(found.contains("qrc:/help/topic40004.html"));
+    EXPECT_FALSE(found.contains("qrc:/help/index.html"));
+    EXPECT_EQ(HelpWindow::PagesMatching("clockwise rotation").value(0), ":/help/feed.html");
     Help().Browser()->setSource(QUrl("qrc:/help/feed.html"));
     QTest::mouseClick(Help().findChild<QToolButton *>("BackButton"), Qt::LeftButton);
     EXPECT_TRUE(ShownText().contains("clockwise rotation", Qt::CaseInsensitive));
