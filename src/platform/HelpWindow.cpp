@@ -2,7 +2,6 @@
 
 #include "platform/Messages.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
