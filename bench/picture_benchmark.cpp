@@ -1,6 +1,6 @@
-#include "platform/PictureFile.h"
-#include "platform/StoredGraphic.h"
-#include "platform/TgaDecoder.h"
+#include "platform/picture/PictureFile.h"
+#include "platform/picture/StoredGraphic.h"
+#include "platform/picture/TgaDecoder.h"
 
 #include <QDir>
 #include <QGuiApplication>

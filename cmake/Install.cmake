@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 # The program finds its shipped data from its own folder, so any prefix works.
 file(RELATIVE_PATH stampwell_data_from_program
   "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/stampwell")
-target_compile_definitions(stampwell_core PRIVATE STAMPWELL_DATA_FROM_PROGRAM="${stampwell_data_from_program}")
+target_compile_definitions(stampwell_system PRIVATE STAMPWELL_DATA_FROM_PROGRAM="${stampwell_data_from_program}")
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/stampwell.1.in ${PROJECT_BINARY_DIR}/packaging/stampwell.1 @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/stampwell.metainfo.xml.in

@@ -3,15 +3,18 @@
 #include "app/CommandLine.h"
 #include "app/TMainForm.h"
 #include "app/ToolIcons.h"
-#include "platform/Cursors.h"
-#include "platform/SingleInstance.h"
-#include "platform/TerminationSignals.h"
+#include "dialogs/StandardObjectDialogs.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/system/TerminationSignals.h"
+#include "surface/stream/StreamError.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -64,7 +67,14 @@ int RunCommand(const ParsedCommandLine &parsed, int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Stampwell"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return parsed.form->run(parsed.request, out, err);
+    try {
+        return parsed.form->run(parsed.request, out, err);
+    } catch (const std::bad_alloc &) {
+        // Opening reports this as an unreadable document; here it struck later (the JSON,
+        // the save), or reporting it took the last memory.
+        err << StreamError::OutOfMemory().Message() << '\n';
+        return 1;
+    }
 }
 
 }  // namespace
@@ -99,6 +109,8 @@ int RunStampwell(int argc, char **argv)
     if (instance.HandOverToRunningInstance(documentPath))
         return 0;
 
+    StandardObjectDialogs objectDialogs;
+    InstallObjectDialogs(&objectDialogs);
     ShowBusyCursor();
     // No display name: the platform would append it to every caption, naming the program
     // twice ("Stampwell Help - Stampwell").

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StoredColor.h"
+#include "platform/gdi/StoredColor.h"
 
 #include <QString>
 

@@ -4,12 +4,13 @@
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
-#include "platform/Cursors.h"
-#include "platform/HelpWindow.h"
-#include "platform/Messages.h"
-#include "platform/ToolTips.h"
-#include "platform/WhatsThis.h"
+#include "platform/system/RoundHalfEven.h"
 #include "platform/system/WebPage.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/ToolTips.h"
+#include "platform/widgets/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -159,11 +160,11 @@ TMainForm::~TMainForm()
 void TMainForm::FormCreate()
 {
     DocumentOpen = false;
-    ShowSetupBeforePrint = true;
+    preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
     Updating = true;
-    PaperSizeCode = 20;
+    envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
 }
 
@@ -389,7 +390,7 @@ void TMainForm::ZoomOut()
 void TMainForm::UpdateZoomCaption()
 {
     const long double percent = static_cast<long double>(envelopePanel_->ZoomFactor()) * 100;
-    zoomCaption_->setText(QString::number(int(std::nearbyintl(percent))) + QLatin1Char('%'));
+    zoomCaption_->setText(QString::number(RoundHalfEven(percent)) + QLatin1Char('%'));
 }
 
 void TMainForm::FitPanelContainer()

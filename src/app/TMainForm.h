@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/FontPreference.h"
-#include "envelope/FeedMethod.h"
+#include "envelope/PrinterPreferences.h"
+#include "surface/stream/EnvelopeSize.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -42,21 +43,22 @@ public:
 
     bool Updating = true;
     bool DocumentOpen = false;
-    bool ShowSetupBeforePrint = true;
     bool IsPrinting = false;
-    QString Printer;
-    QString Bin;
-    QString Paper;
-    int PrinterOrientation = 0;
     QString CurrentFileName;
     bool Modified = false;
-    ::FeedMethod FeedMethod;
-    int PaperSizeCode = 20;
-    float ShortSideInches = 4.125f;
-    float LongSideInches = 9.5f;
     FontPreference ReturnFont;
     FontPreference AddressFont;
     bool PrinterAvailable = false;
+
+    // The open document's envelope size; setting it neither resizes the panel nor marks
+    // the document modified.
+    const EnvelopeSize &Envelope() const { return envelope_; }
+    void SetEnvelope(const EnvelopeSize &size) { envelope_ = size; }
+
+    // The printer choices as the settings file keeps them (loaded and saved below).
+    const PrinterPreferences &Preferences() const { return preferences_; }
+    void SetFeedMethod(const ::FeedMethod &method) { preferences_.FeedMethod = method; }
+    void SetShowSetupBeforePrint(bool show) { preferences_.ShowSetupBeforePrint = show; }
 
     // Preferences and the printer (TMainForm_Preferences.cpp). PrintEngine exists, as a
     // child of the window, exactly while PrinterAvailable is set.
@@ -109,6 +111,8 @@ private:
     QMap<QString, QAction *> actions_;
     QMap<QString, QAbstractButton *> buttons_;
     QMenu *fileMenu_ = nullptr;
+    EnvelopeSize envelope_;
+    PrinterPreferences preferences_;
     bool startupDone_ = false;
     bool startupRunning_ = false;
 };

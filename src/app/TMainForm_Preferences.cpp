@@ -2,10 +2,10 @@
 
 #include "app/Settings.h"
 #include "envelope/PrinterSupport.h"
-#include "platform/IniFile.h"
-#include "platform/PrinterCheck.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TReportPrinter.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/PrinterCheck.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAction>
@@ -113,31 +113,31 @@ void TMainForm::LoadPreferences()
     const IniFile ini(GetSettingsFileName());
 
     const ::FeedMethod defaults;
-    FeedMethod.Orientation = ReadChoice(ini, kOrientation, 1, defaults.Orientation);
-    FeedMethod.Facing = ReadChoice(ini, kFacing, 1, defaults.Facing);
-    FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
-    FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
+    preferences_.FeedMethod.Orientation = ReadChoice(ini, kOrientation, 1, defaults.Orientation);
+    preferences_.FeedMethod.Facing = ReadChoice(ini, kFacing, 1, defaults.Facing);
+    preferences_.FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
+    preferences_.FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
 
-    ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
+    preferences_.ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
 
-    Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
-    if (Printer.isEmpty())
-        Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
-    Bin = ini.ReadString(kEnvelopePrinter, kBin, QString());
-    if (Bin.isEmpty())
-        Bin = EntryAt(PrintEngine->BinNames(), binIndex);
-    Paper = ini.ReadString(kEnvelopePrinter, kPaper, QString());
-    if (Paper.isEmpty())
-        Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
-    PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
+    preferences_.Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
+    if (preferences_.Printer.isEmpty())
+        preferences_.Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
+    preferences_.Bin = ini.ReadString(kEnvelopePrinter, kBin, QString());
+    if (preferences_.Bin.isEmpty())
+        preferences_.Bin = EntryAt(PrintEngine->BinNames(), binIndex);
+    preferences_.Paper = ini.ReadString(kEnvelopePrinter, kPaper, QString());
+    if (preferences_.Paper.isEmpty())
+        preferences_.Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
+    preferences_.PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
 
-    if (!Printer.isEmpty())
-        PrintEngine->SelectPrinterByName(StripPrinterPort(Printer));
-    if (!Bin.isEmpty())
-        PrintEngine->SelectBinByName(Bin);
-    if (!Paper.isEmpty())
-        PrintEngine->SelectPaperByName(Paper);
-    PrintEngine->SetOrientation(PrinterOrientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
+    if (!preferences_.Printer.isEmpty())
+        PrintEngine->SelectPrinterByName(StripPrinterPort(preferences_.Printer));
+    if (!preferences_.Bin.isEmpty())
+        PrintEngine->SelectBinByName(preferences_.Bin);
+    if (!preferences_.Paper.isEmpty())
+        PrintEngine->SelectPaperByName(preferences_.Paper);
+    PrintEngine->SetOrientation(preferences_.PrinterOrientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
     FillPrinterMetrics();
 }
 
@@ -152,23 +152,23 @@ void TMainForm::SavePreferences()
         });
         return;
     }
-    Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
-    Bin = EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex());
-    Paper = EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex());
-    PrinterOrientation = PrintEngine->DeviceOrientation();
+    preferences_.Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
+    preferences_.Bin = EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex());
+    preferences_.Paper = EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex());
+    preferences_.PrinterOrientation = PrintEngine->DeviceOrientation();
 
     WriteSettings([this]() {
         IniFile ini(GetSettingsFileName());
-        ini.WriteInteger(kFeed, kOrientation, FeedMethod.Orientation);
-        ini.WriteInteger(kFeed, kFacing, FeedMethod.Facing);
-        ini.WriteInteger(kFeed, kPosition, FeedMethod.Position);
-        ini.WriteBool(kFeed, kClockWiseRotation, FeedMethod.ClockWiseRotation);
+        ini.WriteInteger(kFeed, kOrientation, preferences_.FeedMethod.Orientation);
+        ini.WriteInteger(kFeed, kFacing, preferences_.FeedMethod.Facing);
+        ini.WriteInteger(kFeed, kPosition, preferences_.FeedMethod.Position);
+        ini.WriteBool(kFeed, kClockWiseRotation, preferences_.FeedMethod.ClockWiseRotation);
         ini.WriteBool(kWarn, kPaperSize, Action(QLatin1String(kWarnAction))->isChecked());
-        ini.WriteString(kEnvelopePrinter, kPrinter, Printer);
-        ini.WriteString(kEnvelopePrinter, kBin, Bin);
-        ini.WriteString(kEnvelopePrinter, kPaper, Paper);
-        ini.WriteInteger(kEnvelopePrinter, kOrientation, PrinterOrientation);
-        ini.WriteBool(kEnvelopePrinter, kShowSetupBeforePrint, ShowSetupBeforePrint);
+        ini.WriteString(kEnvelopePrinter, kPrinter, preferences_.Printer);
+        ini.WriteString(kEnvelopePrinter, kBin, preferences_.Bin);
+        ini.WriteString(kEnvelopePrinter, kPaper, preferences_.Paper);
+        ini.WriteInteger(kEnvelopePrinter, kOrientation, preferences_.PrinterOrientation);
+        ini.WriteBool(kEnvelopePrinter, kShowSetupBeforePrint, preferences_.ShowSetupBeforePrint);
         ini.WriteBool(kHints, kOn, HintsOn);
     });
     FillPrinterMetrics();
@@ -176,7 +176,7 @@ void TMainForm::SavePreferences()
 
 bool TMainForm::CheckSupportNewPaperSize()
 {
-    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, PaperSizeCode))
+    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, envelope_.PaperSizeCode))
         return false;
     SavePreferences();
     return true;

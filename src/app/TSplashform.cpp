@@ -1,7 +1,7 @@
 #include "app/TSplashform.h"
 
 #include "app/ToolIcons.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QFontMetrics>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "dialogs/DialogButtonStrip.h"
 
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StoredGraphic.h"
+#include "platform/picture/StoredGraphic.h"
 
 #include <QWidget>
 #include <optional>

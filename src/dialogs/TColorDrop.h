@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ColorCombo.h"
+#include "platform/widgets/ColorCombo.h"
 
 // The colour drop-down of the effects dialog: the eighteen named colours, black first.
 // Values that appear twice select their first name ("Gray", "Silver").

@@ -51,3 +51,6 @@ private:
     TGPLabel *sample_;
     DialogButtonStrip *buttons_;
 };
+
+// Runs the dialog on object; true on OK with the chosen effects and font colour written into it.
+bool ExecFont3DEffectsDialog(TGBaseLabel &object);

@@ -1,14 +1,15 @@
 #include "dialogs/TGImageBrowser.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
-#include "objects/PictureDialogs.h"
-#include "platform/Cursors.h"
-#include "platform/Messages.h"
-#include "platform/PictureFile.h"
-#include "platform/ProgramPaths.h"
-#include "platform/WhatsThis.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
+#include "platform/picture/PictureFile.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,12 +28,9 @@ constexpr int kPathRole = Qt::UserRole;
 }  // namespace
 
 TGImageBrowser::TGImageBrowser(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Load Image File "));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     clipArtButton_ = new QPushButton(tr("&Clip Art"), this);
     clipArtButton_->setObjectName(QStringLiteral("ClipArtButton"));
@@ -118,7 +116,7 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
 
     directoryListBox1_->ShowFolder(QDir::currentPath());
     fileListBox1_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Load Image File "));
     ShowNormalCursor();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+struct ImageBrowserChoice;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -55,3 +56,6 @@ private:
     QCheckBox *cbAutoSize_;
     DialogButtonStrip *buttons_;
 };
+
+// Runs the browser with choice's option boxes; true on OK with choice filled in.
+bool ExecImageBrowser(ImageBrowserChoice &choice);

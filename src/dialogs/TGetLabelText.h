@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QString;
 class QLineEdit;
 class DialogButtonStrip;
 
@@ -22,3 +23,6 @@ private:
     QLineEdit *labelText_;
     DialogButtonStrip *buttons_;
 };
+
+// Runs the dialog on caption; true on OK with caption replaced.
+bool ExecLabelTextDialog(QString &caption);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StoredFont.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QDialog>
 
@@ -54,3 +54,6 @@ private:
     SymbolGrid *symbolList_;
     DialogButtonStrip *buttons_;
 };
+
+// Runs the picker on font and index (the character code less 32, -1 for none); true on OK.
+bool ExecSymbolPicker(StoredFont &font, int &index);

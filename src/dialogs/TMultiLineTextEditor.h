@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/StoredFont.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -50,3 +50,6 @@ private:
     LimitedMemo *memo_;
     DialogButtonStrip *buttons_;
 };
+
+// Runs the editor on lines, shown in font; true on OK with lines replaced.
+bool ExecMultiLineTextDialog(QStringList &lines, const StoredFont &font);

@@ -1,8 +1,8 @@
 #include "envelope/PrinterSupport.h"
 
-#include "platform/Messages.h"
-#include "platform/StoredColor.h"
-#include "print/PrinterDevice.h"
+#include "platform/widgets/Messages.h"
+#include "platform/gdi/StoredColor.h"
+#include "report/PrinterDevice.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,8 @@
 #include "envelope/TEnvelopeFeed.h"
 
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/DialogWindow.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -41,7 +42,7 @@ int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
 }  // namespace
 
 TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
     setObjectName(QStringLiteral("EnvelopeFeed"));
     setWindowTitle(tr("Paper Feed Method"));

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/StoredColor.h"
+#include "platform/gdi/StoredColor.h"
 
+class ObjectDialogs;
 class QWidget;
 class TGGraphicControl;
 
@@ -36,6 +37,8 @@ public:
     virtual void HookAllObjects() = 0;
     // Asks the panel to re-fit the selection frame once the current handler has returned.
     virtual void PostFitSelection() = 0;
+    // The dialogs objects open; null when none are installed.
+    virtual ObjectDialogs *Dialogs() const = 0;
 };
 
 DesignSurface *SurfaceOf(const QWidget *object);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/TGGraphicControl.h"
-#include "platform/StoredGraphic.h"
+#include "platform/picture/StoredGraphic.h"
 
 #include <QPointer>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "objects/ObjectTypes.h"
 #include "objects/TGGraphicControl.h"
-#include "platform/GdiStyles.h"
+#include "platform/gdi/GdiStyles.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "objects/TEMultiLineLabel.h"
 
-#include "objects/TextDialogs.h"
+#include "objects/ObjectDialogs.h"
 
 #include <QMenu>
 
@@ -9,7 +9,8 @@ TEMultiLineLabel::TEMultiLineLabel(QWidget *parent) : TGMultiLineBaseLabel(paren
 void TEMultiLineLabel::EditLines()
 {
     QStringList lines = Items();
-    if (!ExecMultiLineTextDialog(lines, Font()))
+    ObjectDialogs *dialogs = Dialogs();
+    if (!dialogs || !dialogs->EditMultiLineText(lines, Font()))
         return;
     SetItems(lines);
     NotifyChanged();

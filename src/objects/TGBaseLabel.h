@@ -2,9 +2,9 @@
 
 #include "objects/ObjectTypes.h"
 #include "objects/TGGraphicControl.h"
-#include "platform/GdiRect.h"
-#include "platform/StoredColor.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiRect.h"
+#include "platform/gdi/StoredColor.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QMenu>
 #include <QPoint>

@@ -1,8 +1,8 @@
 #include "objects/TGMultiLineBaseLabel.h"
 
 #include "objects/TextObjectParts.h"
-#include "platform/FontDialog.h"
-#include "platform/GdiText.h"
+#include "platform/widgets/FontDialog.h"
+#include "platform/gdi/GdiText.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "objects/ObjectTypes.h"
 #include "objects/TGGraphicControl.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "objects/TGSymbolLabel.h"
 
 #include "objects/DesignSurface.h"
-#include "objects/SymbolPicker.h"
+#include "objects/ObjectDialogs.h"
 #include "objects/TextObjectParts.h"
-#include "platform/GdiText.h"
-#include "platform/Windows1252.h"
+#include "platform/gdi/GdiText.h"
+#include "platform/gdi/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -127,7 +127,8 @@ void TGSymbolLabel::ChooseSymbol()
 {
     StoredFont font = Font();
     int index = SymbolCode(Caption()) - 32;
-    if (!ExecSymbolPicker(font, index))
+    ObjectDialogs *dialogs = Dialogs();
+    if (!dialogs || !dialogs->PickSymbol(font, index))
         return;
     SetFont(font);
     if (index >= 0 && index < 224)

@@ -27,3 +27,8 @@ private:
 
     bool fitting_ = false;
 };
+
+// The character code (32..255) a symbol's caption shows, or -1 when it shows none.
+int SymbolCode(const QString &caption);
+// The one-character caption for a code, in the code page documents keep text in.
+QString SymbolCaption(int code);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/ObjectTypes.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QFont>
 #include <QPoint>

@@ -7,10 +7,10 @@
 #include "objects/TEShapes.h"
 #include "objects/TESymbol.h"
 #include "objects/TGGraphicControl.h"
-#include "platform/ScreenMetrics.h"
-#include "platform/Cursors.h"
-#include "platform/GdiCanvas.h"
-#include "platform/Messages.h"
+#include "platform/system/ScreenMetrics.h"
+#include "platform/widgets/Cursors.h"
+#include "platform/gdi/GdiCanvas.h"
+#include "platform/widgets/Messages.h"
 #include "surface/stream/ObjectKindStreams.h"
 #include "surface/stream/StreamClasses.h"
 
@@ -123,8 +123,8 @@ void TSEnvelopePanel::PlaceCreatedObject(TGGraphicControl *object, const GdiRect
 void TSEnvelopePanel::AddMailingAddress(const QStringList &lines, const StoredFont &font)
 {
     GdiRect rect;
-    rect.top = InchesToPixels(ShortSideInches) - InchesToPixels(2.5);
-    rect.left = InchesToPixels(LongSideInches) / 3;
+    rect.top = InchesToPixels(envelope_.ShortSideInches) - InchesToPixels(2.5);
+    rect.left = InchesToPixels(envelope_.LongSideInches) / 3;
     rect.right = rect.left + InchesToPixels(1.5);
     rect.bottom = rect.top + InchesToPixels(1.0);
     auto *address = new TEMultiLineLabel;

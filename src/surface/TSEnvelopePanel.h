@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/TGBasePanel.h"
+#include "surface/stream/EnvelopeSize.h"
 
 enum class TLPanelState {
     psPointing, psLabel, psMultiLineLabel, psRectangle, psEllipse, psRoundRectangle,
@@ -29,9 +30,10 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
-    int PaperSizeCode = 20;
-    float ShortSideInches = 4.125f;
-    float LongSideInches = 9.5f;
+    // The envelope's size as the document keeps it; setting it does not resize the panel
+    // (SetEnvelopeSizeFromInches does).
+    const EnvelopeSize &Envelope() const { return envelope_; }
+    void SetEnvelope(const EnvelopeSize &size) { envelope_ = size; }
 
     void ResetObjectsZoom();
     void ApplyZoomToObjects();
@@ -52,7 +54,8 @@ public:
 
     // The design and the envelope fields as a document file, geometry at 100 %. Errors are
     // StreamError; a failed save leaves the file as it was, a failed load leaves the
-    // objects read so far on the panel. Loading a file that does not exist changes nothing.
+    // objects read so far on the panel (none when memory ran out). Loading a file that does
+    // not exist changes nothing.
     // Objects read are named "Component" with the first free number, whatever they were.
     void SaveToFile(const QString &fileName);
     void LoadFromFile(const QString &fileName);
@@ -62,4 +65,5 @@ protected:
 
 private:
     TLPanelState panelState_ = TLPanelState::psPointing;
+    EnvelopeSize envelope_;
 };

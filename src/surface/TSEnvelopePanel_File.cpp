@@ -2,13 +2,15 @@
 
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
 #include "surface/stream/StreamFile.h"
 #include "surface/stream/ValueReader.h"
 
 #include <QFileInfo>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -40,7 +42,7 @@ void TSEnvelopePanel::SaveToFile(const QString &fileName)
         });
         WriteObjectList(file.Values(), RegisteredStreamClasses(), Objects());
     }
-    WriteEnvelopeList(file.Values(), {ShortSideInches, LongSideInches, PaperSizeCode});
+    WriteEnvelopeList(file.Values(), envelope_);
     file.Commit();
 }
 
@@ -48,19 +50,20 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
         return;
-    const QByteArray bytes = ReadStreamFile(fileName);
-    ValueReader values(bytes);
-    StoredEnvelopeSize size;
-    {
+    EnvelopeSize size;
+    try {
+        const QByteArray bytes = ReadStreamFile(fileName);
+        ValueReader values(bytes);
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
         const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
+    } catch (const std::bad_alloc &) {
+        throw StreamError::OutOfMemory();
     }
-    ShortSideInches = size.ShortSideInches;
-    LongSideInches = size.LongSideInches;
-    PaperSizeCode = size.PaperSizeCode;
+    envelope_ = size;
 }

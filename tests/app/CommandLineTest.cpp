@@ -118,7 +118,10 @@ TEST_F(CommandLineTest, VersionIsTheProgramNameAndTheVersionSetInTheBuild)
 {
     const ProgramRun run = Stampwell({"--version"}, home_.path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "stampwell " STAMPWELL_VERSION "\n");
+    const QRegularExpressionMatch project =
+        QRegularExpression("project\\(Stampwell VERSION ([0-9.]+)").match(ReadSource("CMakeLists.txt"));
+    ASSERT_TRUE(project.hasMatch());
+    EXPECT_EQ(run.out, "stampwell " + project.captured(1) + "\n");
 }
 
 // A mistake is named, the --help hint follows, nothing goes to standard output, status 2.

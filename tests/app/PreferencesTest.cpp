@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 #include "app/TMainForm.h"
-#include "platform/IniFile.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TReportPrinter.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include "CupsServers.h"
@@ -145,12 +145,12 @@ TEST_F(PreferencesTest, StartUpWithAPrinterLoadsThePreferencesAndTheMargins)
     Start();
     ASSERT_TRUE(form_->PrinterAvailable);
     ASSERT_NE(form_->PrintEngine, nullptr);
-    EXPECT_EQ(form_->Printer, "EnvelopeWriter");
-    EXPECT_EQ(form_->Bin, "Tray 1");
-    EXPECT_EQ(form_->Paper, "US Letter");
-    EXPECT_EQ(form_->PrinterOrientation, 0);
-    EXPECT_EQ(form_->FeedMethod, FeedMethod());
-    EXPECT_TRUE(form_->ShowSetupBeforePrint);
+    EXPECT_EQ(form_->Preferences().Printer, "EnvelopeWriter");
+    EXPECT_EQ(form_->Preferences().Bin, "Tray 1");
+    EXPECT_EQ(form_->Preferences().Paper, "US Letter");
+    EXPECT_EQ(form_->Preferences().PrinterOrientation, 0);
+    EXPECT_EQ(form_->Preferences().FeedMethod, FeedMethod());
+    EXPECT_TRUE(form_->Preferences().ShowSetupBeforePrint);
     EXPECT_TRUE(form_->Action("mnuWarnifEnvelopeSizeNotSupported")->isChecked());
     EXPECT_TRUE(TMainForm::HintsOn);
     EXPECT_TRUE(form_->Action("mnuShowHint")->isChecked());
@@ -205,7 +205,7 @@ TEST_F(PreferencesTest, ANameOnPortEntrySelectsThePrinterByNameAndTheNextSaveWri
     WriteSettingsFile("[Envelope Printer]\nPrinter=PlainOffice on USB001:\n");
     Start();
     EXPECT_EQ(Engine().PrinterDeviceName(), "PlainOffice");
-    EXPECT_EQ(form_->Printer, "PlainOffice on USB001:");
+    EXPECT_EQ(form_->Preferences().Printer, "PlainOffice on USB001:");
     ToggleShowHints();
     EXPECT_EQ(Stored("Envelope Printer", "Printer"), "PlainOffice");
 }
@@ -247,11 +247,11 @@ TEST_F(PreferencesTest, FeedValuesOutsideTheirRangeReadAsTheFieldsDefault)
 {
     WriteSettingsFile("[Envelope Feed]\nOrientation=5\nFacing=-1\nPosition=3\nClockWiseRotation=1\n");
     Start();
-    EXPECT_EQ(form_->FeedMethod, (FeedMethod{1, 1, 2, true}));
+    EXPECT_EQ(form_->Preferences().FeedMethod, (FeedMethod{1, 1, 2, true}));
 
     WriteSettingsFile("[Envelope Feed]\nOrientation=0\nFacing=0\nPosition=1\nClockWiseRotation=0\n");
     form_->LoadPreferences();
-    EXPECT_EQ(form_->FeedMethod, (FeedMethod{0, 0, 1, false}));
+    EXPECT_EQ(form_->Preferences().FeedMethod, (FeedMethod{0, 0, 1, false}));
 }
 
 TEST_F(PreferencesTest, SavingWritesTheEnginesCurrentChoiceSectionBySection)
@@ -260,8 +260,8 @@ TEST_F(PreferencesTest, SavingWritesTheEnginesCurrentChoiceSectionBySection)
     Engine().SelectPrinterByName("PlainOffice");
     Engine().SelectBinByName("Lower");
     Engine().SetOrientation(TOrientation::poLandScape);
-    form_->FeedMethod = {0, 0, 1, true};
-    form_->ShowSetupBeforePrint = false;
+    form_->SetFeedMethod({0, 0, 1, true});
+    form_->SetShowSetupBeforePrint(false);
     form_->Action("mnuWarnifEnvelopeSizeNotSupported")->setChecked(false);
     form_->SavePreferences();
 
@@ -278,7 +278,7 @@ TEST_F(PreferencesTest, TheEnvelopesSizeIsSelectedAndSavedOnlyWhenThePrinterList
 {
     WriteSettingsFile("[Envelope Printer]\nPrinter=PlainOffice\n");
     Start();
-    form_->PaperSizeCode = 20;
+    form_->SetEnvelope({4.125f, 9.5f, 20});
     const QByteArray before = SettingsBytes();
     EXPECT_FALSE(form_->CheckSupportNewPaperSize());
     EXPECT_EQ(EnginePaper(), "US Letter");

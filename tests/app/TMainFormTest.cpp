@@ -4,8 +4,8 @@
 
 #include "app/TMainForm.h"
 #include "app/TSplashform.h"
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 

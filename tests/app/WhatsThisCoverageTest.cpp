@@ -7,9 +7,9 @@
 #include "dialogs/TMultiLineTextEditor.h"
 #include "envelope/TEnvelopeFeed.h"
 #include "objects/TELabel.h"
-#include "platform/WhatsThis.h"
-#include "print/PrintSetupDialog.h"
-#include "print/PrinterDevice.h"
+#include "platform/widgets/WhatsThis.h"
+#include "report/PrintSetupDialog.h"
+#include "report/PrinterDevice.h"
 
 #include "CupsServers.h"
 #include "StampwellTest.h"

@@ -6,9 +6,9 @@
 #include "dialogs/TGFont3DEffects.h"
 #include "objects/TELabel.h"
 #include "objects/TGPLabel.h"
-#include "objects/TextDialogs.h"
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "dialogs/TGFont3DEffects.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,9 +5,10 @@
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "dialogs/TGImageBrowser.h"
-#include "objects/PictureDialogs.h"
-#include "platform/HelpWindow.h"
-#include "platform/WhatsThis.h"
+#include "dialogs/TGImageBrowser.h"
+#include "objects/ObjectDialogs.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 
 #include "dialogs/DialogButtonStrip.h"
 #include "dialogs/TGetSymbol.h"
-#include "objects/SymbolPicker.h"
-#include "platform/HelpWindow.h"
-#include "platform/Messages.h"
-#include "platform/SymbolFonts.h"
-#include "platform/WhatsThis.h"
+#include "dialogs/TGetSymbol.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/Messages.h"
+#include "platform/gdi/SymbolFonts.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QFontDialog>
 #include <QFontMetrics>

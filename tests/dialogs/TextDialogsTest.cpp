@@ -4,10 +4,11 @@
 #include "dialogs/DialogButtonStrip.h"
 #include "dialogs/TGetLabelText.h"
 #include "dialogs/TMultiLineTextEditor.h"
-#include "objects/TextDialogs.h"
-#include "platform/HelpWindow.h"
-#include "platform/Messages.h"
-#include "platform/WhatsThis.h"
+#include "dialogs/TGetLabelText.h"
+#include "dialogs/TMultiLineTextEditor.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "envelope/EnvelopeSizes.h"
 
-#include "platform/ScreenMetrics.h"
+#include "platform/system/ScreenMetrics.h"
 #include "surface/TGBasePanel.h"
 
 #include "support/StampwellTest.h"

@@ -1,5 +1,5 @@
 #include "envelope/PrinterSupport.h"
-#include "print/PrinterDevice.h"
+#include "report/PrinterDevice.h"
 
 #include "CupsServers.h"
 #include "ModalDriver.h"

@@ -1,6 +1,6 @@
 #include "envelope/FeedDiagram.h"
 #include "envelope/TEnvelopeFeed.h"
-#include "platform/WhatsThis.h"
+#include "platform/widgets/WhatsThis.h"
 
 #include "ModalDriver.h"
 #include "StampwellTest.h"

@@ -1,4 +1,4 @@
-#include "platform/BmpFile.h"
+#include "platform/picture/BmpFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
@@ -35,7 +35,7 @@ QByteArray ReadAndWriteBack(QByteArrayView bytes)
     ValueReader values(bytes);
     ObjectReader reader(values, RegisteredStreamClasses());
     reader.NameHandler = ComponentNamer({});
-    StoredEnvelopeSize size;
+    EnvelopeSize size;
     try {
         reader.ReadObjectList(panel);
         size = ReadEnvelopeList(values);

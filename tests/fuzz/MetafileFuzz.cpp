@@ -1,6 +1,6 @@
 #include "FuzzApplication.h"
 
-#include "platform/Metafile.h"
+#include "platform/picture/Metafile.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/PcxDecoder.h"
+#include "platform/picture/PcxDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "FuzzApplication.h"
 
-#include "platform/PictureFile.h"
+#include "platform/picture/PictureFile.h"
 
 #include <cstddef>
 #include <cstdint>

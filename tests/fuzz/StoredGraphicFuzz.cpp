@@ -1,6 +1,6 @@
 #include "FuzzApplication.h"
 
-#include "platform/StoredGraphic.h"
+#include "platform/picture/StoredGraphic.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/TgaDecoder.h"
+#include "platform/picture/TgaDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ObjectOnPanel.h"
 
 #include "PdfRaster.h"
-#include "print/TBaseReport.h"
+#include "report/TBaseReport.h"
 
 #include <QPageSize>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ShapeTestPanel.h"
 
 #include "objects/TGGraphicControl.h"
-#include "print/TBaseReport.h"
+#include "report/TBaseReport.h"
 #include "support/MenuDriver.h"
 #include "support/ModalDriver.h"
 #include "support/PdfRaster.h"

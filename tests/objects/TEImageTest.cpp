@@ -5,7 +5,7 @@
 #include "dialogs/FolderTree.h"
 #include "dialogs/TGImageBrowser.h"
 #include "objects/TEImage.h"
-#include "platform/PictureFile.h"
+#include "platform/picture/PictureFile.h"
 #include "WmfWriter.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "objects/TELineShape.h"
 
 #include "ShapeTestPanel.h"
-#include "platform/ScreenMetrics.h"
+#include "platform/system/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
 

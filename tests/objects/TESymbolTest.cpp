@@ -4,9 +4,9 @@
 
 #include "dialogs/TGetSymbol.h"
 #include "objects/TELabel.h"
-#include "objects/SymbolPicker.h"
+#include "objects/TGSymbolLabel.h"
 #include "objects/TESymbol.h"
-#include "platform/SymbolFonts.h"
+#include "platform/gdi/SymbolFonts.h"
 #include "surface/TGHandle.h"
 
 #include <QComboBox>

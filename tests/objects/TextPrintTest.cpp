@@ -2,7 +2,7 @@
 
 #include "objects/TELabel.h"
 #include "objects/TEMultiLineLabel.h"
-#include "print/TBaseReport.h"
+#include "report/TBaseReport.h"
 
 #include <QImage>
 #include <QPageSize>

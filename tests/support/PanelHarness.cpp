@@ -1,7 +1,7 @@
 #include "PanelHarness.h"
 
 #include "TestObject.h"
-#include "platform/Tick.h"
+#include "platform/system/Tick.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
 

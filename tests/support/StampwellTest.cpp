@@ -1,6 +1,6 @@
 #include "StampwellTest.h"
 
-#include "platform/Tick.h"
+#include "platform/system/Tick.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "CupsServers.h"
+#include "dialogs/StandardObjectDialogs.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -28,5 +29,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stampwell"));
+    StandardObjectDialogs objectDialogs;
+    InstallObjectDialogs(&objectDialogs);
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,7 @@
 #include "TestObject.h"
 #include "ModalDriver.h"
 
-#include "platform/Messages.h"
+#include "platform/widgets/Messages.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
 

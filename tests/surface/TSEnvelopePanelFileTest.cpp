@@ -1,5 +1,6 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "surface/TGHandle.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 
@@ -136,18 +137,16 @@ TEST_F(EnvelopePanelFileTest, EnvelopeSizesStoredAsIntegersReadAsFloats)
     const QString path = DataPath(QStringLiteral("integers.SW"));
     WriteFile(path, Bytes("01 00 01 02 04 03 0B 00 02 25 00"));
     panel_->LoadFromFile(path);
-    EXPECT_EQ(panel_->ShortSideInches, 4.0f);
-    EXPECT_EQ(panel_->LongSideInches, 11.0f);
-    EXPECT_EQ(panel_->PaperSizeCode, 37);
+    EXPECT_EQ(panel_->Envelope(), (EnvelopeSize{4.0f, 11.0f, 37}));
 }
 
 TEST_F(EnvelopePanelFileTest, OpeningAFileThatDoesNotExistChangesNothing)
 {
     AddObject(QRect(1, 2, 30, 40));
-    panel_->PaperSizeCode = 28;
+    panel_->SetEnvelope({4.5f, 6.375f, 28});
     EXPECT_EQ(StreamFailure([&]() { panel_->LoadFromFile(DataPath(QStringLiteral("gone.SW"))); }), QString());
     EXPECT_EQ(PanelObjects().size(), 1);
-    EXPECT_EQ(panel_->PaperSizeCode, 28);
+    EXPECT_EQ(panel_->Envelope().PaperSizeCode, 28);
 }
 
 TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelopeFields)
@@ -157,14 +156,47 @@ TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelope
                         + RecordStart("TTestKind", "B") + Property("Width", "07") + Short("Wide") + Bytes("00 00 00")
                         + Envelope10List());
     panel_->SetZoomFactor(0.5f);
-    panel_->PaperSizeCode = 35;
+    panel_->SetEnvelope({4.33f, 9.06f, 35});
 
     EXPECT_EQ(StreamFailure([&]() { panel_->LoadFromFile(path); }),
               QStringLiteral("Error reading Component1.Width: Invalid property value"));
     const QList<StreamTestKind *> objects = PanelObjects();
     ASSERT_EQ(objects.size(), 1);
     EXPECT_EQ(objects[0]->Width(), 50);
-    EXPECT_EQ(panel_->PaperSizeCode, 35);
+    EXPECT_EQ(panel_->Envelope().PaperSizeCode, 35);
+}
+
+// The mouse must still reach the selection frame over everything a read brought, and the
+// drag frames must still show above it, whether the read got through or stopped part-way.
+TEST_F(EnvelopePanelFileTest, AReadOfManyObjectsLeavesTheFrameAndTheDragFramesOnTop)
+{
+    for (int i = 0; i < 300; ++i)
+        AddObject(QRect(i % 60, i % 40, 80, 50));
+    const QString path = DataPath(QStringLiteral("many.SW"));
+    panel_->SaveToFile(path);
+    const QByteArray whole = FileBytes(path);
+    const QWidget *overlay = panel_->findChild<QWidget *>(QStringLiteral("DragFrameOverlay"));
+    ASSERT_NE(overlay, nullptr);
+
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "whole");
+        panel_->ClearObjects();
+        Settle();
+        StreamTestKind *selected = AddObject(QRect(30, 20, 40, 30));
+        panel_->Frame()->AddToSelection(selected);
+        WriteFile(path, cutShort ? whole.left(whole.size() * 2 / 3) : whole);
+
+        const QString failure = StreamFailure([&]() { panel_->LoadFromFile(path); });
+
+        EXPECT_EQ(failure.isEmpty(), !cutShort);
+        ASSERT_GT(PanelObjects().size(), 150);
+        EXPECT_EQ(panel_->childAt(QPoint(50, 35)), panel_->Frame());
+        const QObjectList stack = panel_->children();
+        const qsizetype frameAt = stack.indexOf(panel_->Frame());
+        for (TGGraphicControl *object : panel_->Objects())
+            ASSERT_LT(stack.indexOf(object), frameAt);
+        EXPECT_GT(stack.indexOf(overlay), frameAt);
+    }
 }
 
 TEST_F(EnvelopePanelFileTest, SavingWhereNoFileCanBeMadeFails)

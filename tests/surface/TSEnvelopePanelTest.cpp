@@ -8,8 +8,8 @@
 #include "objects/TEShapes.h"
 #include "objects/TEImage.h"
 #include "objects/TESymbol.h"
-#include "platform/ScreenMetrics.h"
-#include "print/TBaseReport.h"
+#include "platform/system/ScreenMetrics.h"
+#include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
@@ -148,8 +148,7 @@ TEST_F(EnvelopePanelTest, MultiLineToolAsksForTheLines)
 TEST_F(EnvelopePanelTest, AddressesOfANewEnvelopeSitCentredAndAtAQuarterInch)
 {
     const int dpi = ScreenPixelsPerInch();
-    panel_->LongSideInches = 9.5f;
-    panel_->ShortSideInches = 4.125f;
+    panel_->SetEnvelope({4.125f, 9.5f, 20});
     panel_->resize(int(9.5 * dpi * 0.6f), int(4.125 * dpi * 0.6f));
     StoredFont font;
     font.height = -16;

@@ -1,7 +1,7 @@
 #include "ClipArt.h"
 
 #include "WmfWriter.h"
-#include "platform/BmpFile.h"
+#include "platform/picture/BmpFile.h"
 
 #include <QImage>
 #include <QPolygon>

@@ -1,6 +1,6 @@
 #include "EmfWriter.h"
 
-#include "platform/BmpFile.h"
+#include "platform/picture/BmpFile.h"
 
 #include <cstring>
 

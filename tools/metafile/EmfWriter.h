@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MetafileRecords.h"
-#include "platform/StoredColor.h"
+#include "platform/picture/MetafileRecords.h"
+#include "platform/gdi/StoredColor.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "WmfWriter.h"
 
-#include "platform/BmpFile.h"
-#include "platform/Metafile.h"
+#include "platform/picture/BmpFile.h"
+#include "platform/picture/Metafile.h"
 
 namespace {
 

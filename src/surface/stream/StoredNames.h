@@ -1,9 +1,9 @@
 #pragma once
 
 #include "objects/ObjectTypes.h"
-#include "platform/GdiStyles.h"
-#include "platform/StoredColor.h"
-#include "platform/StoredFont.h"
+#include "platform/gdi/GdiStyles.h"
+#include "platform/gdi/StoredColor.h"
+#include "platform/gdi/StoredFont.h"
 
 #include <QLatin1String>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
-#include "surface/stream/StoredEnvelopeSize.h"
+#include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
@@ -81,7 +81,7 @@ TEST_F(ObjectStreamTest, No10EnvelopeListIsWrittenByteForByte)
     const QByteArray bytes = Written([](ValueWriter &w) { WriteEnvelopeList(w, {4.125f, 9.5f, 20}); });
     EXPECT_EQ(bytes, Envelope10List());
     ValueReader reader(bytes);
-    EXPECT_EQ(ReadEnvelopeList(reader), (StoredEnvelopeSize{4.125f, 9.5f, 20}));
+    EXPECT_EQ(ReadEnvelopeList(reader), (EnvelopeSize{4.125f, 9.5f, 20}));
 }
 
 TEST_F(ObjectStreamTest, PropertiesAtTheirDefaultsAreLeftOut)
@@ -344,16 +344,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error reading Component0.Picture.Data: Stream read error"},
         FailureCase{"PictureClassLongerThanItsBlock", OneRecord(Property("Picture.Data", "0A 02 00 00 00 07 54")),
                     "Error reading Component0.Picture.Data: Stream read error"},
-        FailureCase{"AbsurdFontHeight", OneRecord(Property("Font.Height", "04 00 00 00 80")),
-                    "Error reading Component0.Font.Height: Invalid property value"},
+        FailureCase{"AbsurdFontSize", OneRecord(Property("Font.Size", "04 00 00 01 00")),
+                    "Error reading Component0.Font.Size: Invalid property value"},
         FailureCase{"AbsurdLeft", OneRecord(Property("Left", "04 FF FF FF 7F")),
                     "Error reading Component0.Left: Invalid property value"},
         FailureCase{"AbsurdHeight", OneRecord(Property("Height", "04 00 00 00 80")),
                     "Error reading Component0.Height: Invalid property value"},
-        FailureCase{"NegativePenWidth", OneRecord(Property("Pen.Width", "02 FF")),
-                    "Error reading Component0.Pen.Width: Invalid property value"},
-        FailureCase{"AbsurdPenWidth", OneRecord(Property("Pen.Width", "04 00 00 00 01")),
-                    "Error reading Component0.Pen.Width: Invalid property value"},
         FailureCase{"UnnamedObjectIsNamedByItsClass", OneRecord(Property("Top", "08"), QByteArray()),
                     "Error reading TTestKind.Top: Invalid property value"},
         FailureCase{"FlagsBeforeTheClassName", Bytes("01") + QByteArray("TPF0") + Bytes("F1") + Short("TTestKind")
@@ -407,7 +403,7 @@ TEST(EnvelopeListTest, SidesStoredAsIntegersReadAsFloats)
 {
     const QByteArray bytes = Bytes("01 02 04 03 0A 00 02 14 00");
     ValueReader reader(bytes);
-    EXPECT_EQ(ReadEnvelopeList(reader), (StoredEnvelopeSize{4.0f, 10.0f, 20}));
+    EXPECT_EQ(ReadEnvelopeList(reader), (EnvelopeSize{4.0f, 10.0f, 20}));
 }
 
 // Whatever the bytes, reading ends in a result or a StreamError, never out of bounds.

@@ -2,7 +2,7 @@
 
 #include "objects/TEImage.h"
 #include "objects/TESymbol.h"
-#include "platform/PictureFile.h"
+#include "platform/picture/PictureFile.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QFile>

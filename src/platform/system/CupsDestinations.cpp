@@ -1,0 +1,109 @@
+#include "platform/system/CupsDestinations.h"
+
+#include <QFile>
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+namespace {
+
+constexpr int kConnectMilliseconds = 1000;
+// libcups waits this long twice before it gives up on a reply.
+constexpr double kReplySeconds = 0.5;
+
+struct Destinations {
+    Destinations() { count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests); }
+    ~Destinations() { cupsFreeDests(count, dests); }
+    Destinations(const Destinations &) = delete;
+    Destinations &operator=(const Destinations &) = delete;
+    cups_dest_t *dests = nullptr;
+    int count = 0;
+};
+
+int GiveUpWaiting(http_t *, void *)
+{
+    return 0;
+}
+
+QString DestinationName(const cups_dest_t &dest)
+{
+    QString name = QString::fromUtf8(dest.name);
+    if (dest.instance)
+        name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
+    return name;
+}
+
+}  // namespace
+
+bool CupsServerAnswers()
+{
+    int cancel = 0;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                kConnectMilliseconds, &cancel);
+    if (!http)
+        return false;
+    httpSetTimeout(http, kReplySeconds, GiveUpWaiting, nullptr);
+    // Any reply will do, "no default" included.
+    ipp_t *response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr;
+    ippDelete(response);
+    httpClose(http);
+    return answered;
+}
+
+int CupsDestinationCount()
+{
+    return CupsServerAnswers() ? Destinations().count : 0;
+}
+
+QString CupsDefaultDestination()
+{
+    if (!CupsServerAnswers())
+        return {};
+    const Destinations destinations;
+    const cups_dest_t *dest = cupsGetDest(nullptr, nullptr, destinations.count, destinations.dests);
+    return dest ? DestinationName(*dest) : QString();
+}
+
+// libcups marks its PPD calls deprecated, yet only the PPD names a driver queue's slots the
+// way its driver shows them; Qt's own print dialog reads the same file.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+InputSlots CupsInputSlots(const QString &printer)
+{
+    InputSlots result;
+    if (!CupsServerAnswers())
+        return result;
+    const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = printer.section(QLatin1Char('/'), 1).toUtf8();
+    char ppdPath[1024] = "";
+    time_t modified = 0;
+    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.constData(), &modified, ppdPath, sizeof ppdPath) != HTTP_STATUS_OK)
+        return result;
+    ppd_file_t *ppd = ppdOpenFile(ppdPath);
+    QFile::remove(QString::fromLocal8Bit(ppdPath));
+    if (!ppd)
+        return result;
+    ppdMarkDefaults(ppd);
+    if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                             instance.isEmpty() ? nullptr : instance.constData())) {
+        cupsMarkOptions(ppd, dest->num_options, dest->options);
+        cupsFreeDests(1, dest);
+    }
+    if (const ppd_option_t *option = ppdFindOption(ppd, kInputSlotOption)) {
+        for (int index = 0; index < option->num_choices; ++index) {
+            const ppd_choice_t &choice = option->choices[index];
+            const QString name = QString::fromUtf8(choice.choice);
+            const QString text = QString::fromUtf8(choice.text);
+            result.choices.append({name, text.isEmpty() ? name : text});
+            if (choice.marked)
+                result.defaultIndex = index;
+        }
+        if (result.defaultIndex < 0 && !result.choices.isEmpty())
+            result.defaultIndex = 0;
+    }
+    ppdClose(ppd);
+    return result;
+}
+
+#pragma GCC diagnostic pop

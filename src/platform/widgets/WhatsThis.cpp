@@ -1,0 +1,220 @@
+#include "platform/widgets/WhatsThis.h"
+
+#include "platform/widgets/Cursors.h"
+#include "platform/widgets/HelpWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kTextProperty = "stampwellWhatsThis";
+const char *const kTopicProperty = "stampwellHelpTopic";
+
+QPointer<WhatsThisPopup> &OpenPopup()
+{
+    static QPointer<WhatsThisPopup> popup;
+    return popup;
+}
+
+class HelpPointerFilter : public QObject {
+public:
+    static HelpPointerFilter *&Active()
+    {
+        static HelpPointerFilter *filter = nullptr;
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The window sees the press first; act on it once, where it reaches a control.
+        if ((event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress)
+            || !watched->isWidgetType())
+            return false;
+        Finish();
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+        for (QWidget *widget = qobject_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+            if (!WhatsThisText(widget).isEmpty()) {
+                ShowWhatsThis(widget);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    void Finish()
+    {
+        qApp->removeEventFilter(this);
+        SetScreenCursor(ScreenCursor::Default);
+        Active() = nullptr;
+        deleteLater();
+    }
+};
+
+// F1 anywhere opens the help topic of the window it was pressed in.
+class HelpKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1
+            || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        // Each key reaches the filter once per widget on its way up; act where it starts.
+        if (widget != QApplication::focusWidget() && !(QApplication::focusWidget() == nullptr && widget->isWindow()))
+            return false;
+        if (qobject_cast<WhatsThisPopup *>(widget->window()))
+            return false;
+        const int topic = HelpTopicOf(widget);
+        if (topic > 0)
+            ShowHelpContext(topic);
+        else
+            ShowHelpContents();
+        return true;
+    }
+};
+
+}  // namespace
+
+int HelpTopicOf(QWidget *widget)
+{
+    for (QWidget *at = widget; at; at = at->parentWidget()) {
+        const int topic = at->property(kTopicProperty).toInt();
+        if (topic > 0)
+            return topic;
+    }
+    for (const QWidget *control : widget->window()->findChildren<QWidget *>()) {
+        const int topic = control->property(kTopicProperty).toInt();
+        if (topic > 0)
+            return topic;
+    }
+    return 0;
+}
+
+void InstallHelpKey()
+{
+    static HelpKeyFilter *filter = nullptr;
+    if (filter)
+        return;
+    filter = new HelpKeyFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent)
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpTopic_(helpTopic)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 232));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setMaximumWidth(kMaximumWidth);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    text_ = new QLabel(text, this);
+    text_->setWordWrap(true);
+    layout->addWidget(text_);
+    auto *more = new QLabel(tr("Click here or press F1 for more..."), this);
+    QFont italic = more->font();
+    italic.setItalic(true);
+    more->setFont(italic);
+    layout->addWidget(more);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString WhatsThisPopup::Text() const
+{
+    return text_->text();
+}
+
+void WhatsThisPopup::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    OpenHelp();
+}
+
+void WhatsThisPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1)
+        OpenHelp();
+    else
+        close();
+}
+
+void WhatsThisPopup::OpenHelp()
+{
+    close();
+    if (helpTopic_ > 0)
+        ShowHelpContext(helpTopic_);
+    else
+        ShowHelpContents();
+}
+
+void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic)
+{
+    control->setProperty(kTextProperty, text);
+    control->setProperty(kTopicProperty, helpTopic);
+    // A screen reader tells the same as the popup.
+    if (control->accessibleDescription().isEmpty())
+        control->setAccessibleDescription(text);
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, control, [control](const QPoint &at) {
+        QMenu menu;
+        QAction *item = menu.addAction(QCoreApplication::translate("WhatsThis", "What's this?"));
+        if (menu.exec(control->mapToGlobal(at)) == item)
+            ShowWhatsThis(control);
+    });
+}
+
+QString WhatsThisText(const QWidget *control)
+{
+    return control->property(kTextProperty).toString();
+}
+
+WhatsThisPopup *ShowWhatsThis(QWidget *control)
+{
+    if (OpenPopup())
+        OpenPopup()->close();
+    auto *popup = new WhatsThisPopup(WhatsThisText(control), control->property(kTopicProperty).toInt(),
+                                     control->window());
+    popup->adjustSize();
+    QPoint at = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
+    if (const QScreen *screen = control->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), area.right() - popup->width()));
+        at.setY(qBound(area.top(), at.y(), area.bottom() - popup->height()));
+    }
+    popup->move(at);
+    popup->show();
+    popup->setFocus();
+    OpenPopup() = popup;
+    return popup;
+}
+
+void EnterHelpPointerMode()
+{
+    if (HelpPointerFilter::Active())
+        return;
+    HelpPointerFilter::Active() = new HelpPointerFilter;
+    qApp->installEventFilter(HelpPointerFilter::Active());
+    SetScreenCursor(ScreenCursor::WhatsThis);
+}
+
+bool InHelpPointerMode()
+{
+    return HelpPointerFilter::Active() != nullptr;
+}

@@ -1,5 +1,0 @@
-#include "print/TReportPrinter.h"
-
-TReportPrinter::TReportPrinter(QObject *parent) : QObject(parent)
-{
-}

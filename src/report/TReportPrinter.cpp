@@ -1,0 +1,5 @@
+#include "report/TReportPrinter.h"
+
+TReportPrinter::TReportPrinter(QObject *parent) : QObject(parent)
+{
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Fails when a source folder includes a header of a folder it may not use. Each folder may
+# use itself and the folders listed for it; the list runs bottom-up, so the allowed uses
+# form no cycle by construction (a folder may only name folders listed above it).
+set -euo pipefail
+src=$(cd "${1:-$(dirname "$0")/../src}" && pwd)
+
+layers=(
+  "platform/system:"
+  "platform/gdi:platform/system"
+  "platform/picture:platform/gdi platform/system"
+  "platform/widgets:platform/gdi platform/system"
+  "report:platform/widgets platform/picture platform/gdi platform/system"
+  "objects:report platform/widgets platform/picture platform/gdi platform/system"
+  "dialogs:objects report platform/widgets platform/picture platform/gdi platform/system"
+  "surface/stream:objects report platform/widgets platform/picture platform/gdi platform/system"
+  "surface:surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "envelope:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "print:envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "app:print envelope surface surface/stream dialogs objects report platform/widgets platform/picture platform/gdi platform/system"
+)
+
+status=0
+listed=" "
+for entry in "${layers[@]}"; do
+  folder=${entry%%:*}
+  allowed=" $folder ${entry#*:} "
+  for use in ${entry#*:}; do
+    if [[ "$listed" != *" $use "* ]]; then
+      echo "layering: $folder may use $use, which is not listed below it"
+      status=1
+    fi
+  done
+  listed+="$folder "
+  [ -d "$src/$folder" ] || continue
+  # Only the folder's own files: a nested folder is a layer of its own.
+  while IFS= read -r line; do
+    file=${line%%:*}
+    header=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${line#*:}")
+    used=${header%/*}
+    if [[ "$allowed" != *" $used "* ]]; then
+      echo "layering: ${file#$src/} includes $header, from a layer $folder may not use"
+      status=1
+    fi
+  done < <(find "$src/$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+           xargs -0 grep -H -E '^#include "[a-z]+(/[a-z]+)?/[A-Za-z0-9_]+\.h"' || true)
+done
+for folder in $(cd "$src" && find . -mindepth 1 -type d -printf '%P\n'); do
+  [ -n "$(find "$src/$folder" -maxdepth 1 -name '*.cpp' -print -quit)" ] || continue
+  if [[ "$listed" != *" $folder "* ]]; then
+    echo "layering: $folder is not in the table of layers"
+    status=1
+  fi
+done
+[ $status -eq 0 ] && echo "layering: every include points down"
+exit $status
