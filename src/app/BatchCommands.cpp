@@ -1,5 +1,7 @@
 #include "app/BatchCommands.h"
 
+#include "app/CommandLine.h"
+
 #include "envelope/EnvelopeSizes.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/JsonPropertyWriter.h"
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -54,8 +55,11 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
     return false;
 }
 
-int Dump(const QString &path, QTextStream &out, QTextStream &err)
+}  // namespace
+
+int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
+    const QString path = request.operands.at(0);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
     if (!Open(panel, path, err))
@@ -82,8 +86,10 @@ int Dump(const QString &path, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int Resave(const QString &in, const QString &outPath, QTextStream &err)
+int ResaveCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 {
+    const QString in = request.operands.at(0);
+    const QString outPath = request.operands.at(1);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
     if (!Open(panel, in, err))
@@ -97,47 +103,4 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
         return 1;
     }
     return 0;
-}
-
-std::optional<int> RunCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    const qsizetype dump = arguments.indexOf(QStringLiteral("--dump"));
-    if (dump >= 0) {
-        if (dump + 1 >= arguments.size()) {
-            err << QCoreApplication::translate("BatchCommands", "Usage: stampwell --dump FILE.SW") << '\n';
-            return 2;
-        }
-        return Dump(arguments[dump + 1], out, err);
-    }
-    const qsizetype resave = arguments.indexOf(QStringLiteral("--resave"));
-    if (resave >= 0) {
-        if (resave + 2 >= arguments.size()) {
-            err << QCoreApplication::translate("BatchCommands", "Usage: stampwell --resave IN.SW OUT.SW") << '\n';
-            return 2;
-        }
-        return Resave(arguments[resave + 1], arguments[resave + 2], err);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-bool IsBatchCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0)
-            return true;
-    return false;
-}
-
-std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    try {
-        return RunCommand(arguments, out, err);
-    } catch (const std::bad_alloc &) {
-        // Opening reports this as an unreadable document; here it struck later (the JSON,
-        // the save), or reporting it took the last memory.
-        err << StreamError::OutOfMemory().Message() << '\n';
-        return 1;
-    }
 }

@@ -43,10 +43,12 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
     AttachWhatsThis(homeButton_, tr("Click here to see your home folder."), kHelpTopic);
 
     directoryListBox1_ = new FolderTree(this);
+    directoryListBox1_->setAccessibleName(tr("Folders"));
     directoryListBox1_->setObjectName(QStringLiteral("DirectoryListBox1"));
     AttachWhatsThis(directoryListBox1_, tr("Choose the folder that holds your pictures."), kHelpTopic);
 
     fileListBox1_ = new QListWidget(this);
+    fileListBox1_->setAccessibleName(tr("Picture files"));
     fileListBox1_->setObjectName(QStringLiteral("FileListBox1"));
     fileListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
     AttachWhatsThis(fileListBox1_, tr("Click a picture file to see it on the right."), kHelpTopic);
@@ -128,7 +130,7 @@ QStringList TGImageBrowser::Mask()
 
 QString TGImageBrowser::ClipArtFolder()
 {
-    return ProgramFolder() + QStringLiteral("clipart");
+    return ShippedDataFolder() + QStringLiteral("clipart");
 }
 
 QString TGImageBrowser::FileName() const

@@ -124,6 +124,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, kDialogWindowFlags)
     top->addStretch();
 
     symbolList_ = new SymbolGrid(this);
+    symbolList_->setAccessibleName(tr("Symbols"));
     symbolList_->setObjectName(QStringLiteral("SymbolList"));
     symbolList_->setItemDelegate(new GlyphDelegate(symbolList_));
     for (int i = 0; i < kItemCount; ++i) {

@@ -86,6 +86,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     memo_ = new LimitedMemo(kMaxLength, this);
+    memo_->setAccessibleName(tr("Lines of text"));
     memo_->setObjectName(QStringLiteral("Memo"));
     AttachWhatsThis(memo_,
                     tr("Type the lines of text this object shows. Press Enter to start a new line. "

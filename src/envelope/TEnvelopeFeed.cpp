@@ -114,6 +114,8 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     pointer->setGeometry(306, 278, 25, 25);
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     pointer->setAutoDefault(false);
+    pointer->setAccessibleName(tr("Context help"));
+    AttachWhatsThis(pointer, tr("Click here, then click any part of this window to find out what it does."), kHelpTopic);
 
     connect(left, &QPushButton::clicked, this, [this]() { Position = 0; DrawNow(); });
     connect(right, &QPushButton::clicked, this, [this]() { Position = 1; DrawNow(); });
