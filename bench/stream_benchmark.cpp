@@ -227,6 +227,8 @@ struct FuzzedReading {
         ValueReader values(bytes);
         ObjectReader reader(values, classes);
         reader.NameHandler = ComponentNamer({});
+        // As the panel's own reads do: the frame goes back on top once, at the end.
+        const TGBasePanel::ObjectBatch batch(*panel);
         try {
             reader.ReadObjectList(panel);
             ReadEnvelopeList(values);

@@ -36,6 +36,8 @@ QByteArray ReadAndWriteBack(QByteArrayView bytes)
     ObjectReader reader(values, RegisteredStreamClasses());
     reader.NameHandler = ComponentNamer({});
     EnvelopeSize size;
+    // As the panel's own reads do: the frame goes back on top once, at the end.
+    const TGBasePanel::ObjectBatch batch(*panel);
     try {
         reader.ReadObjectList(panel);
         size = ReadEnvelopeList(values);
