@@ -1,5 +1,6 @@
 #include "app/BatchCommands.h"
 
+#include "app/PrintCommands.h"
 #include "envelope/EnvelopeSizes.h"
 #include "objects/TEImage.h"
 #include "objects/TEMultiLineLabel.h"
@@ -103,14 +104,9 @@ QJsonObject ObjectJson(TGGraphicControl *object)
     return json;
 }
 
-// A panel as the main window holds one, at 100 %, never shown.
-struct DocumentPanel {
-    QWidget window;
-    TSEnvelopePanel *panel = new TSEnvelopePanel(&window);
-};
+}  // namespace
 
-// Reads as Open does; false after telling why on err.
-bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
+bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
 {
     if (!QFileInfo::exists(path)) {
         err << QCoreApplication::translate("BatchCommands", "File %1 no longer exists").arg(path) << '\n';
@@ -132,11 +128,13 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
     return true;
 }
 
+namespace {
+
 int Dump(const QString &path, QTextStream &out, QTextStream &err)
 {
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
-    if (!Open(panel, path, err))
+    if (!OpenBatchDocument(panel, path, err))
         return 1;
     QJsonArray objects;
     for (TGGraphicControl *object : panel.Objects())
@@ -153,7 +151,7 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
 {
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
-    if (!Open(panel, in, err))
+    if (!OpenBatchDocument(panel, in, err))
         return 1;
     try {
         panel.PurgeObjects();
@@ -170,13 +168,15 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
 bool IsBatchCommand(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0)
+        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0 || IsPrintCommand(argv[i]))
             return true;
     return false;
 }
 
 std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
+    if (const std::optional<int> status = RunPrintCommand(arguments, out, err))
+        return status;
     const qsizetype dump = arguments.indexOf(QStringLiteral("--dump"));
     if (dump >= 0) {
         if (dump + 1 >= arguments.size()) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "surface/TSEnvelopePanel.h"
+
 #include <QStringList>
+#include <QWidget>
 #include <optional>
 
 class QTextStream;
@@ -12,3 +15,12 @@ std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &ou
 
 // Whether the arguments ask for a batch command, so the program can start without a display.
 bool IsBatchCommand(int argc, char **argv);
+
+// A panel as the main window holds one, at 100 %, never shown.
+struct DocumentPanel {
+    QWidget window;
+    TSEnvelopePanel *panel = new TSEnvelopePanel(&window);
+};
+
+// Reads a document onto the panel as Open does; false after telling why on err.
+bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err);

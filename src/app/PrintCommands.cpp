@@ -1,0 +1,329 @@
+#include "app/PrintCommands.h"
+
+#include "app/BatchCommands.h"
+#include "app/Settings.h"
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSupport.h"
+#include "platform/system/CupsDestinations.h"
+#include "platform/system/PrinterCheck.h"
+#include "print/EnvelopePage.h"
+#include "report/RecordedPage.h"
+#include "report/TReportPrinter.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char *const kJobTitle = "Quillmark";
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("PrintCommands", text);
+}
+
+QString NoPrinterMessage()
+{
+    return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
+}
+
+// The value after an option; empty when the option is absent, nullopt when it has none.
+std::optional<QString> OptionValue(const QStringList &arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0)
+        return QString();
+    if (at + 1 >= arguments.size() || arguments.at(at + 1).startsWith(QLatin1String("--")))
+        return std::nullopt;
+    return arguments.at(at + 1);
+}
+
+// The paper's portrait size in inches, from its definition rather than Qt's rounded
+// conversions (a #10 envelope is 4.125 inches across, not 4.12).
+QSizeF PortraitInches(const QPageSize &size)
+{
+    const QSizeF defined = size.definitionSize();
+    QSizeF inches;
+    switch (size.definitionUnits()) {
+    case QPageSize::Inch: inches = defined; break;
+    case QPageSize::Millimeter: inches = defined / kMillimetresPerInch; break;
+    default: inches = QSizeF(size.sizePoints()) / kPointsPerInch; break;
+    }
+    return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
+}
+
+// A Windows paper code, or a paper's name or key in any case; "DL" and "C5" stand for the
+// envelopes.
+std::optional<QPageSize> PaperNamed(const QString &text)
+{
+    bool isCode = false;
+    const int code = text.toInt(&isCode);
+    if (isCode) {
+        const QPageSize::PageSizeId id = QPageSize::id(code);
+        return id == QPageSize::Custom ? std::nullopt : std::optional(QPageSize(id));
+    }
+    const auto withoutPrefix = [](const QString &name, const QString &prefix) {
+        return name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : QString();
+    };
+    const std::function<QString(const QPageSize &)> spellings[] = {
+        [](const QPageSize &size) { return size.key(); },
+        [](const QPageSize &size) { return size.name(); },
+        [&](const QPageSize &size) { return withoutPrefix(size.key(), QStringLiteral("Env")); },
+        [&](const QPageSize &size) { return withoutPrefix(size.name(), QStringLiteral("Envelope ")); },
+    };
+    for (const auto &spelling : spellings) {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const QPageSize size{QPageSize::PageSizeId(id)};
+            if (spelling(size).compare(text, Qt::CaseInsensitive) == 0)
+                return size;
+        }
+    }
+    return std::nullopt;
+}
+
+// The options that replace one field of the feed method each; false after telling why.
+bool ApplyFeedOptions(const QStringList &arguments, FeedMethod &feed, QTextStream &err)
+{
+    struct Choice {
+        const char *option;
+        QStringList values;
+        int *field;
+    };
+    const Choice choices[] = {
+        {"--orientation", {QStringLiteral("portrait"), QStringLiteral("landscape")}, &feed.Orientation},
+        {"--facing", {QStringLiteral("up"), QStringLiteral("down")}, &feed.Facing},
+        {"--position", {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")}, &feed.Position},
+    };
+    for (const Choice &choice : choices) {
+        const std::optional<QString> value = OptionValue(arguments, QLatin1String(choice.option));
+        const qsizetype index = value ? choice.values.indexOf(value->toLower()) : -1;
+        if (value && value->isEmpty())
+            continue;
+        if (index < 0) {
+            err << Translate("%1 takes one of: %2").arg(QLatin1String(choice.option), choice.values.join(QLatin1String(", ")))
+                << '\n';
+            return false;
+        }
+        *choice.field = int(index);
+    }
+    if (arguments.contains(QStringLiteral("--clockwise")))
+        feed.ClockWiseRotation = true;
+    return true;
+}
+
+// Writes the whole file or leaves whatever was there before untouched.
+bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &err)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    err << Translate("Unable to write %1: %2").arg(path, file.errorString()) << '\n';
+    return false;
+}
+
+int Pdf(const QStringList &arguments, qsizetype at, QTextStream &err)
+{
+    if (at + 2 >= arguments.size()) {
+        err << Translate("Usage: stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] "
+                         "[--orientation portrait|landscape] [--facing up|down] [--position left|right|center] "
+                         "[--clockwise]")
+            << '\n';
+        return 2;
+    }
+    const QString documentPath = arguments.at(at + 1);
+    const QString outputPath = arguments.at(at + 2);
+
+    FeedMethod feed = ReadFeedMethod();
+    if (!ApplyFeedOptions(arguments, feed, err))
+        return 1;
+    const std::optional<QString> paperOption = OptionValue(arguments, QStringLiteral("--paper"));
+    if (!paperOption) {
+        err << Translate("--paper takes a paper code or name") << '\n';
+        return 1;
+    }
+    std::optional<QPageSize> paper;
+    if (!paperOption->isEmpty()) {
+        paper = PaperNamed(*paperOption);
+        if (!paper) {
+            err << Translate("Unknown paper %1").arg(*paperOption) << '\n';
+            return 1;
+        }
+    }
+
+    DocumentPanel document;
+    TSEnvelopePanel &panel = *document.panel;
+    if (!OpenBatchDocument(panel, documentPath, err))
+        return 1;
+    const EnvelopeSize &envelope = panel.Envelope();
+    // Without a paper the page is the envelope's own, as a printer lists it.
+    if (!paper) {
+        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
+        if (id != QPageSize::Custom)
+            paper = QPageSize(id);
+    }
+    const QSizeF portrait = paper ? PortraitInches(*paper)
+                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
+                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
+    EnvelopeSheet sheet;
+    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
+    sheet.longSideInches = envelope.LongSideInches;
+    sheet.shortSideInches = envelope.ShortSideInches;
+    sheet.FeedMethod = feed;
+    const RecordedPage page =
+        RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
+    return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kJobTitle)), err) ? 0 : 1;
+}
+
+int Print(const QStringList &arguments, qsizetype at, QTextStream &out, QTextStream &err)
+{
+    const std::optional<QString> printerName = OptionValue(arguments, QStringLiteral("--printer"));
+    if (at + 1 >= arguments.size() || !printerName) {
+        err << Translate("Usage: stampwell --print FILE.SW [--printer NAME] [--force]") << '\n';
+        return 2;
+    }
+    if (!IsPrinterAvailable()) {
+        err << NoPrinterMessage() << '\n';
+        return 1;
+    }
+    TReportPrinter printer;
+    const PrinterPreferences preferences = LoadPrinterPreferences(printer);
+    if (!printerName->isEmpty() && !printer.SelectPrinterByName(*printerName)) {
+        err << Translate("No printer is named %1").arg(*printerName) << '\n';
+        return 1;
+    }
+
+    DocumentPanel document;
+    TSEnvelopePanel &panel = *document.panel;
+    if (!OpenBatchDocument(panel, arguments.at(at + 1), err))
+        return 1;
+    const EnvelopeSize &envelope = panel.Envelope();
+    if (!SelectEnvelopePaperSize(printer, envelope.PaperSizeCode) && !arguments.contains(QStringLiteral("--force"))) {
+        err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope.PaperSizeCode), printer.PrinterDeviceName()) << '\n';
+        return 1;
+    }
+    printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait
+                                                                   : TOrientation::poLandScape);
+    printer.Title = QLatin1String(kJobTitle);
+    printer.OnPrint = [&](TBaseReport &report) {
+        EnvelopeSheet sheet;
+        sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
+        sheet.longSideInches = envelope.LongSideInches;
+        sheet.shortSideInches = envelope.ShortSideInches;
+        sheet.FeedMethod = preferences.FeedMethod;
+        PrintEnvelopePage(report, panel, sheet);
+    };
+    if (!printer.RunReport()) {
+        err << printer.FailureReason() << '\n';
+        return 1;
+    }
+    out << printer.JobId() << '\n';
+    return 0;
+}
+
+QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
+{
+    const QSizeF inches = PortraitInches(size);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(size);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF margins = layout.minimumMargins() / kPointsPerInch;
+    const int code = size.windowsId();
+    return {{"name", size.key()},
+            {"code", code > 0 ? QJsonValue(code) : QJsonValue(QJsonValue::Null)},
+            {"width", inches.width()},
+            {"height", inches.height()},
+            {"margins", QJsonArray{margins.left(), margins.top(), margins.right(), margins.bottom()}}};
+}
+
+int Printers(QTextStream &out, QTextStream &err)
+{
+    if (!CupsServerAnswers()) {
+        if (CupsServerListens()) {
+            err << Translate("The print server does not answer.") << '\n';
+            return 1;
+        }
+        out << "[]\n";
+        return 0;
+    }
+    PrinterDevice device;
+    QStringList names = device.PrinterNames();
+    const QString defaultName = CupsDefaultDestination();
+    if (names.removeOne(defaultName))
+        names.prepend(defaultName);
+    QJsonArray printers;
+    for (const QString &name : names) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        QJsonArray papers;
+        if (!info.isNull()) {
+            QPrinter printer(info, QPrinter::HighResolution);
+            for (const QPageSize &size : info.supportedPageSizes())
+                papers.append(PaperJson(size, printer));
+        }
+        QJsonArray slots;
+        for (const InputSlot &slot : CupsInputSlots(name).choices)
+            slots.append(QJsonObject{{"name", slot.text}, {"value", slot.name}});
+        // The support answer of the size dialogs and the paper-size question, from the same device.
+        QJsonObject envelopes;
+        device.SelectPrinter(int(device.PrinterNames().indexOf(name)));
+        for (int index = 0; index < kEnvelopeSizeCount; ++index) {
+            const int code = EnvelopeSizeCode(index, 0);
+            envelopes.insert(QString::number(code), device.PaperSizeSupported(code));
+        }
+        printers.append(QJsonObject{{"name", name},
+                                    {"default", name == defaultName},
+                                    {"papers", papers},
+                                    {"slots", slots},
+                                    {"envelopes", envelopes}});
+    }
+    out << QJsonDocument(printers).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+}  // namespace
+
+bool IsPrintCommand(const char *argument)
+{
+    return std::strcmp(argument, "--print") == 0 || std::strcmp(argument, "--printers") == 0
+           || std::strcmp(argument, "--pdf") == 0;
+}
+
+std::optional<int> RunPrintCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--pdf")); at >= 0)
+        return Pdf(arguments, at, err);
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--print")); at >= 0)
+        return Print(arguments, at, out, err);
+    if (arguments.contains(QStringLiteral("--printers")))
+        return Printers(out, err);
+    return std::nullopt;
+}
+
+QString PrintCommandsHelp()
+{
+    return Translate(
+        "  --print FILE.SW [--printer NAME] [--force]\n"
+        "      Prints the envelope as the Print command does, with the saved printer and feed\n"
+        "      method and without dialogs; writes the job id once the print server has taken\n"
+        "      the job. An envelope size the printer does not list fails unless --force is given.\n"
+        "  --printers\n"
+        "      Lists every printer as JSON: its papers, input slots and which envelope sizes it takes.\n"
+        "  --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape]\n"
+        "        [--facing up|down] [--position left|right|center] [--clockwise]\n"
+        "      Writes the page the print job would draw as a one-page PDF. The paper is a Windows\n"
+        "      paper code (1 Letter, 9 A4, 20 Envelope #10, ...) or a name (Letter, A4, Env10, DL,\n"
+        "      C5, ...); without it the envelope's own paper. Feed options not given come from the\n"
+        "      saved feed method.\n");
+}
