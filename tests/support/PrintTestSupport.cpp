@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +18,7 @@ GdiRect PanelPixels(const QRectF &inches)
 
 bool IsInk(QRgb pixel)
 {
-    const bool reddish = qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+    const bool reddish = qRed(pixel) - std::max(qGreen(pixel), qBlue(pixel)) > 50;
     return qGray(pixel) < 128 && !reddish;
 }
 

@@ -30,7 +30,8 @@ struct ProgramRun {
 ProgramRun RunStampwell(const QStringList &arguments, const QString &home,
                         const QProcessEnvironment &extra = QProcessEnvironment());
 
-// The smallest rectangle holding every pixel darker than mid grey that is not red.
+// The smallest rectangle holding every pixel darker than mid grey that is not a red tone
+// (the preview's outline of the printable area).
 QRect InkBounds(const QImage &image);
 // Of the pixels that are ink in either of two images of the same size, the share that is
 // ink in only one; 1 when the sizes differ.
