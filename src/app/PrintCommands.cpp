@@ -50,17 +50,14 @@ std::optional<QString> OptionValue(const QStringList &arguments, const QString &
     return arguments.at(at + 1);
 }
 
-// The paper's portrait size in inches, from its definition rather than Qt's rounded
-// conversions (a #10 envelope is 4.125 inches across, not 4.12).
+// The paper's portrait size in inches: millimetre sizes from their definition, the others
+// from their whole points, since Qt's inch table rounds (it has a #10 envelope 4.12 inches
+// across, not 4.125).
 QSizeF PortraitInches(const QPageSize &size)
 {
-    const QSizeF defined = size.definitionSize();
-    QSizeF inches;
-    switch (size.definitionUnits()) {
-    case QPageSize::Inch: inches = defined; break;
-    case QPageSize::Millimeter: inches = defined / kMillimetresPerInch; break;
-    default: inches = QSizeF(size.sizePoints()) / kPointsPerInch; break;
-    }
+    const QSizeF inches = size.definitionUnits() == QPageSize::Millimeter
+                              ? size.definitionSize() / kMillimetresPerInch
+                              : QSizeF(size.sizePoints()) / kPointsPerInch;
     return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
 }
 

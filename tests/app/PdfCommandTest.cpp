@@ -48,7 +48,7 @@ protected:
     {
         const QPoint centre(int(std::lround(inches.x() * kFineDotsPerInch)), int(std::lround(inches.y() * kFineDotsPerInch)));
         const QRect region(centre - QPoint(halfSide, halfSide), QSize(2 * halfSide, 2 * halfSide));
-        return InkBounds(RenderPdfRegion(Output(), kFineDotsPerInch, region)).translated(region.topLeft());
+        return PrintedInkBounds(RenderPdfRegion(Output(), kFineDotsPerInch, region)).translated(region.topLeft());
     }
 };
 

@@ -179,7 +179,7 @@ TEST_F(PrintJobTest, PrintGoesThroughThePrePrintDialogAndSendsOneJobLikeThePdfPa
     const QImage fromQueue = RenderPdfPage(own_.OutputOf("EnvelopeWriter"), 100).transformed(QTransform().rotate(90));
     const QImage fromPdf = RenderPdfPage(PdfOfTheSamePage(), 100);
     ASSERT_EQ(fromQueue.size(), fromPdf.size());
-    EXPECT_LT(InkMismatch(fromQueue, fromPdf), 0.08) << "the rectangle and the word, to the odd edge pixel";
+    EXPECT_LT(PrintedInkMismatch(fromQueue, fromPdf), 0.08) << "the rectangle and the word, to the odd edge pixel";
 }
 
 TEST_F(PrintJobTest, TheToolButtonAndCtrlPOpenThePrintCommand)
@@ -348,9 +348,9 @@ TEST_F(PrintJobTest, ThePreviewShowsThePdfPageAndReopensWhereItWasLeft)
 
     const QImage fromPdf = RenderPdfPage(PdfOfTheSamePage(), ScreenPixelsPerInch());
     ASSERT_EQ(shown.size(), fromPdf.size());
-    EXPECT_LT(InkMismatch(shown.convertToFormat(QImage::Format_RGB32), fromPdf), 0.08);
-    const QRect inkShown = InkBounds(shown.convertToFormat(QImage::Format_RGB32));
-    const QRect inkPdf = InkBounds(fromPdf);
+    EXPECT_LT(PrintedInkMismatch(shown.convertToFormat(QImage::Format_RGB32), fromPdf), 0.08);
+    const QRect inkShown = PrintedInkBounds(shown.convertToFormat(QImage::Format_RGB32));
+    const QRect inkPdf = PrintedInkBounds(fromPdf);
     EXPECT_NEAR(inkShown.left(), inkPdf.left(), 1);
     EXPECT_NEAR(inkShown.top(), inkPdf.top(), 1);
     EXPECT_NEAR(inkShown.right(), inkPdf.right(), 2);

@@ -158,7 +158,7 @@ TEST_F(TPrintStatusTest, StopPressedWhileTheEngineDrawsKeepsWhatWasRecorded)
     // The rectangle was drawn before the press: the sheet is the envelope's own, so it lies
     // where the design has it.
     const QImage page = RecordedPage();
-    const QRect ink = InkBounds(page);
+    const QRect ink = PrintedInkBounds(page);
     EXPECT_NEAR(ink.left(), kMarkerRectangleInches.left() * 50, 1);
     EXPECT_NEAR(ink.top(), kMarkerRectangleInches.top() * 50, 1);
 }

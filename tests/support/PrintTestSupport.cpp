@@ -64,7 +64,7 @@ ProgramRun RunStampwell(const QStringList &arguments, const QString &home, const
             process.readAllStandardError()};
 }
 
-QRect InkBounds(const QImage &image)
+QRect PrintedInkBounds(const QImage &image)
 {
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
@@ -81,7 +81,7 @@ QRect InkBounds(const QImage &image)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-double InkMismatch(const QImage &a, const QImage &b)
+double PrintedInkMismatch(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size() || a.isNull())
         return 1.0;

@@ -32,7 +32,7 @@ ProgramRun RunStampwell(const QStringList &arguments, const QString &home,
 
 // The smallest rectangle holding every pixel darker than mid grey that is not a red tone
 // (the preview's outline of the printable area).
-QRect InkBounds(const QImage &image);
+QRect PrintedInkBounds(const QImage &image);
 // Of the pixels that are ink in either of two images of the same size, the share that is
 // ink in only one; 1 when the sizes differ.
-double InkMismatch(const QImage &a, const QImage &b);
+double PrintedInkMismatch(const QImage &a, const QImage &b);
