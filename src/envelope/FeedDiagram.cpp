@@ -66,24 +66,6 @@ QImage Turned(const QImage &image, int degreesClockwise)
     return image.transformed(QTransform().rotate(degreesClockwise));
 }
 
-}  // namespace
-
-QImage DrawFeedPicture(FeedPicture picture)
-{
-    switch (picture) {
-    case FeedPicture::PageOrig: return Sheet();
-    case FeedPicture::Front: return AddressSide();
-    case FeedPicture::Back: return FlapSide();
-    case FeedPicture::Frontrr: return Turned(AddressSide(), 90);
-    case FeedPicture::Frontrl: return Turned(AddressSide(), -90);
-    case FeedPicture::Backrr: return Turned(FlapSide(), 90);
-    case FeedPicture::Backrl: return Turned(FlapSide(), -90);
-    }
-    return {};
-}
-
-namespace {
-
 constexpr int kSheetTop = 3;
 
 FeedPicture EnvelopePicture(int orientation, int facing, bool clockWise)
@@ -106,6 +88,20 @@ int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
 }
 
 }  // namespace
+
+QImage DrawFeedPicture(FeedPicture picture)
+{
+    switch (picture) {
+    case FeedPicture::PageOrig: return Sheet();
+    case FeedPicture::Front: return AddressSide();
+    case FeedPicture::Back: return FlapSide();
+    case FeedPicture::Frontrr: return Turned(AddressSide(), 90);
+    case FeedPicture::Frontrl: return Turned(AddressSide(), -90);
+    case FeedPicture::Backrr: return Turned(FlapSide(), 90);
+    case FeedPicture::Backrl: return Turned(FlapSide(), -90);
+    }
+    return {};
+}
 
 QImage DrawFeedDiagram(int orientation, int facing, int position, bool clockWiseRotation)
 {

@@ -56,15 +56,15 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     setObjectName(QStringLiteral("EnvelopePrePrint"));
     setWindowTitle(tr("Print Envelope"));
     QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(12);
+    arial.setPixelSize(11);
     setFont(arial);
     setFixedSize(556, 332);
 
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("PrinterPanel"));
     left->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    left->setGeometry(8, 8, 300, 236);
-    Heading(tr("Printer Setup"), left, true)->setGeometry(1, 1, 298, 20);
+    left->setGeometry(8, 8, 284, 236);
+    Heading(tr("Printer Setup"), left, true)->setGeometry(1, 1, 282, 20);
     const char *const rowNames[] = {"Label2", "Label3", "Label4", "Label5"};
     const QString rowTexts[] = {tr("Printer:"), tr("Paper:"), tr("Source:"), tr("Orientation:")};
     QLabel **values[] = {&PrinterLabel, &PaperLabel, &BinLabel, &OrientationLabel};
@@ -76,7 +76,7 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
         name->setGeometry(6, 32 + row * 26, 84, 20);
         *values[row] = new QLabel(left);
         (*values[row])->setObjectName(QLatin1String(valueNames[row]));
-        (*values[row])->setGeometry(96, 32 + row * 26, 198, 20);
+        (*values[row])->setGeometry(96, 32 + row * 26, 182, 20);
     }
     PageSizeWarning = new QLabel(left);
     PageSizeWarning->setObjectName(QStringLiteral("PageSizeWarning"));
@@ -84,14 +84,14 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     PageSizeWarning->setAutoFillBackground(true);
     PageSizeWarning->setBackgroundRole(QPalette::Highlight);
     PageSizeWarning->setForegroundRole(QPalette::HighlightedText);
-    PageSizeWarning->setGeometry(6, 150, 288, 80);
+    PageSizeWarning->setGeometry(6, 150, 272, 80);
     PageSizeWarning->hide();
 
     auto *right = new QFrame(this);
     right->setObjectName(QStringLiteral("FeedPanel"));
     right->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    right->setGeometry(316, 8, 232, 236);
-    Heading(tr("Paper Feed"), right, true)->setGeometry(1, 1, 230, 20);
+    right->setGeometry(300, 8, 248, 236);
+    Heading(tr("Paper Feed"), right, true)->setGeometry(1, 1, 246, 20);
     Page = new QLabel(right);
     Page->setObjectName(QStringLiteral("Page"));
     Page->setGeometry(8, 32, 100, 127);
@@ -99,7 +99,7 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     PaperFeedDesc->setObjectName(QStringLiteral("PaperFeedDesc"));
     PaperFeedDesc->setWordWrap(true);
     PaperFeedDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PaperFeedDesc->setGeometry(116, 32, 110, 127);
+    PaperFeedDesc->setGeometry(116, 32, 126, 127);
 
     DoNotShowSetupWhenPrinting = new QCheckBox(tr("Do not show this screen before printing or previewing"), this);
     DoNotShowSetupWhenPrinting->setObjectName(QStringLiteral("DoNotShowSetupWhenPrinting"));

@@ -35,7 +35,6 @@ public:
     QIODevice *Stream = nullptr;  // not owned; read from its current position
     double ZoomInc = 10;
     double MarginPercent = 2.5;   // the desk around the page, in percent of the page's width
-    int ShadowDepth = 0;
     int FirstPage = 1;
     int LastPage = 9999;
 
