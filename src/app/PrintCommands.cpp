@@ -39,6 +39,11 @@ QString NoPrinterMessage()
     return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
 }
 
+QString Usage()
+{
+    return Translate("Usage:\n") + PrintCommandsHelp();
+}
+
 // The value after an option; empty when the option is absent, nullopt when it has none.
 std::optional<QString> OptionValue(const QStringList &arguments, const QString &option)
 {
@@ -133,10 +138,7 @@ bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &
 int Pdf(const QStringList &arguments, qsizetype at, QTextStream &err)
 {
     if (at + 2 >= arguments.size()) {
-        err << Translate("Usage: stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] "
-                         "[--orientation portrait|landscape] [--facing up|down] [--position left|right|center] "
-                         "[--clockwise]")
-            << '\n';
+        err << Usage();
         return 2;
     }
     const QString documentPath = arguments.at(at + 1);
@@ -187,7 +189,7 @@ int Print(const QStringList &arguments, qsizetype at, QTextStream &out, QTextStr
 {
     const std::optional<QString> printerName = OptionValue(arguments, QStringLiteral("--printer"));
     if (at + 1 >= arguments.size() || !printerName) {
-        err << Translate("Usage: stampwell --print FILE.SW [--printer NAME] [--force]") << '\n';
+        err << Usage();
         return 2;
     }
     if (!IsPrinterAvailable()) {
