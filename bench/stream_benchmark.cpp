@@ -4,7 +4,7 @@
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/PropertyReader.h"
-#include "surface/stream/PropertyWriter.h"
+#include "surface/stream/PropertySink.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
@@ -32,7 +32,7 @@ void RegisterNote()
 {
     RegisteredStreamClasses().Register(
         {QStringLiteral("TNote"), [](QWidget *parent) { return new Note(parent); },
-         [](PropertyWriter &out, const TGGraphicControl &object) {
+         [](PropertySink &out, const TGGraphicControl &object) {
              const auto &note = static_cast<const Note &>(object);
              out.String(QStringLiteral("Caption"), note.caption);
              out.Font(QStringLiteral("Font"), note.font);
@@ -97,7 +97,7 @@ void WriteRecords(benchmark::State &state)
 }
 BENCHMARK(WriteRecords)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Onto the panel, named as documents name them.
+// Onto the panel, named and stacked as the panel's own reads do.
 void ReadRecords(benchmark::State &state)
 {
     Envelope envelope(int(state.range(0)));
@@ -107,6 +107,7 @@ void ReadRecords(benchmark::State &state)
         ValueReader values(bytes);
         ObjectReader reader(values, RegisteredStreamClasses());
         reader.NameHandler = ComponentNamer({});
+        const TGBasePanel::ObjectBatch batch(*envelope.panel);
         reader.ReadObjectList(envelope.panel);
         state.PauseTiming();
         envelope.Clear();
@@ -144,6 +145,24 @@ void OpenDocument(benchmark::State &state)
     }
 }
 BENCHMARK(OpenDocument)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A whole document read onto an envelope as Open does, hidden and at 100 %, so that the
+// cost of adding each object as the panel's newest child shows beside the parsing.
+void ReadDocumentOntoPanel(benchmark::State &state)
+{
+    Envelope envelope(int(state.range(0)));
+    const QString path = envelope.folder.filePath(QStringLiteral("bench.SW"));
+    envelope.panel->SaveToFile(path);
+    envelope.Clear();
+    for (auto _ : state) {
+        envelope.panel->LoadFromFile(path);
+        state.PauseTiming();
+        envelope.Clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadDocumentOntoPanel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

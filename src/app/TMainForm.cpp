@@ -4,6 +4,7 @@
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
+#include "platform/system/RoundHalfEven.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -376,7 +377,7 @@ void TMainForm::ZoomOut()
 void TMainForm::UpdateZoomCaption()
 {
     const long double percent = static_cast<long double>(envelopePanel_->ZoomFactor()) * 100;
-    zoomCaption_->setText(QString::number(int(std::nearbyintl(percent))) + QLatin1Char('%'));
+    zoomCaption_->setText(QString::number(RoundHalfEven(percent)) + QLatin1Char('%'));
 }
 
 void TMainForm::FitPanelContainer()

@@ -1,6 +1,7 @@
 #include "dialogs/TGImageBrowser.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "objects/ObjectDialogs.h"
@@ -27,12 +28,9 @@ constexpr int kPathRole = Qt::UserRole;
 }  // namespace
 
 TGImageBrowser::TGImageBrowser(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Load Image File "));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     clipArtButton_ = new QPushButton(tr("&Clip Art"), this);
     clipArtButton_->setObjectName(QStringLiteral("ClipArtButton"));
@@ -116,7 +114,7 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
 
     directoryListBox1_->ShowFolder(QDir::currentPath());
     fileListBox1_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Load Image File "));
     ShowNormalCursor();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/TGetSymbol.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/TGSymbolLabel.h"
 #include "platform/widgets/FontDialog.h"
 #include "platform/gdi/GdiText.h"
@@ -92,12 +93,9 @@ private:
 
 }  // namespace
 
-TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Symbol Selector"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     listFont_.name = QStringLiteral("Wingdings");
     listFont_.height = -27;
@@ -148,7 +146,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
     // Over the main window first, as every dialog; the picker then opens in the middle of
     // the screen.
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Symbol Selector"));
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -1,6 +1,7 @@
 #include "dialogs/TMultiLineTextEditor.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/ObjectDialogs.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
@@ -77,12 +78,9 @@ void LimitedMemo::inputMethodEvent(QInputMethodEvent *event)
 }
 
 TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Multi-line Text Editor"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,7 +98,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent)
 
     resize(342, 243);
     memo_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Multi-line Text Editor"));
 }
 
 void TMultiLineTextEditor::SetMemoFont(const StoredFont &font)

@@ -1,6 +1,7 @@
 #include "envelope/TEnvelopeFeed.h"
 
 #include "envelope/FeedDiagram.h"
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -17,7 +18,7 @@ constexpr int kHelpTopic = 1017;
 }  // namespace
 
 TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
     setObjectName(QStringLiteral("EnvelopeFeed"));
     setWindowTitle(tr("Paper Feed Method"));

@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/FeedDiagram.h"
 #include "envelope/TEnvelopeFeed.h"
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
@@ -51,7 +52,7 @@ QLabel *Heading(const QString &text, QWidget *parent, bool inverted)
 }  // namespace
 
 TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
     setObjectName(QStringLiteral("EnvelopePrePrint"));
     setWindowTitle(tr("Print Envelope"));

@@ -21,7 +21,8 @@ public:
     // while Loading() is set.
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
-    // Corner size of the rounded kinds, percent of the longer side.
+    // Corner size of the rounded kinds, percent of the longer side: any value, kept as set;
+    // drawing limits the corner ellipse to the shape.
     int RoundPerc() const { return roundPerc_; }
     void SetRoundPerc(int percent);
     // True: the brush style is clear; false: solid.

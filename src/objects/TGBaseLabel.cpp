@@ -122,7 +122,10 @@ void TGBaseLabel::SetDirectionHighlight(THighlightDirection direction)
 
 void TGBaseLabel::UpdateOffsets()
 {
-    const int shadow = depthShadow_;
+    // Documents may hold any depth; the copies move at most this far, which keeps the
+    // layout arithmetic in range and is far beyond any object.
+    constexpr int kDeepestDrawnEffect = 1000;
+    const int shadow = std::clamp(depthShadow_, -kDeepestDrawnEffect, kDeepestDrawnEffect);
     switch (directionShadow_) {
     case TShadowDirection::sdNone: shadowOffset_ = {0, 0}; break;
     case TShadowDirection::sdRight: shadowOffset_ = {shadow, 0}; break;
@@ -131,7 +134,7 @@ void TGBaseLabel::UpdateOffsets()
     case TShadowDirection::sdDownLeft: shadowOffset_ = {-shadow, shadow}; break;
     case TShadowDirection::sdDown: shadowOffset_ = {0, shadow}; break;
     }
-    const int highlight = depthHighlight_;
+    const int highlight = std::clamp(depthHighlight_, -kDeepestDrawnEffect, kDeepestDrawnEffect);
     switch (directionHighlight_) {
     case THighlightDirection::hdNone: highlightOffset_ = {0, 0}; break;
     case THighlightDirection::hdright: highlightOffset_ = {highlight, 0}; break;

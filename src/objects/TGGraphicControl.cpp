@@ -2,6 +2,8 @@
 
 #include "objects/DesignSurface.h"
 #include "objects/ObjectMouseHook.h"
+#include "platform/system/RoundHalfEven.h"
+#include "platform/system/ScreenMetrics.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/Messages.h"
 
@@ -9,16 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-
-namespace {
-
-// Halves go to the even neighbour, as the zoom arithmetic requires.
-int RoundHalfEven(long double value)
-{
-    return int(std::nearbyintl(value));
-}
-
-}  // namespace
 
 TGGraphicControl::TGGraphicControl(QWidget *parent) : QWidget(parent)
 {
@@ -177,6 +169,13 @@ void TGGraphicControl::PopupObjectMenu(const QPoint &globalPosition)
 void TGGraphicControl::SetObjectFont(const StoredFont &) {}
 
 void TGGraphicControl::PrintOnReport(TBaseReport &, double, double) {}
+
+InchBounds TGGraphicControl::InchRect(double x, double y) const
+{
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    return {Left() / pixelsPerInch + x, Top() / pixelsPerInch + y, (Left() + Width()) / pixelsPerInch + x,
+            (Top() + Height()) / pixelsPerInch + y};
+}
 
 void TGGraphicControl::Clone()
 {

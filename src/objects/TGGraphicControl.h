@@ -13,6 +13,14 @@ class ObjectDialogs;
 class ObjectMouseHook;
 class TBaseReport;
 
+// A place on the report page in inches, (left, top, right, bottom).
+struct InchBounds {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
 // The base of every design object: a windowless child of its panel whose bounds are panel
 // pixels at ObjectZoom, with the common popup menu, the Locked and Unselectable flags,
 // selection squares and change reporting to the panel.
@@ -68,6 +76,9 @@ public:
     virtual void SetObjectFont(const StoredFont &font);
     // Draws the object on the open report page; offsets in inches, geometry at zoom 1.0.
     virtual void PrintOnReport(TBaseReport &report, double xOffset, double yOffset);
+    // The object's place on the page: its bounds at zoom 1.0 turned into inches by the
+    // screen's pixels per inch, offset by (x, y) inches.
+    InchBounds InchRect(double x, double y) const;
 
     // Selection squares in panel coordinates; origin is where the panel's (0, 0) lies in
     // the painter.

@@ -1,5 +1,6 @@
 #include "print/TPreviewForm.h"
 
+#include "platform/system/RoundHalfEven.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 #include "print/TFilePreview.h"
@@ -13,8 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolButton>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -235,7 +235,7 @@ void TPreviewForm::FilePreview1ZoomChange()
 
 void TPreviewForm::FilePreview1PageChange()
 {
-    const long percent = std::lrint(FilePreview1->ZoomFactor());
+    const int percent = RoundHalfEven(FilePreview1->ZoomFactor());
     setWindowTitle(tr("Preview Page %1 of %2 ( %3% )")
                        .arg(FilePreview1->CurrentPageNumber() - FilePreview1->FirstPage + 1)
                        .arg(FilePreview1->PreviewPageCount())

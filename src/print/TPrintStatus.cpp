@@ -1,5 +1,6 @@
 #include "print/TPrintStatus.h"
 
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/Messages.h"
 #include "print/EnvelopePage.h"
 #include "print/TReportFiler.h"
@@ -19,7 +20,7 @@ const char *const kJobTitle = "Quillmark";
 }  // namespace
 
 TPrintStatus::TPrintStatus(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
     setObjectName(QStringLiteral("PrintStatus"));
     setWindowTitle(tr("Print Status Screen"));

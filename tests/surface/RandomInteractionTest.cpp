@@ -64,8 +64,17 @@ TEST_P(RandomInteractionTest, ThousandsOfEventsKeepTheFrameAroundTheSelection)
 {
     std::mt19937 random(GetParam());
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    // Drawn one by one, last argument first: the walk must not depend on the order in which a
+    // compiler evaluates call arguments.
+    auto addRandomObject = [&]() {
+        const int height = pick(5, 60);
+        const int width = pick(5, 80);
+        const int top = pick(0, 260);
+        const int left = pick(0, 360);
+        return AddObject(left, top, width, height);
+    };
     for (int i = 0; i < 14; ++i) {
-        TestObject *object = AddObject(pick(0, 360), pick(0, 260), pick(5, 80), pick(5, 60));
+        TestObject *object = addRandomObject();
         object->SetLocked(pick(0, 5) == 0);
         object->SetUnselectable(pick(0, 7) == 0);
     }
@@ -81,7 +90,9 @@ TEST_P(RandomInteractionTest, ThousandsOfEventsKeepTheFrameAroundTheSelection)
     };
     const int arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
     for (int step = 0; step < 3000; ++step) {
-        const QPoint at = panel_->mapTo(window_, QPoint(pick(-30, 430), pick(-30, 330)));
+        const int y = pick(-30, 330);
+        const int x = pick(-30, 430);
+        const QPoint at = panel_->mapTo(window_, QPoint(x, y));
         const Qt::KeyboardModifiers shift = pick(0, 4) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
         Advance(pick(0, 3) == 0 ? pick(0, 12) : pick(0, 400));
         const QList<QRect> before = geometry();
@@ -126,7 +137,7 @@ TEST_P(RandomInteractionTest, ThousandsOfEventsKeepTheFrameAroundTheSelection)
             if (pick(0, 30) == 0 && panel_->Objects().size() > 3)
                 QTest::keyClick(window, Qt::Key_Delete);
             else if (pick(0, 30) == 0)
-                AddObject(pick(0, 360), pick(0, 260), pick(5, 80), pick(5, 60));
+                addRandomObject();
             break;
         }
         Settle();

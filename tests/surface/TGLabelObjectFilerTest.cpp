@@ -101,6 +101,24 @@ TEST_F(ClipboardTest, OnlyPastesASecondAfterTheLastOneAddObjects)
     EXPECT_TRUE(QFile::exists(Clipboard()));
 }
 
+TEST_F(ClipboardTest, PastedObjectsStayBelowTheSelectionFrame)
+{
+    TestObject *a = AddObject(20, 20, 40, 30);
+    TestObject *b = AddObject(100, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Click(QPoint(110, 60), Qt::ShiftModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), 4);
+
+    // (50, 45) lies on a and on its pasted copy: the frame takes the press and moves a and b.
+    Drag(QPoint(50, 45), QPoint(80, 85));
+
+    EXPECT_EQ(Selection(), (QList<TGGraphicControl *>{a, b}));
+    EXPECT_EQ(AllBounds(), (QList<QRect>{QRect(50, 60, 40, 30), QRect(130, 90, 40, 30), QRect(35, 35, 40, 30),
+                                         QRect(115, 65, 40, 30)}));
+}
+
 TEST_F(ClipboardTest, ObjectsCopiedAtSixtyPercentKeepTheirScreenSizeWhenPastedAtFull)
 {
     TestObject *object = AddObject(50, 50, 100, 50);

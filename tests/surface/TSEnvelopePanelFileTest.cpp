@@ -1,5 +1,6 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "surface/TGHandle.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 
@@ -163,6 +164,39 @@ TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelope
     ASSERT_EQ(objects.size(), 1);
     EXPECT_EQ(objects[0]->Width(), 50);
     EXPECT_EQ(panel_->Envelope().PaperSizeCode, 35);
+}
+
+// The mouse must still reach the selection frame over everything a read brought, and the
+// drag frames must still show above it, whether the read got through or stopped part-way.
+TEST_F(EnvelopePanelFileTest, AReadOfManyObjectsLeavesTheFrameAndTheDragFramesOnTop)
+{
+    for (int i = 0; i < 300; ++i)
+        AddObject(QRect(i % 60, i % 40, 80, 50));
+    const QString path = DataPath(QStringLiteral("many.SW"));
+    panel_->SaveToFile(path);
+    const QByteArray whole = FileBytes(path);
+    const QWidget *overlay = panel_->findChild<QWidget *>(QStringLiteral("DragFrameOverlay"));
+    ASSERT_NE(overlay, nullptr);
+
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "whole");
+        panel_->ClearObjects();
+        Settle();
+        StreamTestKind *selected = AddObject(QRect(30, 20, 40, 30));
+        panel_->Frame()->AddToSelection(selected);
+        WriteFile(path, cutShort ? whole.left(whole.size() * 2 / 3) : whole);
+
+        const QString failure = StreamFailure([&]() { panel_->LoadFromFile(path); });
+
+        EXPECT_EQ(failure.isEmpty(), !cutShort);
+        ASSERT_GT(PanelObjects().size(), 150);
+        EXPECT_EQ(panel_->childAt(QPoint(50, 35)), panel_->Frame());
+        const QObjectList stack = panel_->children();
+        const qsizetype frameAt = stack.indexOf(panel_->Frame());
+        for (TGGraphicControl *object : panel_->Objects())
+            ASSERT_LT(stack.indexOf(object), frameAt);
+        EXPECT_GT(stack.indexOf(overlay), frameAt);
+    }
 }
 
 TEST_F(EnvelopePanelFileTest, SavingWhereNoFileCanBeMadeFails)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace {
@@ -121,11 +122,16 @@ KeyPlace FindKey(const IniText &text, const QString &section, const QString &key
 
 std::optional<QString> FindValue(const QString &fileName, const QString &section, const QString &key)
 {
-    const IniText text = Load(fileName);
-    const KeyPlace place = FindKey(text, section, key);
-    if (place.keyLine < 0)
+    try {
+        const IniText text = Load(fileName);
+        const KeyPlace place = FindKey(text, section, key);
+        if (place.keyLine < 0)
+            return std::nullopt;
+        return ParseKeyLine(text.lines.at(place.keyLine))->value;
+    } catch (const std::bad_alloc &) {
+        // A file too big to hold reads as a missing one: the defaults.
         return std::nullopt;
-    return ParseKeyLine(text.lines.at(place.keyLine))->value;
+    }
 }
 
 bool AllDigits(const QString &text, int base)
@@ -205,7 +211,13 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
-    IniText text = Load(fileName_);
+    IniText text;
+    try {
+        text = Load(fileName_);
+    } catch (const std::bad_alloc &) {
+        // Without the file's other lines, writing would lose them.
+        throw IniWriteError(fileName_);
+    }
     const QStringList before = text.lines;
     const KeyPlace place = FindKey(text, section, key);
     if (place.keyLine >= 0) {

@@ -7,10 +7,9 @@
 
 namespace {
 
-// Far beyond any real type size or line, near enough to keep the drawing arithmetic in
-// range.
+// Size is never stored: it becomes the stored Height, and within this bound that
+// conversion stays inside the height's integer type.
 constexpr std::int32_t kLargestFontSize = 32767;
-constexpr std::int32_t kWidestPen = 1000;
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void PropertyReader::Font(StoredFont &font)
     if (Is(QLatin1String("Color")))
         font.color = Color();
     else if (Is(QLatin1String("Height")))
-        font.height = Integer(-kLargestFontSize, kLargestFontSize);
+        font.height = Integer();
     else if (Is(QLatin1String("Name")))
         font.name = String();
     else if (Is(QLatin1String("Pitch")))
@@ -126,7 +125,7 @@ void PropertyReader::Pen(GdiPen &pen)
     else if (Is(QLatin1String("Style")))
         pen.style = Enumeration<TPenStyle>();
     else if (Is(QLatin1String("Width")))
-        pen.width = Integer(0, kWidestPen);
+        pen.width = Integer();
     else
         Unknown();
 }

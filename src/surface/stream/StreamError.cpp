@@ -62,3 +62,8 @@ StreamError StreamError::WriteError()
 {
     return StreamError(Text("Stream write error"));
 }
+
+StreamError StreamError::OutOfMemory()
+{
+    return StreamError(Text("Out of memory"));
+}

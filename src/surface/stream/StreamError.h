@@ -24,6 +24,7 @@ public:
     static StreamError CannotCreateFile(const QString &fileName);
     static StreamError CannotOpenFile(const QString &fileName);
     static StreamError WriteError();
+    static StreamError OutOfMemory();
 
 private:
     QString message_;

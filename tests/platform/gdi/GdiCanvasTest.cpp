@@ -68,7 +68,8 @@ class RectangleOutline : public ::testing::TestWithParam<FramePen> {};
 // right - 1); an inside-frame pen stays within the box. The fill meets the pen without gap.
 TEST_P(RectangleOutline, CoversExactlyThePixelsOfTheEdgeRule)
 {
-    const auto [style, width] = GetParam();
+    const TPenStyle style = GetParam().style;
+    const int width = GetParam().width;
     const int w = std::max(width, 1);
     const int l = 8, t = 6, r = 30, b = 25;
     const QImage image = Draw([&](GdiCanvas &canvas) {
