@@ -81,7 +81,8 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
         panel.PurgeObjects();
         panel.SaveToFile(outPath);
     } catch (const StreamError &error) {
-        err << error.Message() << '\n';
+        err << QCoreApplication::translate("BatchCommands", "Unable to save %1").arg(outPath) << '\n'
+            << error.Message() << '\n';
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
+#include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
 #include "platform/system/PrinterCheck.h"
 #include "print/EnvelopePage.h"
@@ -18,7 +19,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cstring>
@@ -128,8 +128,8 @@ bool ApplyFeedOptions(const QStringList &arguments, FeedMethod &feed, QTextStrea
 // Writes the whole file or leaves whatever was there before untouched.
 bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    AtomicFileWriter file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.Commit())
         return true;
     err << Translate("Unable to write %1: %2").arg(path, file.errorString()) << '\n';
     return false;

@@ -6,6 +6,7 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include "CupsServers.h"
+#include "SmallTmpfs.h"
 #include "StampwellTest.h"
 
 #include <QAbstractButton>
@@ -287,11 +288,39 @@ TEST_F(PreferencesTest, ASettingsFileThatCannotBeWrittenIsReportedOncePerSave)
     ASSERT_TRUE(QDir(home_.path()).mkdir("SW.ini"));
     const MessageBoxAnswerer answerer;
     Start();
-    const QString message = "Unable to write to " + SettingsPath();
+    const QString message = "Unable to write to " + SettingsPath() + ": Is a directory";
     EXPECT_EQ(answerer.Texts(), QStringList({message}));
     ToggleShowHints();
     Settle();
     EXPECT_EQ(answerer.Texts(), QStringList({message, message}));
+}
+
+TEST_F(PreferencesTest, AFullDataFolderKeepsTheSettingsAndTellsTheUserWhy)
+{
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
+    const QString settings = tmpfs->FilePath("SW.ini");
+    const QByteArray earlier = "[Hints]\nOn=1\n\n[Recent]\nFile1=/home/me/party.SW\n";
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    tmpfs->Fill();
+    const QStringList entries = QDir(tmpfs->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    qputenv("STAMPWELL_HOME", tmpfs->Path().toLocal8Bit());
+
+    const MessageBoxAnswerer answerer;
+    Start();
+    ToggleShowHints();
+    Settle();
+    // Once for the window's placement at the start, once for the command.
+    const QString message = "Unable to write to " + settings + ": No space left on device";
+    EXPECT_EQ(answerer.Texts(), QStringList({message, message}));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(tmpfs->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
 }
 
 // Receives the addresses the program hands to the desktop.

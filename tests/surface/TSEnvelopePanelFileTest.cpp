@@ -4,6 +4,7 @@
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 
+#include "support/SmallTmpfs.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 #include "support/StreamTestKind.h"
@@ -202,7 +203,7 @@ TEST_F(EnvelopePanelFileTest, AReadOfManyObjectsLeavesTheFrameAndTheDragFramesOn
 TEST_F(EnvelopePanelFileTest, SavingWhereNoFileCanBeMadeFails)
 {
     const QString path = DataPath(QStringLiteral("no/such/folder/env.SW"));
-    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Cannot create file ") + path);
+    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Cannot create file ") + path + QStringLiteral(": No such file or directory"));
 }
 
 TEST_F(EnvelopePanelFileTest, AFailedSaveLeavesThePreviousFileAndTheZoom)
@@ -221,6 +222,26 @@ TEST_F(EnvelopePanelFileTest, AFailedSaveLeavesThePreviousFileAndTheZoom)
     EXPECT_EQ(unknown->geometry(), QRect(3, 3, 30, 30));
     EXPECT_TRUE(panel_->updatesEnabled());
     EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.SW")}));
+}
+
+TEST_F(EnvelopePanelFileTest, SavingOntoAFullFileSystemKeepsTheEarlierDocumentAndSaysWhy)
+{
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
+    const QString path = tmpfs->FilePath(QStringLiteral("doc.SW"));
+    const QByteArray earlier = FileBytes(QStringLiteral(STAMPWELL_TEST_DATA "/documents/address-no10.SW"));
+    WriteFile(path, earlier);
+    tmpfs->Fill();
+    const QStringList entries = QDir(tmpfs->Path()).entryList(QDir::Files | QDir::Hidden);
+    panel_->SetZoomFactor(0.6f);
+    AddObject(QRect(6, 12, 60, 9));
+
+    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }),
+              QStringLiteral("Stream write error: No space left on device"));
+    EXPECT_EQ(FileBytes(path), earlier);
+    EXPECT_EQ(QDir(tmpfs->Path()).entryList(QDir::Files | QDir::Hidden), entries);
+    EXPECT_EQ(PanelObjects().first()->geometry(), QRect(6, 12, 60, 9));
+    EXPECT_TRUE(panel_->updatesEnabled());
 }
 
 // Every sample document reads and writes back byte for byte.

@@ -1,10 +1,13 @@
 #include "platform/system/IniFile.h"
 
+#include "platform/system/AtomicFileWriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -166,21 +169,21 @@ void Save(const QString &fileName, const IniText &text)
     QByteArray bytes = text.utf8Mark ? kUtf8Mark : QByteArray();
     for (const QString &line : text.lines)
         bytes += (line + text.lineBreak).toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniWriteError(fileName);
+    AtomicFileWriter file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        throw IniWriteError(fileName, file.errorString());
 }
 
 }  // namespace
 
-IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path)
+IniWriteError::IniWriteError(const QString &path, const QString &reason)
+    : std::runtime_error(("Unable to write to " + path + ": " + reason).toStdString()), path_(path), reason_(reason)
 {
 }
 
 QString IniWriteError::Message() const
 {
-    return QCoreApplication::translate("IniFile", "Unable to write to %1").arg(path_);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(path_, reason_);
 }
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName))
@@ -216,7 +219,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         text = Load(fileName_);
     } catch (const std::bad_alloc &) {
         // Without the file's other lines, writing would lose them.
-        throw IniWriteError(fileName_);
+        throw IniWriteError(fileName_, QString::fromLocal8Bit(std::strerror(ENOMEM)));
     }
     const QStringList before = text.lines;
     const KeyPlace place = FindKey(text, section, key);
