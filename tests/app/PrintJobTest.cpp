@@ -25,6 +25,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,9 +34,10 @@
 
 namespace {
 
-// Acts on the next modal window of the kind once it shows, leaving any other alone.
+// Acts on the next modal window of the kind once it shows, leaving any other alone. The
+// watch ends when it has acted or when the returned timer is deleted.
 template <typename Window>
-void WhenShown(std::function<void(Window *)> action)
+QPointer<QTimer> WhenShown(std::function<void(Window *)> action)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
@@ -48,6 +50,7 @@ void WhenShown(std::function<void(Window *)> action)
         action(window);
     });
     timer->start();
+    return timer;
 }
 
 void Press(QWidget *window, const char *button)
@@ -217,12 +220,13 @@ TEST_F(PrintJobTest, CancelInThePrePrintDialogPrintsAndSavesNothingButKeepsItsCh
 
     // The next print goes straight to the printer.
     bool setupShown = false;
-    WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
+    const QPointer<QTimer> watch = WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
         setupShown = true;
         Press(setup, "Cancelbutton");
     });
     Trigger("mnuPrint");
     EXPECT_FALSE(setupShown);
+    delete watch;
     EXPECT_GT(WaitForCompletedJob("EnvelopeWriter"), 0);
     EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("Envelope Printer", "ShowSetupBeforePrint", ""), "0");
 }
