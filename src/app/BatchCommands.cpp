@@ -1,7 +1,6 @@
 #include "app/BatchCommands.h"
 
 #include "app/CommandLine.h"
-
 #include "envelope/EnvelopeSizes.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/JsonPropertyWriter.h"
@@ -15,21 +14,7 @@
 #include <QWidget>
 #include <new>
 
-namespace {
-
-// A panel as the main window holds one, at 100 %, never shown. The process ends with its
-// one command, so the window and the objects read into it are left to the process instead
-// of being taken apart one by one; the pointer that stays set keeps them reachable, which
-// tells leak checkers they were kept on purpose.
-struct DocumentPanel {
-    DocumentPanel() { kept = window; }
-    QWidget *window = new QWidget;
-    TSEnvelopePanel *panel = new TSEnvelopePanel(window);
-    static inline QWidget *kept = nullptr;
-};
-
-// Reads as Open does; false after telling why on err.
-bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
+bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
 {
     if (!QFileInfo::exists(path)) {
         err << QCoreApplication::translate("BatchCommands", "File %1 no longer exists").arg(path) << '\n';
@@ -55,14 +40,12 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
     return false;
 }
 
-}  // namespace
-
 int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
     const QString path = request.operands.at(0);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
-    if (!Open(panel, path, err))
+    if (!OpenBatchDocument(panel, path, err))
         return 1;
     // Written as it goes: a large document's JSON is never held whole.
     JsonStreamWriter json(out);
@@ -92,7 +75,7 @@ int ResaveCommand(const CommandRequest &request, QTextStream &, QTextStream &err
     const QString outPath = request.operands.at(1);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
-    if (!Open(panel, in, err))
+    if (!OpenBatchDocument(panel, in, err))
         return 1;
     try {
         panel.PurgeObjects();

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "surface/TSEnvelopePanel.h"
+
+#include <QString>
+#include <QWidget>
+
 struct CommandRequest;
 class QTextStream;
 
@@ -11,3 +16,17 @@ int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &er
 
 // --resave IN.SW OUT.SW: reads a document as Open does and writes it as Save As does.
 int ResaveCommand(const CommandRequest &request, QTextStream &out, QTextStream &err);
+
+// A panel as the main window holds one, at 100 %, never shown. The process ends with its
+// one command, so the window and the objects read into it are left to the process instead
+// of being taken apart one by one; the pointer that stays set keeps them reachable, which
+// tells leak checkers they were kept on purpose.
+struct DocumentPanel {
+    DocumentPanel() { kept = window; }
+    QWidget *window = new QWidget;
+    TSEnvelopePanel *panel = new TSEnvelopePanel(window);
+    static inline QWidget *kept = nullptr;
+};
+
+// Reads a document onto the panel as Open does; false after telling why on err.
+bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/BatchCommands.h"
+#include "app/PrintCommands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -47,6 +48,16 @@ const std::vector<CommandForm> &CommandForms()
     static const std::vector<CommandForm> forms = {
         {QStringLiteral("--dump"), QStringLiteral("FILE.SW"), {}, DumpCommand},
         {QStringLiteral("--resave"), QStringLiteral("IN.SW OUT.SW"), {}, ResaveCommand},
+        {QStringLiteral("--print"), QStringLiteral("FILE.SW"),
+         {{QStringLiteral("--printer"), QStringLiteral("NAME")}, {QStringLiteral("--force"), {}}}, PrintCommand},
+        {QStringLiteral("--printers"), {}, {}, PrintersCommand},
+        {QStringLiteral("--pdf"), QStringLiteral("FILE.SW OUT.pdf"),
+         {{QStringLiteral("--paper"), QStringLiteral("CODE_OR_NAME")},
+          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape")},
+          {QStringLiteral("--facing"), QStringLiteral("up|down")},
+          {QStringLiteral("--position"), QStringLiteral("left|right|center")},
+          {QStringLiteral("--clockwise"), {}}},
+         PdfCommand},
     };
     return forms;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "envelope/PrinterPreferences.h"
+
 #include <QString>
 #include <functional>
 
+class PrinterDevice;
 class QWidget;
 
 // The settings file, "SW.ini" in the data folder.
@@ -25,3 +28,10 @@ bool WriteSettings(const std::function<void()> &writes);
 // none: the window is centred.
 void RestoreFormPlacement(QWidget *window);
 void SaveFormPlacement(QWidget *window);
+
+// How envelopes enter the printer, as the settings file keeps it; the defaults for what it
+// lacks or holds out of range.
+::FeedMethod ReadFeedMethod();
+// The printer choices the settings file keeps, an entry it lacks taken from the device as
+// it is; the device is then set up with them.
+PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);

@@ -204,9 +204,11 @@ void TMainForm::CreateActions()
     make("mnuSave", tr("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     make("mnuSaveAs", tr("Save &As.."));
     make("mnuCancel", tr("C&ancel Changes"))->setShortcut(QKeySequence(Qt::Key_Escape));
-    make("mnuPrint", tr("&Print"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    make("mnuPreview", tr("Pre&view"));
-    make("mnuPrintSetup", tr("Print Se&tup"));
+    QAction *print = make("mnuPrint", tr("&Print"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, this, &TMainForm::mnuPrintClick);
+    connect(make("mnuPreview", tr("Pre&view")), &QAction::triggered, this, &TMainForm::mnuPreviewClick);
+    connect(make("mnuPrintSetup", tr("Print Se&tup")), &QAction::triggered, this, &TMainForm::mnuPrintSetupClick);
     connect(make("Exit1", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
     connect(make("mnuVisit", tr("Visit Our Internet Website")), &QAction::triggered, this, &TMainForm::VisitWebsite);
     connect(make("Contents1", tr("&Contents")), &QAction::triggered, this, []() { ShowHelpContents(); });

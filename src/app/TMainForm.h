@@ -70,6 +70,12 @@ public:
     // Selects the envelope's paper size on the printer when the printer lists it.
     bool CheckSupportNewPaperSize();
 
+    // The print commands (TMainForm_Print.cpp).
+    void mnuPrintClick();
+    void mnuPreviewClick();
+    void mnuPrintSetupClick();
+    void DoPrint();
+
     // Tool tips are shown only while this is set.
     static bool HintsOn;
     void SetHintsOn(bool on);
@@ -99,6 +105,7 @@ private:
     void ToggleShowHints();
     void FitPanelContainer();
     void StartPrinter();
+    bool RefuseWithoutPrinter();
     void FillPrinterMetrics();
 
     TSEnvelopePanel *envelopePanel_ = nullptr;

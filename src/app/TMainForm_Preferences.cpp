@@ -96,6 +96,49 @@ void TMainForm::StartPrinter()
     LoadPreferences();
 }
 
+::FeedMethod ReadFeedMethod()
+{
+    const IniFile ini(GetSettingsFileName());
+    const ::FeedMethod defaults;
+    ::FeedMethod feed;
+    feed.Orientation = ReadChoice(ini, kOrientation, 1, defaults.Orientation);
+    feed.Facing = ReadChoice(ini, kFacing, 1, defaults.Facing);
+    feed.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
+    feed.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
+    return feed;
+}
+
+PrinterPreferences LoadPrinterPreferences(PrinterDevice &device)
+{
+    const int binIndex = device.CurrentBinIndex();
+    const int paperIndex = device.CurrentPaperIndex();
+    const int deviceOrientation = device.DeviceOrientation();
+    const IniFile ini(GetSettingsFileName());
+
+    PrinterPreferences preferences;
+    preferences.FeedMethod = ReadFeedMethod();
+    preferences.ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
+    preferences.Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
+    if (preferences.Printer.isEmpty())
+        preferences.Printer = EntryAt(device.PrinterNames(), device.PrinterIndex());
+    preferences.Bin = ini.ReadString(kEnvelopePrinter, kBin, QString());
+    if (preferences.Bin.isEmpty())
+        preferences.Bin = EntryAt(device.BinNames(), binIndex);
+    preferences.Paper = ini.ReadString(kEnvelopePrinter, kPaper, QString());
+    if (preferences.Paper.isEmpty())
+        preferences.Paper = EntryAt(device.PaperNames(), paperIndex);
+    preferences.PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
+
+    if (!preferences.Printer.isEmpty())
+        device.SelectPrinterByName(StripPrinterPort(preferences.Printer));
+    if (!preferences.Bin.isEmpty())
+        device.SelectBinByName(preferences.Bin);
+    if (!preferences.Paper.isEmpty())
+        device.SelectPaperByName(preferences.Paper);
+    device.SetOrientation(preferences.PrinterOrientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
+    return preferences;
+}
+
 // The warning and the hints concern no printer, so they are read and written whether or
 // not one exists; otherwise a choice made without a printer would be lost at the next start.
 void TMainForm::LoadPreferences()
@@ -107,37 +150,7 @@ void TMainForm::LoadPreferences()
     }
     if (!PrintEngine)
         return;
-    const int binIndex = PrintEngine->CurrentBinIndex();
-    const int paperIndex = PrintEngine->CurrentPaperIndex();
-    const int deviceOrientation = PrintEngine->DeviceOrientation();
-    const IniFile ini(GetSettingsFileName());
-
-    const ::FeedMethod defaults;
-    preferences_.FeedMethod.Orientation = ReadChoice(ini, kOrientation, 1, defaults.Orientation);
-    preferences_.FeedMethod.Facing = ReadChoice(ini, kFacing, 1, defaults.Facing);
-    preferences_.FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
-    preferences_.FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
-
-    preferences_.ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
-
-    preferences_.Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
-    if (preferences_.Printer.isEmpty())
-        preferences_.Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
-    preferences_.Bin = ini.ReadString(kEnvelopePrinter, kBin, QString());
-    if (preferences_.Bin.isEmpty())
-        preferences_.Bin = EntryAt(PrintEngine->BinNames(), binIndex);
-    preferences_.Paper = ini.ReadString(kEnvelopePrinter, kPaper, QString());
-    if (preferences_.Paper.isEmpty())
-        preferences_.Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
-    preferences_.PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
-
-    if (!preferences_.Printer.isEmpty())
-        PrintEngine->SelectPrinterByName(StripPrinterPort(preferences_.Printer));
-    if (!preferences_.Bin.isEmpty())
-        PrintEngine->SelectBinByName(preferences_.Bin);
-    if (!preferences_.Paper.isEmpty())
-        PrintEngine->SelectPaperByName(preferences_.Paper);
-    PrintEngine->SetOrientation(preferences_.PrinterOrientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
+    preferences_ = LoadPrinterPreferences(*PrintEngine);
     FillPrinterMetrics();
 }
 

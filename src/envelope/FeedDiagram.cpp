@@ -66,6 +66,27 @@ QImage Turned(const QImage &image, int degreesClockwise)
     return image.transformed(QTransform().rotate(degreesClockwise));
 }
 
+constexpr int kSheetTop = 3;
+
+FeedPicture EnvelopePicture(int orientation, int facing, bool clockWise)
+{
+    const bool up = facing == 0;
+    if (orientation == 0)
+        return up ? FeedPicture::Front : FeedPicture::Back;
+    if (clockWise)
+        return up ? FeedPicture::Frontrl : FeedPicture::Backrl;
+    return up ? FeedPicture::Frontrr : FeedPicture::Backrr;
+}
+
+int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
+{
+    switch (position) {
+    case 0: return 3;
+    case 1: return sheetWidth - envelopeWidth - 8;
+    default: return sheetWidth / 2 - envelopeWidth / 2;
+    }
+}
+
 }  // namespace
 
 QImage DrawFeedPicture(FeedPicture picture)
@@ -80,4 +101,13 @@ QImage DrawFeedPicture(FeedPicture picture)
     case FeedPicture::Backrl: return Turned(FlapSide(), -90);
     }
     return {};
+}
+
+QImage DrawFeedDiagram(int orientation, int facing, int position, bool clockWiseRotation)
+{
+    QImage diagram = DrawFeedPicture(FeedPicture::PageOrig);
+    const QImage envelope = DrawFeedPicture(EnvelopePicture(orientation, facing, clockWiseRotation));
+    QPainter painter(&diagram);
+    painter.drawImage(EnvelopeLeft(position, envelope.width(), diagram.width()), kSheetTop, envelope);
+    return diagram;
 }

@@ -15,3 +15,8 @@ enum class FeedPicture {
 };
 
 QImage DrawFeedPicture(FeedPicture picture);
+
+// The feed diagram for a feed method: the sheet with the envelope picture of its facing and
+// orientation drawn at the top, on the side its position names. Values outside their
+// ranges show as landscape, facing down, centred.
+QImage DrawFeedDiagram(int orientation, int facing, int position, bool clockWiseRotation);

@@ -1,5 +1,6 @@
 #include "envelope/TEnvelopeFeed.h"
 
+#include "envelope/FeedDiagram.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
@@ -7,37 +8,12 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
 namespace {
 
 constexpr int kHelpTopic = 1017;
-constexpr int kSheetTop = 3;
-
-const FeedPicture kAllPictures[] = {FeedPicture::PageOrig, FeedPicture::Front,   FeedPicture::Back,
-                                    FeedPicture::Frontrr,  FeedPicture::Frontrl, FeedPicture::Backrr,
-                                    FeedPicture::Backrl};
-
-FeedPicture EnvelopePicture(int orientation, int facing, bool clockWise)
-{
-    const bool up = facing == 0;
-    if (orientation == 0)
-        return up ? FeedPicture::Front : FeedPicture::Back;
-    if (clockWise)
-        return up ? FeedPicture::Frontrl : FeedPicture::Backrl;
-    return up ? FeedPicture::Frontrr : FeedPicture::Backrr;
-}
-
-int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
-{
-    switch (position) {
-    case 0: return 3;
-    case 1: return sheetWidth - envelopeWidth - 8;
-    default: return sheetWidth / 2 - envelopeWidth / 2;
-    }
-}
 
 }  // namespace
 
@@ -50,8 +26,6 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     arial.setPixelSize(11);
     setFont(arial);
     setFixedSize(339, 317);
-    for (FeedPicture picture : kAllPictures)
-        pictures_.emplace(picture, DrawFeedPicture(picture));
 
     auto *intro = new QLabel(tr("Please indicate how you normally feed envelopes into your printer:"), this);
     intro->setObjectName(QStringLiteral("FeedMethodLabel2"));
@@ -182,10 +156,5 @@ void TEnvelopeFeed::FormActivate()
 
 void TEnvelopeFeed::DrawNow()
 {
-    QImage diagram = pictures_.at(FeedPicture::PageOrig);
-    const QImage &envelope = pictures_.at(EnvelopePicture(Orientation, Facing, ClockWiseRotation));
-    QPainter painter(&diagram);
-    painter.drawImage(EnvelopeLeft(Position, envelope.width(), diagram.width()), kSheetTop, envelope);
-    painter.end();
-    Page->setPixmap(QPixmap::fromImage(diagram));
+    Page->setPixmap(QPixmap::fromImage(DrawFeedDiagram(Orientation, Facing, Position, ClockWiseRotation)));
 }

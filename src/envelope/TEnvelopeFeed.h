@@ -1,10 +1,6 @@
 #pragma once
 
-#include "envelope/FeedDiagram.h"
-
 #include <QDialog>
-#include <QImage>
-#include <map>
 
 class QCheckBox;
 class QLabel;
@@ -36,6 +32,5 @@ private:
 
     QLabel *Page;
     QCheckBox *bClockWiseRotate;
-    std::map<FeedPicture, QImage> pictures_;
     bool firstActivation_ = true;
 };

@@ -342,6 +342,19 @@ void PrinterDevice::ApplyDeviceChanges()
         state_->Open(index, true);
 }
 
+QList<std::pair<QByteArray, QByteArray>> PrinterDevice::JobOptions() const
+{
+    QList<std::pair<QByteArray, QByteArray>> options;
+    if (!state_->printer)
+        return options;
+    options.append({"media", state_->Layout().pageSize().key().toUtf8()});
+    if (state_->binIndex >= 0)
+        options.append({kInputSlotOption, state_->inputSlots.choices.at(state_->binIndex).name.toUtf8()});
+    if (DeviceOrientation() == 1)
+        options.append({"landscape", QByteArray()});
+    return options;
+}
+
 QPrinter *PrinterDevice::Printer() const
 {
     return state_->printer.get();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -70,6 +71,10 @@ public:
     // Reads again which printers there are and what the current one offers, keeping the
     // choices that still exist.
     void ApplyDeviceChanges();
+
+    // The options a job needs to come out as set up here: the paper's media name, the
+    // input slot's keyword and, when turned, "landscape".
+    QList<std::pair<QByteArray, QByteArray>> JobOptions() const;
 
     // The device to paint a job on, set up with all of the above; its painter starts at the
     // sheet's top-left corner. Null while there is no printer.

@@ -1,5 +1,21 @@
 #include "report/TReportPrinter.h"
 
-TReportPrinter::TReportPrinter(QObject *parent) : QObject(parent)
+#include "platform/system/CupsJob.h"
+
+#include <QCoreApplication>
+
+TReportPrinter::TReportPrinter(QObject *parent) : ReportComponent(parent)
 {
+}
+
+bool TReportPrinter::Deliver(const RecordedPage &page)
+{
+    jobId_ = 0;
+    if (PrinterDeviceName().isEmpty())
+        return Fail(QCoreApplication::translate("TReportPrinter", "There is no printer to print on."));
+    const CupsJobOutcome outcome = SubmitPdfJob(PrinterDeviceName(), RecordedPageToPdf(page, Title), {Title, JobOptions()});
+    if (outcome.jobId == 0)
+        return Fail(outcome.error);
+    jobId_ = outcome.jobId;
+    return true;
 }

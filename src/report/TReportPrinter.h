@@ -1,14 +1,22 @@
 #pragma once
 
-#include "report/PrinterDevice.h"
-
-#include <QObject>
+#include "report/ReportComponent.h"
 
 // The report engine's printer component. Its device settings are those of the shared
 // printer device, so every report component prints and previews on the same printer,
-// paper, source and orientation.
-class TReportPrinter : public QObject, public PrinterDevice {
+// paper, source and orientation. A run sends its page to the current printer as one job
+// titled Title, with one copy.
+class TReportPrinter : public ReportComponent {
     Q_OBJECT
 public:
     explicit TReportPrinter(QObject *parent = nullptr);
+
+    // The server's id of the last run's job; 0 when none was sent.
+    int JobId() const { return jobId_; }
+
+protected:
+    bool Deliver(const RecordedPage &page) override;
+
+private:
+    int jobId_ = 0;
 };

@@ -99,8 +99,14 @@ TEST_F(CommandLineTest, HelpListsEveryFormOnALineThenTheOptionsAndNeedsNoDisplay
 
 TEST_F(CommandLineTest, EveryCommandOfTheTableIsInTheUsage)
 {
-    for (const CommandForm &form : CommandForms())
-        EXPECT_TRUE(UsageForms().contains("stampwell " + form.option + ' ' + form.operands)) << form.option.toStdString();
+    for (const CommandForm &form : CommandForms()) {
+        QString line = "stampwell " + form.option;
+        if (!form.operands.isEmpty())
+            line += ' ' + form.operands;
+        for (const CommandModifier &modifier : form.modifiers)
+            line += " [" + modifier.name + (modifier.value.isEmpty() ? QString() : ' ' + modifier.value) + ']';
+        EXPECT_TRUE(UsageForms().contains(line)) << line.toStdString();
+    }
 }
 
 TEST_F(CommandLineTest, TheManualPageAndTheReadmeDescribeTheSameForms)

@@ -50,6 +50,15 @@ bool CupsServerAnswers()
     return answered;
 }
 
+bool CupsServerListens()
+{
+    int cancel = 0;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                kConnectMilliseconds, &cancel);
+    httpClose(http);
+    return http != nullptr;
+}
+
 int CupsDestinationCount()
 {
     return CupsServerAnswers() ? Destinations().count : 0;

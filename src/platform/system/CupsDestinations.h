@@ -10,6 +10,8 @@
 // support wait without limit on a server that accepts a connection and never answers, so
 // the calls below ask this first, and so must everything that asks Qt about printers.
 bool CupsServerAnswers();
+// Whether a server takes connections at all, answering or not; false when there is none.
+bool CupsServerListens();
 
 // The number of destinations, and the one jobs go to when none is named: the user's own
 // default from lpoptions, else the server's. Empty when there is none.

@@ -1,0 +1,270 @@
+#include "app/PrintCommands.h"
+
+#include "app/BatchCommands.h"
+#include "app/CommandLine.h"
+#include "app/Settings.h"
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSupport.h"
+#include "platform/system/AtomicFileWriter.h"
+#include "platform/system/CupsDestinations.h"
+#include "platform/system/PrinterCheck.h"
+#include "print/EnvelopePage.h"
+#include "report/RecordedPage.h"
+#include "report/TReportPrinter.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+const char *const kJobTitle = "Quillmark";
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("PrintCommands", text);
+}
+
+QString NoPrinterMessage()
+{
+    return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
+}
+
+// The paper's portrait size in inches: millimetre sizes from their definition, the others
+// from their whole points, since Qt's inch table rounds (it has a #10 envelope 4.12 inches
+// across, not 4.125).
+QSizeF PortraitInches(const QPageSize &size)
+{
+    const QSizeF inches = size.definitionUnits() == QPageSize::Millimeter
+                              ? size.definitionSize() / kMillimetresPerInch
+                              : QSizeF(size.sizePoints()) / kPointsPerInch;
+    return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
+}
+
+// A Windows paper code, or a paper's name or key in any case; "DL" and "C5" stand for the
+// envelopes.
+std::optional<QPageSize> PaperNamed(const QString &text)
+{
+    bool isCode = false;
+    const int code = text.toInt(&isCode);
+    if (isCode) {
+        const QPageSize::PageSizeId id = QPageSize::id(code);
+        return id == QPageSize::Custom ? std::nullopt : std::optional(QPageSize(id));
+    }
+    const auto withoutPrefix = [](const QString &name, const QString &prefix) {
+        return name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : QString();
+    };
+    const std::function<QString(const QPageSize &)> spellings[] = {
+        [](const QPageSize &size) { return size.key(); },
+        [](const QPageSize &size) { return size.name(); },
+        [&](const QPageSize &size) { return withoutPrefix(size.key(), QStringLiteral("Env")); },
+        [&](const QPageSize &size) { return withoutPrefix(size.name(), QStringLiteral("Envelope ")); },
+    };
+    for (const auto &spelling : spellings) {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const QPageSize size{QPageSize::PageSizeId(id)};
+            if (spelling(size).compare(text, Qt::CaseInsensitive) == 0)
+                return size;
+        }
+    }
+    return std::nullopt;
+}
+
+// The options that replace one field of the feed method each; false after telling why.
+bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStream &err)
+{
+    struct Choice {
+        const char *option;
+        QStringList values;
+        int *field;
+    };
+    const Choice choices[] = {
+        {"--orientation", {QStringLiteral("portrait"), QStringLiteral("landscape")}, &feed.Orientation},
+        {"--facing", {QStringLiteral("up"), QStringLiteral("down")}, &feed.Facing},
+        {"--position", {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")}, &feed.Position},
+    };
+    for (const Choice &choice : choices) {
+        const QString option = QLatin1String(choice.option);
+        if (!request.modifiers.contains(option))
+            continue;
+        const qsizetype index = choice.values.indexOf(request.modifiers.value(option).toLower());
+        if (index < 0) {
+            err << Translate("%1 takes one of: %2").arg(QLatin1String(choice.option), choice.values.join(QLatin1String(", ")))
+                << '\n';
+            return false;
+        }
+        *choice.field = int(index);
+    }
+    if (request.modifiers.contains(QStringLiteral("--clockwise")))
+        feed.ClockWiseRotation = true;
+    return true;
+}
+
+// Writes the whole file or leaves whatever was there before untouched.
+bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &err)
+{
+    AtomicFileWriter file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.Commit())
+        return true;
+    err << Translate("Unable to write %1: %2").arg(path, file.errorString()) << '\n';
+    return false;
+}
+
+}  // namespace
+
+int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
+{
+    const QString documentPath = request.operands.at(0);
+    const QString outputPath = request.operands.at(1);
+
+    FeedMethod feed = ReadFeedMethod();
+    if (!ApplyFeedOptions(request, feed, err))
+        return 1;
+    std::optional<QPageSize> paper;
+    if (request.modifiers.contains(QStringLiteral("--paper"))) {
+        const QString paperOption = request.modifiers.value(QStringLiteral("--paper"));
+        paper = PaperNamed(paperOption);
+        if (!paper) {
+            err << Translate("Unknown paper %1").arg(paperOption) << '\n';
+            return 1;
+        }
+    }
+
+    DocumentPanel document;
+    TSEnvelopePanel &panel = *document.panel;
+    if (!OpenBatchDocument(panel, documentPath, err))
+        return 1;
+    const EnvelopeSize &envelope = panel.Envelope();
+    // Without a paper the page is the envelope's own, as a printer lists it.
+    if (!paper) {
+        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
+        if (id != QPageSize::Custom)
+            paper = QPageSize(id);
+    }
+    const QSizeF portrait = paper ? PortraitInches(*paper)
+                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
+                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
+    EnvelopeSheet sheet;
+    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
+    sheet.longSideInches = envelope.LongSideInches;
+    sheet.shortSideInches = envelope.ShortSideInches;
+    sheet.FeedMethod = feed;
+    const RecordedPage page =
+        RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
+    return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kJobTitle)), err) ? 0 : 1;
+}
+
+int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
+{
+    const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
+    if (!IsPrinterAvailable()) {
+        err << NoPrinterMessage() << '\n';
+        return 1;
+    }
+    TReportPrinter printer;
+    const PrinterPreferences preferences = LoadPrinterPreferences(printer);
+    if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {
+        err << Translate("No printer is named %1").arg(printerName) << '\n';
+        return 1;
+    }
+
+    DocumentPanel document;
+    TSEnvelopePanel &panel = *document.panel;
+    if (!OpenBatchDocument(panel, request.operands.at(0), err))
+        return 1;
+    const EnvelopeSize &envelope = panel.Envelope();
+    if (!SelectEnvelopePaperSize(printer, envelope.PaperSizeCode) && !request.modifiers.contains(QStringLiteral("--force"))) {
+        err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope.PaperSizeCode), printer.PrinterDeviceName()) << '\n';
+        return 1;
+    }
+    printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait
+                                                                   : TOrientation::poLandScape);
+    printer.Title = QLatin1String(kJobTitle);
+    printer.OnPrint = [&](TBaseReport &report) {
+        EnvelopeSheet sheet;
+        sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
+        sheet.longSideInches = envelope.LongSideInches;
+        sheet.shortSideInches = envelope.ShortSideInches;
+        sheet.FeedMethod = preferences.FeedMethod;
+        PrintEnvelopePage(report, panel, sheet);
+    };
+    if (!printer.RunReport()) {
+        err << printer.FailureReason() << '\n';
+        return 1;
+    }
+    out << printer.JobId() << '\n';
+    return 0;
+}
+
+namespace {
+
+QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
+{
+    const QSizeF inches = PortraitInches(size);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(size);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF margins = layout.minimumMargins() / kPointsPerInch;
+    const int code = size.windowsId();
+    return {{"name", size.key()},
+            {"code", code > 0 ? QJsonValue(code) : QJsonValue(QJsonValue::Null)},
+            {"width", inches.width()},
+            {"height", inches.height()},
+            {"margins", QJsonArray{margins.left(), margins.top(), margins.right(), margins.bottom()}}};
+}
+
+}  // namespace
+
+int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
+{
+    if (!CupsServerAnswers()) {
+        if (CupsServerListens()) {
+            err << Translate("The print server does not answer.") << '\n';
+            return 1;
+        }
+        out << "[]\n";
+        return 0;
+    }
+    PrinterDevice device;
+    QStringList names = device.PrinterNames();
+    const QString defaultName = CupsDefaultDestination();
+    if (names.removeOne(defaultName))
+        names.prepend(defaultName);
+    QJsonArray printers;
+    for (const QString &name : names) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        QJsonArray papers;
+        if (!info.isNull()) {
+            QPrinter printer(info, QPrinter::HighResolution);
+            for (const QPageSize &size : info.supportedPageSizes())
+                papers.append(PaperJson(size, printer));
+        }
+        QJsonArray slots;
+        for (const InputSlot &slot : CupsInputSlots(name).choices)
+            slots.append(QJsonObject{{"name", slot.text}, {"value", slot.name}});
+        // The support answer of the size dialogs and the paper-size question, from the same device.
+        QJsonObject envelopes;
+        device.SelectPrinter(int(device.PrinterNames().indexOf(name)));
+        for (int index = 0; index < kEnvelopeSizeCount; ++index) {
+            const int code = EnvelopeSizeCode(index, 0);
+            envelopes.insert(QString::number(code), device.PaperSizeSupported(code));
+        }
+        printers.append(QJsonObject{{"name", name},
+                                    {"default", name == defaultName},
+                                    {"papers", papers},
+                                    {"slots", slots},
+                                    {"envelopes", envelopes}});
+    }
+    out << QJsonDocument(printers).toJson(QJsonDocument::Indented);
+    return 0;
+}

@@ -1,0 +1,134 @@
+#include "app/TMainForm.h"
+
+#include "app/Settings.h"
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSupport.h"
+#include "envelope/TEnvelopePrePrint.h"
+#include "platform/widgets/Messages.h"
+#include "print/TFilePreview.h"
+#include "print/TPreviewForm.h"
+#include "print/TPrintStatus.h"
+#include "report/ReportComponent.h"
+#include "report/TReportPrinter.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+const char *const kWarnAction = "mnuWarnifEnvelopeSizeNotSupported";
+
+TOrientation DeviceOrientationOf(const ::FeedMethod &feed)
+{
+    return feed.Orientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape;
+}
+
+}  // namespace
+
+bool TMainForm::RefuseWithoutPrinter()
+{
+    if (PrinterAvailable && PrintEngine)
+        return false;
+    ShowInformation(tr("No printers and/or no default printer found.\nPrint related action cannot continue."));
+    return true;
+}
+
+void TMainForm::mnuPrintClick()
+{
+    if (RefuseWithoutPrinter())
+        return;
+    IsPrinting = true;
+    DoPrint();
+}
+
+void TMainForm::mnuPreviewClick()
+{
+    if (RefuseWithoutPrinter())
+        return;
+    IsPrinting = false;
+    DoPrint();
+}
+
+void TMainForm::DoPrint()
+{
+    if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
+        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
+        return;
+
+    LoadPreferences();
+    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
+
+    if (preferences_.ShowSetupBeforePrint) {
+        TEnvelopePrePrint setup(this);
+        setup.setWindowTitle(IsPrinting ? tr("Print Envelope") : tr("Preview Envelope"));
+        setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
+        setup.PrintEngine = PrintEngine;
+        setup.FeedMethod = preferences_.FeedMethod;
+        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
+        CentreOnMainForm(&setup);
+        const bool accepted = setup.exec() == QDialog::Accepted;
+        if (accepted)
+            preferences_.FeedMethod = setup.FeedMethod;
+        preferences_.ShowSetupBeforePrint = !setup.DoNotShowSetupWhenPrinting->isChecked();
+        if (!accepted)
+            return;
+        SavePreferences();
+    }
+
+    QByteArray recorded;
+    QBuffer previewStream(&recorded);
+    previewStream.open(QIODevice::ReadWrite);
+    bool aborted = false;
+    {
+        TPrintStatus status(this);
+        status.Prepare(envelopePanel_, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
+                       IsPrinting, &previewStream);
+        CentreOnMainForm(&status);
+        status.exec();
+        aborted = status.ActiveReport()->Aborted();
+    }
+
+    if (!IsPrinting && !aborted) {
+        TPreviewForm preview(this);
+        CentreOnMainForm(&preview);
+        preview.setWindowTitle(tr("Preview Envelope"));
+        previewStream.seek(0);
+        preview.FilePreview1->Stream = &previewStream;
+        preview.StartingZoomMode = TPreviewForm::WholePage;
+        RestoreFormPlacement(&preview);
+        preview.exec();
+        SaveFormPlacement(&preview);
+    }
+    SavePreferences();
+}
+
+void TMainForm::mnuPrintSetupClick()
+{
+    if (RefuseWithoutPrinter())
+        return;
+    LoadPreferences();
+    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
+    {
+        TEnvelopePrePrint setup(this);
+        setup.setWindowTitle(tr("Print Setup"));
+        setup.OkButton->setText(tr("Save"));
+        setup.PrintEngine = PrintEngine;
+        setup.FeedMethod = preferences_.FeedMethod;
+        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
+        CentreOnMainForm(&setup);
+        if (setup.exec() == QDialog::Accepted) {
+            preferences_.FeedMethod = setup.FeedMethod;
+            preferences_.ShowSetupBeforePrint = !setup.DoNotShowSetupWhenPrinting->isChecked();
+        }
+    }
+    ProcessMessages();
+    // Printer choices made with the dialog's Printer Setup survive a Cancel.
+    SavePreferences();
+}

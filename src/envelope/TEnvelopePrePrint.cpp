@@ -1,0 +1,241 @@
+#include "envelope/TEnvelopePrePrint.h"
+
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/FeedDiagram.h"
+#include "envelope/TEnvelopeFeed.h"
+#include "platform/widgets/DialogWindow.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
+#include "report/PrinterDevice.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kHelpTopic = 1018;
+
+QString EntryAt(const QStringList &entries, int index)
+{
+    return index >= 0 && index < entries.size() ? entries.at(index) : QString();
+}
+
+int Hundredths(double inches)
+{
+    return int(std::trunc(inches * 100));
+}
+
+QLabel *Heading(const QString &text, QWidget *parent, bool inverted)
+{
+    auto *heading = new QLabel(text, parent);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+    if (inverted) {
+        heading->setAutoFillBackground(true);
+        QPalette palette = heading->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        heading->setPalette(palette);
+    }
+    return heading;
+}
+
+}  // namespace
+
+TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
+    : QDialog(parent, kDialogWindowFlags)
+{
+    setObjectName(QStringLiteral("EnvelopePrePrint"));
+    setWindowTitle(tr("Print Envelope"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(11);
+    setFont(arial);
+    setFixedSize(556, 332);
+
+    auto *left = new QFrame(this);
+    left->setObjectName(QStringLiteral("PrinterPanel"));
+    left->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    left->setGeometry(8, 8, 284, 236);
+    Heading(tr("Printer Setup"), left, true)->setGeometry(1, 1, 282, 20);
+    const char *const rowNames[] = {"Label2", "Label3", "Label4", "Label5"};
+    const QString rowTexts[] = {tr("Printer:"), tr("Paper:"), tr("Source:"), tr("Orientation:")};
+    QLabel **values[] = {&PrinterLabel, &PaperLabel, &BinLabel, &OrientationLabel};
+    const char *const valueNames[] = {"PrinterLabel", "PaperLabel", "BinLabel", "OrientationLabel"};
+    for (int row = 0; row < 4; ++row) {
+        QLabel *name = Heading(rowTexts[row], left, false);
+        name->setObjectName(QLatin1String(rowNames[row]));
+        name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        name->setGeometry(6, 32 + row * 26, 84, 20);
+        *values[row] = new QLabel(left);
+        (*values[row])->setObjectName(QLatin1String(valueNames[row]));
+        (*values[row])->setGeometry(96, 32 + row * 26, 182, 20);
+    }
+    PageSizeWarning = new QLabel(left);
+    PageSizeWarning->setObjectName(QStringLiteral("PageSizeWarning"));
+    PageSizeWarning->setWordWrap(true);
+    PageSizeWarning->setAutoFillBackground(true);
+    PageSizeWarning->setBackgroundRole(QPalette::Highlight);
+    PageSizeWarning->setForegroundRole(QPalette::HighlightedText);
+    PageSizeWarning->setGeometry(6, 150, 272, 80);
+    PageSizeWarning->hide();
+
+    auto *right = new QFrame(this);
+    right->setObjectName(QStringLiteral("FeedPanel"));
+    right->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    right->setGeometry(300, 8, 248, 236);
+    Heading(tr("Paper Feed"), right, true)->setGeometry(1, 1, 246, 20);
+    Page = new QLabel(right);
+    Page->setObjectName(QStringLiteral("Page"));
+    Page->setGeometry(8, 32, 100, 127);
+    PaperFeedDesc = new QLabel(right);
+    PaperFeedDesc->setObjectName(QStringLiteral("PaperFeedDesc"));
+    PaperFeedDesc->setWordWrap(true);
+    PaperFeedDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PaperFeedDesc->setGeometry(116, 32, 126, 127);
+
+    DoNotShowSetupWhenPrinting = new QCheckBox(tr("Do not show this screen before printing or previewing"), this);
+    DoNotShowSetupWhenPrinting->setObjectName(QStringLiteral("DoNotShowSetupWhenPrinting"));
+    DoNotShowSetupWhenPrinting->setGeometry(12, 252, 532, 22);
+    AttachWhatsThis(DoNotShowSetupWhenPrinting,
+                    tr("Check here if you do NOT want to show this dialog before printing or previewing an envelope. "),
+                    kHelpTopic);
+
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(0, 282, 556, 2);
+
+    OkButton = AddButton("OkButton", tr("Ok"), QRect(8, 294, 76, 30),
+                         tr("Click to continue with print or preview, or to save setup changes."));
+    OkButton->setDefault(true);
+    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(90, 294, 76, 30),
+                                    tr("Click to cancel changes and exit"));
+    QPushButton *setup = AddButton("PrinterSetup", tr("Printer Setup"), QRect(172, 294, 104, 30),
+                                   tr("Click here to change the printer setup"));
+    QPushButton *feed = AddButton("ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 294, 124, 30),
+                                  tr("Click here to change the paper feed method description"));
+    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(412, 294, 76, 30),
+                                  tr("Click to bring up Windows Help for the program"));
+    auto *pointer = new QPushButton(this);
+    pointer->setObjectName(QStringLiteral("MouseHelpButton"));
+    pointer->setGeometry(512, 294, 36, 30);
+    pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    pointer->setAutoDefault(false);
+
+    PageSizeWarning->setText(
+        tr("WARNING: Printer PAPER SIZE and ORIENTATION do not match selected Envelope.\nUse Printer Setup to correct this."));
+
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(setup, &QPushButton::clicked, this, &TEnvelopePrePrint::PrinterSetupClick);
+    connect(feed, &QPushButton::clicked, this, &TEnvelopePrePrint::ChangeFeedMethodButtonClick);
+    connect(help, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
+    connect(pointer, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });
+}
+
+QPushButton *TEnvelopePrePrint::AddButton(const char *name, const QString &caption, const QRect &bounds,
+                                          const QString &whatsThis)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(bounds);
+    button->setAutoDefault(false);
+    AttachWhatsThis(button, whatsThis, kHelpTopic);
+    return button;
+}
+
+void TEnvelopePrePrint::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TEnvelopePrePrint::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TEnvelopePrePrint::FormActivate()
+{
+    ShowPrintSetup();
+    ShowFeedMethod();
+}
+
+void TEnvelopePrePrint::ShowPrintSetup()
+{
+    if (!PrintEngine)
+        return;
+    PrinterLabel->setText(EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex()));
+    BinLabel->setText(EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex()));
+    PaperLabel->setText(EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex()));
+    OrientationLabel->setText(PrintEngine->DeviceOrientation() == 1 ? tr("Landscape") : tr("Portrait"));
+
+    // The sheet's width is held against the envelope's long side whatever the orientation.
+    const int a = Hundredths(EnvelopeLongSide(PaperSizeCode));
+    const int b = Hundredths(EnvelopeShortSide(PaperSizeCode));
+    const int c = Hundredths(PrintEngine->PaperWidthInches());
+    const int d = Hundredths(PrintEngine->PaperHeightInches());
+    PageSizeWarning->setVisible(std::abs(a - c) > 100 || std::abs(b - d) > 100);
+}
+
+void TEnvelopePrePrint::ShowFeedMethod()
+{
+    Page->setPixmap(QPixmap::fromImage(
+        DrawFeedDiagram(FeedMethod.Orientation, FeedMethod.Facing, FeedMethod.Position, FeedMethod.ClockWiseRotation)));
+    QString description;
+    switch (FeedMethod.Position) {
+    case 0: description += tr("Position: Left") + QLatin1Char('\n'); break;
+    case 1: description += tr("Position: Right") + QLatin1Char('\n'); break;
+    case 2: description += tr("Position: Center") + QLatin1Char('\n'); break;
+    default: break;
+    }
+    if (FeedMethod.Orientation == 0)
+        description += tr("Orientation : Portrait") + QLatin1Char('\n');
+    else if (FeedMethod.Orientation == 1)
+        description += tr("Orientation : Landscape") + QLatin1Char('\n');
+    if (FeedMethod.ClockWiseRotation)
+        description += tr("Clockwise Rotation") + QLatin1Char('\n');
+    description += FeedMethod.Facing == 0 ? tr("Facing Up") : tr("Facing Down");
+    PaperFeedDesc->setText(description);
+}
+
+void TEnvelopePrePrint::PrinterSetupClick()
+{
+    if (!PrintEngine)
+        return;
+    PrintEngine->ShowPrinterSetupDialog(this);
+    PrintEngine->ApplyDeviceChanges();
+    ProcessMessages();
+    ShowPrintSetup();
+}
+
+void TEnvelopePrePrint::ChangeFeedMethodButtonClick()
+{
+    {
+        TEnvelopeFeed feed(this);
+        CentreOnMainForm(&feed);
+        feed.Orientation = FeedMethod.Orientation;
+        feed.Facing = FeedMethod.Facing;
+        feed.Position = FeedMethod.Position;
+        feed.ClockWiseRotation = FeedMethod.ClockWiseRotation;
+        if (feed.exec() == QDialog::Accepted) {
+            FeedMethod = {feed.Orientation, feed.Facing, feed.Position, feed.ClockWiseRotation};
+            if (PrintEngine)
+                PrintEngine->SetOrientation(FeedMethod.Orientation == 0 ? TOrientation::poPortrait
+                                                                         : TOrientation::poLandScape);
+        }
+    }
+    ShowFeedMethod();
+    ShowPrintSetup();
+}

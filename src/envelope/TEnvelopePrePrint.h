@@ -1,0 +1,48 @@
+#pragma once
+
+#include "envelope/FeedMethod.h"
+
+#include <QDialog>
+
+class PrinterDevice;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The pre-print dialog ("Print Envelope", "Preview Envelope" or "Print Setup"): the printer,
+// paper, source and orientation the job will use beside the feed method, a warning when the
+// printer's sheet does not match the envelope, and whether to show it before every job.
+// Printer Setup acts on the shared device at once, whatever closes the dialog; the feed
+// method reaches the caller only through OK.
+class TEnvelopePrePrint : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEnvelopePrePrint(QWidget *parent = nullptr);
+
+    PrinterDevice *PrintEngine = nullptr;  // not owned
+    ::FeedMethod FeedMethod;
+    int PaperSizeCode = 20;
+    QCheckBox *DoNotShowSetupWhenPrinting;
+    QPushButton *OkButton;
+
+    void ShowPrintSetup();
+    void ShowFeedMethod();
+
+    QLabel *PrinterLabel;
+    QLabel *PaperLabel;
+    QLabel *BinLabel;
+    QLabel *OrientationLabel;
+    QLabel *PageSizeWarning;
+    QLabel *Page;
+    QLabel *PaperFeedDesc;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void FormActivate();
+    void PrinterSetupClick();
+    void ChangeFeedMethodButtonClick();
+    QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, const QString &whatsThis);
+};

@@ -1,0 +1,47 @@
+#include "print/EnvelopePage.h"
+
+#include "platform/gdi/GdiStyles.h"
+#include "print/EnvelopePlacement.h"
+#include "report/TBaseReport.h"
+#include "surface/TSEnvelopePanel.h"
+
+namespace {
+
+// Puts Printing back however the drawing ends.
+class PrintingScope {
+public:
+    explicit PrintingScope(TSEnvelopePanel &panel) : panel_(panel) { panel_.SetPrinting(true); }
+    ~PrintingScope() { panel_.SetPrinting(false); }
+    PrintingScope(const PrintingScope &) = delete;
+    PrintingScope &operator=(const PrintingScope &) = delete;
+
+private:
+    TSEnvelopePanel &panel_;
+};
+
+void OutlinePrintableArea(TBaseReport &report, const EnvelopeSheet &sheet)
+{
+    const QMarginsF &strips = sheet.unprintableInches;
+    report.SelectBrush(clBlack, TBrushStyle::bsClear);
+    report.SelectPen(clRed, TPenStyle::psDot, -1, TPenMode::pmCopy);
+    report.DrawRectangle(strips.left(), strips.top(), sheet.paperInches.width() - strips.right(),
+                         sheet.paperInches.height() - strips.bottom());
+    report.SelectPen(clBlack, TPenStyle::psSolid, -1, TPenMode::pmCopy);
+}
+
+}  // namespace
+
+void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
+                       const std::function<bool()> &stopRequested)
+{
+    auto stopped = [&stopRequested]() { return stopRequested && stopRequested(); };
+    const QPointF offset = EnvelopeOffset(sheet.paperInches, sheet.longSideInches, sheet.shortSideInches, sheet.FeedMethod);
+    const PrintingScope printing(panel);
+    if (stopped())
+        return;
+    if (sheet.outlinePrintableArea)
+        OutlinePrintableArea(report, sheet);
+    if (stopped())
+        return;
+    panel.PrintEnvelopeObjects(report, offset.x(), offset.y());
+}

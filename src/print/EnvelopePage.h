@@ -1,0 +1,26 @@
+#pragma once
+
+#include "envelope/FeedMethod.h"
+
+#include <QMarginsF>
+#include <QSizeF>
+#include <functional>
+
+class TBaseReport;
+class TSEnvelopePanel;
+
+// The one page of an envelope job, as the printer, the preview and a PDF file all get it.
+struct EnvelopeSheet {
+    QSizeF paperInches;          // the whole sheet, as the printer lays it in its orientation
+    QMarginsF unprintableInches; // the strips the printer cannot reach, shown only in previews
+    double longSideInches = 0;
+    double shortSideInches = 0;
+    ::FeedMethod FeedMethod;
+    bool outlinePrintableArea = false;
+};
+
+// Draws every object of the panel at true size, placed on the sheet for the feed method,
+// with the panel's Printing set meanwhile. stopRequested, asked before each part, ends the
+// drawing early when it says so.
+void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
+                       const std::function<bool()> &stopRequested = {});

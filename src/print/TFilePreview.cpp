@@ -1,0 +1,150 @@
+#include "print/TFilePreview.h"
+
+#include "platform/system/ScreenMetrics.h"
+#include "print/TReportFiler.h"
+
+#include <QIODevice>
+#include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kSmallestZoom = 10;
+constexpr double kLargestZoom = 200;
+
+}  // namespace
+
+PreviewPageView::PreviewPageView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PreviewPage"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewPageView::ShowRecordedPage(const RecordedPage *page, double dotsPerInch)
+{
+    page_ = page;
+    dotsPerInch_ = dotsPerInch;
+    update();
+}
+
+void PreviewPageView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (page_)
+        PlayRecordedPage(painter, *page_, dotsPerInch_);
+}
+
+TFilePreview::TFilePreview(QScrollArea *scrollBox, QObject *parent) : QObject(parent), scrollBox_(scrollBox)
+{
+}
+
+void TFilePreview::StartPreview()
+{
+    pages_ = Stream ? TReportFiler::ReadPages(*Stream) : QList<RecordedPage>();
+    desk_ = new QWidget;
+    desk_->setObjectName(QStringLiteral("PreviewDesk"));
+    view_ = new PreviewPageView(desk_);
+    scrollBox_->setWidget(desk_);
+    active_ = true;
+    ShowPage(FirstPage);
+}
+
+void TFilePreview::EndPreview()
+{
+    active_ = false;
+    if (desk_ && scrollBox_->widget() == desk_)
+        delete scrollBox_->takeWidget();
+    desk_ = nullptr;
+    view_ = nullptr;
+    pages_.clear();
+    currentPage_ = 0;
+}
+
+void TFilePreview::ShowPage(int pageNumber)
+{
+    if (!active_ || pages_.isEmpty())
+        return;
+    currentPage_ = std::clamp(pageNumber, FirstPage, FirstPage + PreviewPageCount() - 1);
+    Layout();
+    Q_EMIT PageChange();
+}
+
+void TFilePreview::PreviousPage()
+{
+    ShowPage(currentPage_ - 1);
+}
+
+void TFilePreview::NextPage()
+{
+    ShowPage(currentPage_ + 1);
+}
+
+void TFilePreview::SetZoomFactor(double percent)
+{
+    zoom_ = std::clamp(percent, kSmallestZoom, kLargestZoom);
+    Layout();
+    Q_EMIT ZoomChange();
+}
+
+void TFilePreview::ZoomIn()
+{
+    SetZoomFactor(zoom_ + ZoomInc);
+}
+
+void TFilePreview::ZoomOut()
+{
+    SetZoomFactor(zoom_ - ZoomInc);
+}
+
+QSizeF TFilePreview::PagePixelsAt100() const
+{
+    if (pages_.isEmpty())
+        return {};
+    const int index = std::clamp(currentPage_ - FirstPage, 0, PreviewPageCount() - 1);
+    return pages_.at(index).paperInches * ScreenPixelsPerInch();
+}
+
+// The page and its margin of MarginPercent of its width on every side.
+double TFilePreview::PageWidthZoom() const
+{
+    const QSizeF page = PagePixelsAt100();
+    if (page.isEmpty())
+        return zoom_;
+    const double width = page.width() * (1 + 2 * MarginPercent / 100);
+    const double height = page.height() + 2 * MarginPercent / 100 * page.width();
+    const QSize viewport = scrollBox_->maximumViewportSize();
+    double zoom = viewport.width() / width;
+    // Taller than the box at that width, the page brings a vertical scroll bar with it.
+    if (height * zoom > viewport.height())
+        zoom = (viewport.width() - scrollBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)) / width;
+    return zoom * 100;
+}
+
+double TFilePreview::WholePageZoom() const
+{
+    const QSizeF page = PagePixelsAt100();
+    if (page.isEmpty())
+        return zoom_;
+    const double margin = MarginPercent / 100 * page.width();
+    const QSize viewport = scrollBox_->maximumViewportSize();
+    return std::min(viewport.width() / (page.width() + 2 * margin), viewport.height() / (page.height() + 2 * margin))
+           * 100;
+}
+
+void TFilePreview::Layout()
+{
+    if (!view_ || pages_.isEmpty())
+        return;
+    const RecordedPage &page = pages_.at(currentPage_ - FirstPage);
+    const double dotsPerInch = ScreenPixelsPerInch() * zoom_ / 100;
+    const QSize pageSize(int(std::lround(page.paperInches.width() * dotsPerInch)),
+                         int(std::lround(page.paperInches.height() * dotsPerInch)));
+    const int margin = int(std::lround(MarginPercent / 100 * pageSize.width()));
+    desk_->resize(pageSize + QSize(2 * margin, 2 * margin));
+    view_->setGeometry(QRect(QPoint(margin, margin), pageSize));
+    view_->ShowRecordedPage(&page, dotsPerInch);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+
+class QAbstractButton;
+class QScrollArea;
+class TFilePreview;
+
+// "Preview Envelope": the page a preview run recorded, on its sheet in the printer's paper
+// and orientation, zoomed with the buttons, the mouse on the page and scrolled with Up and
+// Down. The caller gives FilePreview1 its stream and shows the window modally.
+class TPreviewForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPreviewForm(QWidget *parent = nullptr);
+    ~TPreviewForm() override;
+
+    enum StartingZoom { WholePage = 1, PageWidth = 2 };
+    // WholePage, PageWidth or any other value as a zoom in percent.
+    int StartingZoomMode = WholePage;
+
+    TFilePreview *FilePreview1;
+    QScrollArea *ScrollBox() const { return ScrollBox1; }
+    QAbstractButton *Button(const QString &name) const { return buttons_.value(name); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void done(int result) override;
+
+private:
+    void FormActivate();
+    void FilePreview1ZoomChange();
+    void FilePreview1PageChange();
+    QAbstractButton *AddButton(const char *name, const QString &caption, const QString &whatsThis);
+
+    QScrollArea *ScrollBox1;
+    QMap<QString, QAbstractButton *> buttons_;
+    bool firstActivation_ = true;
+};

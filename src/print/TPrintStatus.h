@@ -1,0 +1,58 @@
+#pragma once
+
+#include "envelope/FeedMethod.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QIODevice;
+class ReportComponent;
+class TBaseReport;
+class TReportFiler;
+class TReportPrinter;
+class TSEnvelopePanel;
+
+// "Print Status" / "Preview Status": runs one print or preview of the envelope while it is
+// shown, with a Cancel (print) or Stop (preview) button that is answered during the run.
+// After a normal run it closes itself; after a failure it stays, with OK, until closed.
+class TPrintStatus : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrintStatus(QWidget *parent = nullptr);
+    ~TPrintStatus() override;
+
+    // Set before the window is shown. A preview records into previewStream.
+    void Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches, const ::FeedMethod &feed,
+                 bool isPrinting, QIODevice *previewStream);
+
+    ReportComponent *ActiveReport() const { return activeReport_; }
+    TReportPrinter *TestReportPrinter;
+    TReportFiler *TestReportFiler;
+    bool StopRequested = false;
+    // The reason the last run failed; empty after a normal or cancelled run.
+    QString Failure() const { return failure_; }
+
+    QLabel *Label1;
+    QPushButton *CancelButton;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Esc and the window's close box act as the button does, so they never end a run.
+    void reject() override { CancelButtonClick(); }
+
+private:
+    void FormActivate();
+    void BeforePrintEnvelope();
+    void PrintEnvelope(TBaseReport &report);
+    void CancelButtonClick();
+
+    TSEnvelopePanel *panel_ = nullptr;
+    double longSideInches_ = 0;
+    double shortSideInches_ = 0;
+    ::FeedMethod feedMethod_;
+    bool isPrinting_ = true;
+    ReportComponent *activeReport_ = nullptr;
+    QString failure_;
+    bool firstActivation_ = true;
+};

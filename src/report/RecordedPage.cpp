@@ -1,0 +1,71 @@
+#include "report/RecordedPage.h"
+
+#include "report/TBaseReport.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+// PDF pages are whole points; a sheet wider than tall is a portrait size turned.
+QPageLayout PdfPageLayout(QSizeF paperInches)
+{
+    const double width = std::round(paperInches.width() * kPointsPerInch);
+    const double height = std::round(paperInches.height() * kPointsPerInch);
+    const QPageSize size(QSizeF(std::min(width, height), std::max(width, height)), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, width > height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+}  // namespace
+
+RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport &)> &draw)
+{
+    RecordedPage page;
+    page.paperInches = paperInches;
+    QPainter painter(&page.picture);
+    TBaseReport report(painter, QSizeF(kRecordingDotsPerInch, kRecordingDotsPerInch));
+    draw(report);
+    return page;
+}
+
+void PlayRecordedPage(QPainter &painter, const RecordedPage &page, double dotsPerInch)
+{
+    // Playing a picture scales it by the device's resolution over the recording's own.
+    const QPaintDevice *device = painter.device();
+    const double automaticX = device ? double(device->logicalDpiX()) / page.picture.logicalDpiX() : 1.0;
+    const double automaticY = device ? double(device->logicalDpiY()) / page.picture.logicalDpiY() : 1.0;
+    painter.save();
+    painter.scale(dotsPerInch / kRecordingDotsPerInch / automaticX, dotsPerInch / kRecordingDotsPerInch / automaticY);
+    painter.drawPicture(0, 0, page.picture);
+    painter.restore();
+}
+
+QSizeF PdfSheetInches(QSizeF paperInches)
+{
+    return PdfPageLayout(paperInches).fullRect(QPageLayout::Point).size() / kPointsPerInch;
+}
+
+QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Stampwell"));
+        writer.setResolution(int(kRecordingDotsPerInch));
+        writer.setPageLayout(PdfPageLayout(page.paperInches));
+        QPainter painter(&writer);
+        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
+    }
+    return bytes;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPicture>
+#include <QSizeF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class TBaseReport;
+
+// One page drawn through a report and kept as its drawing calls, so that a preview, a
+// printer and a PDF file all replay the very same drawing.
+struct RecordedPage {
+    QSizeF paperInches;  // the whole sheet, in the orientation it was drawn in
+    QPicture picture;    // pixels at kRecordingDotsPerInch from the sheet's top-left corner
+};
+
+// Fine enough that rounding to whole pixels moves nothing by a visible amount.
+constexpr double kRecordingDotsPerInch = 1200.0;
+
+RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport &)> &draw);
+
+// Replays the page on a painter whose coordinates are pixels at dotsPerInch from the
+// sheet's top-left corner.
+void PlayRecordedPage(QPainter &painter, const RecordedPage &page, double dotsPerInch);
+
+// The sheet of a PDF page for a paper: PDF pages are whole points, so the sheet drawn on
+// must be the one the file will declare.
+QSizeF PdfSheetInches(QSizeF paperInches);
+
+// A one-page PDF document of the page: fonts embedded, text selectable, shapes as vectors.
+QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);

@@ -1,0 +1,186 @@
+#include "CupsServers.h"
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+#include "StampwellTest.h"
+
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QProcess>
+#include <QTest>
+#include <cups/cups.h>
+#include <optional>
+
+namespace {
+
+const EnvelopeSize kNumber10{4.125f, 9.5f, 20};
+
+class PrintCommandsTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        REQUIRE_CUPS_SERVERS();
+        WriteMarkerDocument(DataPath("envelope.SW"), kNumber10);
+    }
+
+    ProgramRun Run(const QStringList &arguments, const QString &socket)
+    {
+        QProcessEnvironment server;
+        server.insert("CUPS_SERVER", socket);
+        return RunStampwell(arguments, home_.path(), server);
+    }
+
+    QJsonArray Printers(const QString &socket)
+    {
+        const ProgramRun run = Run({"--printers"}, socket);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return QJsonDocument::fromJson(run.out).array();
+    }
+
+    static QJsonObject Paper(const QJsonObject &printer, const QString &name)
+    {
+        for (const QJsonValue &paper : printer["papers"].toArray())
+            if (paper["name"] == name)
+                return paper.toObject();
+        return {};
+    }
+};
+
+TEST_F(PrintCommandsTest, PrintSendsOneJobAsThePrintCommandDoesAndWritesItsId)
+{
+    OwnCupsServer own;
+    ASSERT_TRUE(own.Started());
+    const ProgramRun run = Run({"--print", DataPath("envelope.SW")}, own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const int job = run.out.trimmed().toInt();
+    ASSERT_GT(job, 0) << run.out.toStdString();
+
+    const UseCupsServer server(own.Socket());
+    EXPECT_EQ(WaitForCompletedJob("EnvelopeWriter"), job);
+    EXPECT_EQ(JobOption(job, "job-name"), "Quillmark");
+    EXPECT_EQ(JobOption(job, "media"), "Env10");
+    EXPECT_EQ(JobOption(job, "copies"), "") << "one copy; the job never sets a count";
+
+    // The same page as --pdf writes, on the envelope's own paper.
+    ASSERT_EQ(RunStampwell({"--pdf", DataPath("envelope.SW"), DataPath("envelope.pdf")}, home_.path()).status, 0);
+    const QList<PdfPage> printed = ReadPdfText(own.OutputOf("EnvelopeWriter"));
+    const QList<PdfPage> written = ReadPdfText(DataPath("envelope.pdf"));
+    ASSERT_EQ(printed.size(), 1);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(printed.first().size, written.first().size);
+    ASSERT_EQ(printed.first().words.size(), 1);
+    EXPECT_EQ(printed.first().words.first().text, kMarkerWord);
+}
+
+TEST_F(PrintCommandsTest, PrintUsesTheSavedPrinterOrTheOneNamed)
+{
+    OwnCupsServer own;
+    ASSERT_TRUE(own.Started());
+    QFile settings(DataPath("SW.ini"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Envelope Printer]\nPrinter=PlainOffice\n");
+    settings.close();
+
+    ProgramRun run = Run({"--print", DataPath("envelope.SW")}, own.Socket());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(UnsupportedSizeQuestion(EnvelopeSizeName(20), "PlainOffice").toUtf8()))
+        << run.err.toStdString();
+
+    run = Run({"--print", DataPath("envelope.SW"), "--force"}, own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const UseCupsServer server(own.Socket());
+    EXPECT_EQ(WaitForCompletedJob("PlainOffice"), run.out.trimmed().toInt());
+
+    run = Run({"--print", DataPath("envelope.SW"), "--printer", "envelope"}, own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(WaitForCompletedJob("EnvelopeWriter"), run.out.trimmed().toInt());
+
+    run = Run({"--print", DataPath("envelope.SW"), "--printer", "Nowhere"}, own.Socket());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Nowhere"));
+}
+
+TEST_F(PrintCommandsTest, PrintWithoutAPrinterSaysSoAndFails)
+{
+    for (CupsServer server : {CupsServer::Empty, CupsServer::NoDefault}) {
+        const ProgramRun run = Run({"--print", DataPath("envelope.SW")}, CupsServerSocket(server));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "No printers and/or no default printer found.\nPrint related action cannot continue.\n");
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST_F(PrintCommandsTest, PrintOfAMissingDocumentFailsWithoutAJob)
+{
+    const ProgramRun run = Run({"--print", DataPath("missing.SW")}, CupsServerSocket(CupsServer::Printers));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("no longer exists"));
+}
+
+TEST_F(PrintCommandsTest, PrintersListsEveryPrinterDefaultFirstWithPapersSlotsAndEnvelopeSupport)
+{
+    const QJsonArray printers = Printers(CupsServerSocket(CupsServer::Printers));
+    ASSERT_EQ(printers.size(), 2);
+    const QJsonObject envelopeWriter = printers[0].toObject();
+    EXPECT_EQ(envelopeWriter["name"], "EnvelopeWriter");
+    EXPECT_EQ(envelopeWriter["default"], true);
+    EXPECT_EQ(printers[1]["name"], "PlainOffice");
+    EXPECT_EQ(printers[1]["default"], false);
+
+    const QJsonObject number10 = Paper(envelopeWriter, "Env10");
+    EXPECT_EQ(number10["code"], 20);
+    EXPECT_EQ(number10["width"], 4.125);
+    EXPECT_EQ(number10["height"], 9.5);
+    EXPECT_EQ(number10["margins"], (QJsonArray{0.25, 0.25, 0.25, 0.25}));
+    EXPECT_EQ(Paper(envelopeWriter, "Letter")["code"], 1);
+    EXPECT_EQ(Paper(envelopeWriter, "A4")["width"].toDouble(), 210 / 25.4);
+    EXPECT_TRUE(envelopeWriter["slots"].toArray().contains(QJsonObject{{"name", "Envelope Feeder"}, {"value", "EnvelopeFeeder"}}));
+
+    // One answer per catalogue size, the same the size dialogs and the paper-size question give.
+    for (const QJsonValue &printer : printers) {
+        const QJsonObject envelopes = printer["envelopes"].toObject();
+        EXPECT_EQ(envelopes.size(), kEnvelopeSizeCount);
+        for (int index = 0; index < kEnvelopeSizeCount; ++index) {
+            const int code = EnvelopeSizeCode(index, 0);
+            bool listed = false;
+            for (const QJsonValue &paper : printer["papers"].toArray())
+                listed = listed || paper["code"] == code;
+            EXPECT_EQ(envelopes[QString::number(code)], listed) << code;
+        }
+    }
+    EXPECT_EQ(envelopeWriter["envelopes"]["20"], true);
+    EXPECT_EQ(printers[1]["envelopes"]["20"], false);
+}
+
+TEST_F(PrintCommandsTest, PrintersWithNoneOrNoServerIsAnEmptyList)
+{
+    EXPECT_EQ(Printers(CupsServerSocket(CupsServer::Empty)), QJsonArray());
+    EXPECT_EQ(Printers(DataPath("nobody-listens.sock")), QJsonArray());
+}
+
+TEST_F(PrintCommandsTest, PrintersOnAServerThatNeverAnswersFails)
+{
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(DataPath("silent.sock")));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("STAMPWELL_HOME", home_.path());
+    environment.insert("CUPS_SERVER", silent.fullServerName());
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.start(STAMPWELL_PROGRAM, {"--printers"});
+    // The silent server has to accept the connection for the program to wait on it.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return program.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_FALSE(program.readAllStandardError().trimmed().isEmpty());
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+}  // namespace

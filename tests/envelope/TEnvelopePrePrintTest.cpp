@@ -1,0 +1,208 @@
+#include "envelope/FeedDiagram.h"
+#include "envelope/TEnvelopePrePrint.h"
+#include "platform/widgets/WhatsThis.h"
+#include "report/PrinterDevice.h"
+
+#include "CupsServers.h"
+#include "ModalDriver.h"
+#include "StampwellTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+class EnvelopePrePrintTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+        device_.emplace();
+        ASSERT_TRUE(device_->SelectPaperSize(20));
+        device_->SetOrientation(TOrientation::poLandScape);
+    }
+
+    void TearDown() override
+    {
+        dialog_.reset();
+        device_.reset();
+        server_.reset();
+        StampwellTest::TearDown();
+    }
+
+    void Open(int paperSizeCode = 20, const FeedMethod &feed = FeedMethod())
+    {
+        dialog_.emplace();
+        dialog_->PrintEngine = &*device_;
+        dialog_->PaperSizeCode = paperSizeCode;
+        dialog_->FeedMethod = feed;
+        dialog_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*dialog_));
+    }
+
+    void Click(const char *name)
+    {
+        auto *button = dialog_->findChild<QPushButton *>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QImage Diagram() const { return dialog_->Page->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    std::optional<UseCupsServer> server_;
+    std::optional<PrinterDevice> device_;
+    std::optional<TEnvelopePrePrint> dialog_;
+};
+
+TEST_F(EnvelopePrePrintTest, ShowsThePrinterPaperSourceAndOrientationTheJobWillUse)
+{
+    Open();
+    EXPECT_EQ(dialog_->PrinterLabel->text(), "EnvelopeWriter");
+    EXPECT_EQ(dialog_->PaperLabel->text(), "Envelope #10");
+    EXPECT_EQ(dialog_->BinLabel->text(), "Tray 1");
+    EXPECT_EQ(dialog_->OrientationLabel->text(), "Landscape");
+    EXPECT_FALSE(dialog_->PageSizeWarning->isVisible());
+    EXPECT_EQ(dialog_->PageSizeWarning->text(),
+              "WARNING: Printer PAPER SIZE and ORIENTATION do not match selected Envelope.\nUse Printer Setup to correct this.");
+    EXPECT_EQ(dialog_->DoNotShowSetupWhenPrinting->text(), "Do not show this screen before printing or previewing");
+}
+
+struct WarningCase {
+    const char *name;
+    const char *paper;
+    TOrientation orientation;
+    int envelopeCode;
+    bool warned;
+};
+
+void PrintTo(const WarningCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PageSizeWarning : public EnvelopePrePrintTest, public ::testing::WithParamInterface<WarningCase> {};
+
+// Sides compared in truncated hundredths of an inch, the sheet's width always against the
+// envelope's long side; more than a whole inch apart in either warns.
+TEST_P(PageSizeWarning, ShowsWhenTheSheetIsMoreThanAnInchOffTheEnvelope)
+{
+    const WarningCase &c = GetParam();
+    ASSERT_TRUE(device_->SelectPaperByName(c.paper));
+    device_->SetOrientation(c.orientation);
+    Open(c.envelopeCode);
+    EXPECT_EQ(dialog_->PageSizeWarning->isVisible(), c.warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PageSizeWarning,
+    ::testing::Values(WarningCase{"EnvelopePaperTurned", "Envelope #10", TOrientation::poLandScape, 20, false},
+                      WarningCase{"LetterTurnedIsOneAndAHalfWider", "US Letter", TOrientation::poLandScape, 20, true},
+                      WarningCase{"EnvelopePaperUpright", "Envelope #10", TOrientation::poPortrait, 20, true},
+                      WarningCase{"ExactlyAnInchIsNoWarning", "Envelope Monarch", TOrientation::poLandScape, 38, false},
+                      WarningCase{"JustOverAnInchWarns", "Envelope Monarch", TOrientation::poLandScape, 31, true},
+                      WarningCase{"AnUnknownEnvelopeWarns", "Envelope #10", TOrientation::poLandScape, 24, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct DescriptionCase {
+    const char *name;
+    FeedMethod feed;
+    const char *description;
+};
+
+void PrintTo(const DescriptionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FeedDescription : public EnvelopePrePrintTest, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(FeedDescription, DescribesTheFeedMethodBesideItsDiagram)
+{
+    const DescriptionCase &c = GetParam();
+    Open(20, c.feed);
+    EXPECT_EQ(dialog_->PaperFeedDesc->text(), c.description);
+    EXPECT_EQ(Diagram(), DrawFeedDiagram(c.feed.Orientation, c.feed.Facing, c.feed.Position, c.feed.ClockWiseRotation)
+                             .convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FeedDescription,
+    ::testing::Values(DescriptionCase{"Defaults", FeedMethod(), "Position: Center\nOrientation : Landscape\nFacing Down"},
+                      DescriptionCase{"ClockwiseShowsEvenInPortrait", {0, 0, 0, true},
+                                      "Position: Left\nOrientation : Portrait\nClockwise Rotation\nFacing Up"},
+                      DescriptionCase{"RightLandscapeUp", {1, 0, 1, false}, "Position: Right\nOrientation : Landscape\nFacing Up"},
+                      DescriptionCase{"ValuesOutOfRangeLeaveTheirLinesOut", {5, 3, 7, false}, "Facing Down"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EnvelopePrePrintTest, TheFeedMethodButtonChangesTheFeedAndTheDevicesOrientationAndRefreshesAll)
+{
+    Open();
+    WhenModalShows([](QWidget *feed) {
+        QTest::mouseClick(feed->findChild<QPushButton *>("RotNone"), Qt::LeftButton);
+        QTest::mouseClick(feed->findChild<QPushButton *>("FaceUp"), Qt::LeftButton);
+        QTest::mouseClick(feed->findChild<QPushButton *>("OKButton"), Qt::LeftButton);
+    });
+    Click("ChangeFeedMethodButton");
+    EXPECT_EQ(dialog_->FeedMethod, (FeedMethod{0, 0, 2, false}));
+    EXPECT_EQ(device_->DeviceOrientation(), 0);
+    EXPECT_EQ(dialog_->OrientationLabel->text(), "Portrait");
+    EXPECT_TRUE(dialog_->PageSizeWarning->isVisible()) << "the #10 paper upright is narrower than the envelope";
+    EXPECT_EQ(dialog_->PaperFeedDesc->text(), "Position: Center\nOrientation : Portrait\nFacing Up");
+    EXPECT_EQ(Diagram(), DrawFeedDiagram(0, 0, 2, false).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(EnvelopePrePrintTest, CancellingTheFeedMethodDialogChangesNothing)
+{
+    Open();
+    WhenModalShows([](QWidget *feed) {
+        QTest::mouseClick(feed->findChild<QPushButton *>("RotNone"), Qt::LeftButton);
+        QTest::mouseClick(feed->findChild<QPushButton *>("Cancelbutton"), Qt::LeftButton);
+    });
+    Click("ChangeFeedMethodButton");
+    EXPECT_EQ(dialog_->FeedMethod, FeedMethod());
+    EXPECT_EQ(device_->DeviceOrientation(), 1);
+}
+
+TEST_F(EnvelopePrePrintTest, PrinterSetupActsOnTheSharedDeviceAtOnceEvenWhenTheDialogIsCancelled)
+{
+    Open();
+    WhenModalShows([](QWidget *setup) {
+        auto *printers = setup->findChild<QComboBox *>("PrinterName");
+        printers->setCurrentIndex(printers->findText("PlainOffice"));
+        setup->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Click("PrinterSetup");
+    EXPECT_EQ(dialog_->PrinterLabel->text(), "PlainOffice");
+    EXPECT_TRUE(dialog_->PageSizeWarning->isVisible()) << "the office printer has no #10 paper";
+    Click("Cancelbutton");
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_EQ(PrinterDevice().PrinterDeviceName(), "PlainOffice");
+}
+
+TEST_F(EnvelopePrePrintTest, EveryControlExplainsItselfInTheWhatsThisPopup)
+{
+    Open();
+    const std::pair<const char *, const char *> texts[] = {
+        {"OkButton", "Click to continue with print or preview, or to save setup changes."},
+        {"Cancelbutton", "Click to cancel changes and exit"},
+        {"PrinterSetup", "Click here to change the printer setup"},
+        {"ChangeFeedMethodButton", "Click here to change the paper feed method description"},
+        {"DoNotShowSetupWhenPrinting",
+         "Check here if you do NOT want to show this dialog before printing or previewing an envelope. "},
+        {"Helpbutton", "Click to bring up Windows Help for the program"},
+    };
+    for (const auto &[name, text] : texts) {
+        auto *control = dialog_->findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(WhatsThisText(control), text) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "surface/stream/EnvelopeSize.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// What the tests put on an envelope to find it again on paper: a solid black rectangle and
+// a word, each at a place given in inches from the envelope's top-left corner.
+constexpr QRectF kMarkerRectangleInches(1.0, 0.5, 2.0, 1.0);
+constexpr QRectF kMarkerWordInches(3.5, 2.0, 2.0, 0.5);
+inline const char *const kMarkerWord = "Marker";
+
+// A document of the given envelope size holding the rectangle and the word.
+void WriteMarkerDocument(const QString &path, const EnvelopeSize &size);
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The real program with its data folder at home, without a display, and with the
+// variables given on top of the test's own environment.
+ProgramRun RunStampwell(const QStringList &arguments, const QString &home,
+                        const QProcessEnvironment &extra = QProcessEnvironment());
+
+// The smallest rectangle holding every pixel darker than mid grey that is not a red tone
+// (the preview's outline of the printable area).
+QRect PrintedInkBounds(const QImage &image);
+// Of the pixels that are ink in either of two images of the same size, the share that is
+// ink in only one; 1 when the sizes differ.
+double PrintedInkMismatch(const QImage &a, const QImage &b);
