@@ -15,9 +15,10 @@ layers=(
   "dialogs:objects report platform/widgets platform/picture platform/gdi platform/system"
   "surface/stream:objects report platform/widgets platform/picture platform/gdi platform/system"
   "surface:surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "merge:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "envelope:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
-  "print:envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
-  "app:print envelope surface surface/stream dialogs objects report platform/widgets platform/picture platform/gdi platform/system"
+  "print:merge envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "app:print merge envelope surface surface/stream dialogs objects report platform/widgets platform/picture platform/gdi platform/system"
 )
 
 status=0

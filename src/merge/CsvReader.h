@@ -1,0 +1,14 @@
+#pragma once
+
+#include "merge/MergeSource.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Comma-, semicolon- or tab-separated values with RFC 4180 quoting: the delimiter is the one
+// of the three the first line holds most often (outside quotes), the first row names the
+// fields, blank rows are skipped, and a quoted line break ("\r\n", "\n" or "\r") becomes
+// "\n" in the value. A row whose field count differs from the header's, or bad quoting, is
+// a MergeError naming the line (the header being line 1); name is how messages call the
+// source. A header alone gives a source without records.
+MergeSource ReadCsv(const QByteArray &bytes, const QString &name);

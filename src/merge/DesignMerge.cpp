@@ -1,0 +1,81 @@
+#include "merge/DesignMerge.h"
+
+#include "merge/MergeError.h"
+#include "merge/Placeholders.h"
+#include "objects/TELabel.h"
+#include "objects/TEMultiLineLabel.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QStringList TextsOf(const TGGraphicControl *object)
+{
+    if (const auto *label = qobject_cast<const TELabel *>(object))
+        return {label->Caption()};
+    if (const auto *lines = qobject_cast<const TEMultiLineLabel *>(object))
+        return lines->Items();
+    return {};
+}
+
+void Restore(TGGraphicControl &object, const QRect &bounds)
+{
+    object.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
+}  // namespace
+
+QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source)
+{
+    QStringList missing;
+    for (const TGGraphicControl *object : design.Objects())
+        for (const QString &text : TextsOf(object))
+            for (const QString &name : PlaceholderNames(text))
+                if (!source.HasField(name) && !missing.contains(name))
+                    missing.append(name);
+    return missing;
+}
+
+void RequireFields(const TSEnvelopePanel &design, const MergeSource &source)
+{
+    const QStringList missing = MissingFields(design, source);
+    if (missing.isEmpty())
+        return;
+    throw MergeError(QCoreApplication::translate("DesignMerge", "The address list has no field named %1")
+                         .arg(QLatin1Char('{') + missing.join(QLatin1String("}, {")) + QLatin1Char('}')));
+}
+
+DesignMerger::DesignMerger(TSEnvelopePanel &copy)
+{
+    for (TGGraphicControl *object : copy.Objects()) {
+        if (auto *label = qobject_cast<TELabel *>(object))
+            captions_.append({label, label->Caption(), label->geometry()});
+        else if (auto *lines = qobject_cast<TEMultiLineLabel *>(object))
+            lines_.append({lines, lines->Items(), lines->geometry()});
+    }
+}
+
+void DesignMerger::Apply(const MergeRecord &record)
+{
+    for (const Caption &caption : captions_) {
+        if (!caption.object)
+            continue;
+        Restore(*caption.object, caption.bounds);
+        caption.object->SetCaption(FillCaption(caption.text, record));
+        caption.object->FitToText();
+    }
+    for (const Lines &lines : lines_) {
+        if (!lines.object)
+            continue;
+        Restore(*lines.object, lines.bounds);
+        lines.object->SetItems(FillLines(lines.text, record));
+        // With every line dropped the object is 0 pixels high, and so prints nothing.
+        lines.object->FitToLines();
+    }
+}
+
+void ApplyRecord(TSEnvelopePanel &copy, const MergeRecord &record)
+{
+    DesignMerger(copy).Apply(record);
+}

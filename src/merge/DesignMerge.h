@@ -1,0 +1,47 @@
+#pragma once
+
+#include "merge/MergeSource.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+class TEMultiLineLabel;
+class TELabel;
+class TSEnvelopePanel;
+
+// The field names the design's text objects use that the source has none of, each once, in
+// the order the design holds them. Nothing may print while this is not empty.
+QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source);
+// Raises a MergeError naming the missing fields, when there are any.
+void RequireFields(const TSEnvelopePanel &design, const MergeSource &source);
+
+// Fills the text objects of a copy of the design with one record after another. It keeps
+// each text object's placeholder text and bounds as they are when it is made, and for every
+// record starts again from them, so one copy serves a whole list; the objects are fitted as
+// typing the text would fit them (a caption grows its object, lines set its height and widen
+// it). Objects added to the copy later are left alone; the copy must outlive the merger.
+class DesignMerger {
+public:
+    explicit DesignMerger(TSEnvelopePanel &copy);
+
+    void Apply(const MergeRecord &record);
+
+private:
+    struct Caption {
+        QPointer<TELabel> object;
+        QString text;
+        QRect bounds;
+    };
+    struct Lines {
+        QPointer<TEMultiLineLabel> object;
+        QStringList text;
+        QRect bounds;
+    };
+    QList<Caption> captions_;
+    QList<Lines> lines_;
+};
+
+// One record on a copy of the design, which must hold the placeholders still.
+void ApplyRecord(TSEnvelopePanel &copy, const MergeRecord &record);

@@ -1,0 +1,16 @@
+#include "merge/SourceText.h"
+
+#include <QStringDecoder>
+
+QString DecodeSourceText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder windows1252("windows-1252");
+        text = windows1252(bytes);
+    } else if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    return text;
+}

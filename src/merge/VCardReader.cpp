@@ -1,0 +1,356 @@
+#include "merge/VCardReader.h"
+
+#include "merge/SourceText.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+QString Text(const char *source)
+{
+    return QCoreApplication::translate("VCardReader", source);
+}
+
+struct Parameter {
+    QString key;  // upper case; "TYPE" for a bare value
+    QString value;
+};
+
+struct ContentLine {
+    QString name;  // upper case, without its group
+    QList<Parameter> parameters;
+    QString value;  // still escaped, quoted-printable already decoded
+
+    QString ParameterValue(const QString &key) const
+    {
+        for (const auto &parameter : parameters)
+            if (parameter.key == key)
+                return parameter.value;
+        return QString();
+    }
+    bool HasType(const QString &type) const
+    {
+        for (const auto &parameter : parameters)
+            if (parameter.key == QLatin1String("TYPE"))
+                for (const QString &each : parameter.value.split(u','))
+                    if (each.trimmed().compare(type, Qt::CaseInsensitive) == 0)
+                        return true;
+        return false;
+    }
+};
+
+// Splits at the separator where it stands outside double quotes.
+QStringList SplitOutsideQuotes(const QString &text, QChar separator)
+{
+    QStringList parts;
+    QString part;
+    bool quoted = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        if (c == separator && !quoted) {
+            parts.append(part);
+            part.clear();
+        } else {
+            part.append(c);
+        }
+    }
+    parts.append(part);
+    return parts;
+}
+
+qsizetype ValueColon(const QString &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            quoted = !quoted;
+        else if (line[i] == u':' && !quoted)
+            return i;
+    }
+    return -1;
+}
+
+QString DecodeQuotedPrintable(const QString &value)
+{
+    QByteArray bytes;
+    const QByteArray latin = value.toUtf8();
+    for (qsizetype i = 0; i < latin.size(); ++i) {
+        bool hex = false;
+        if (latin[i] == '=' && i + 2 < latin.size()) {
+            const int byte = latin.mid(i + 1, 2).toInt(&hex, 16);
+            if (hex) {
+                bytes.append(char(byte));
+                i += 2;
+                continue;
+            }
+        }
+        bytes.append(latin[i]);
+    }
+    return DecodeSourceText(bytes);
+}
+
+// Parameter values of vCard 4.0 escape with a caret.
+QString UnescapeParameter(QString value)
+{
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        value = value.mid(1, value.size() - 2);
+    return value.replace(QLatin1String("^n"), QLatin1String("\n"))
+        .replace(QLatin1String("^'"), QLatin1String("\""))
+        .replace(QLatin1String("^^"), QLatin1String("^"));
+}
+
+bool QuotedPrintable(const QString &head)
+{
+    return head.contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
+}
+
+ContentLine ParseLine(const QString &line)
+{
+    ContentLine content;
+    const qsizetype colon = ValueColon(line);
+    const QString head = colon < 0 ? line : line.left(colon);
+    content.value = colon < 0 ? QString() : line.mid(colon + 1);
+    const QStringList parts = SplitOutsideQuotes(head, u';');
+    const QString name = parts.first();
+    content.name = name.mid(name.lastIndexOf(u'.') + 1).trimmed().toUpper();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const qsizetype equals = parts[i].indexOf(u'=');
+        if (equals < 0)
+            content.parameters.append({QStringLiteral("TYPE"), parts[i].trimmed()});
+        else
+            content.parameters.append({parts[i].left(equals).trimmed().toUpper(), UnescapeParameter(parts[i].mid(equals + 1))});
+    }
+    if (QuotedPrintable(head))
+        content.value = DecodeQuotedPrintable(content.value);
+    return content;
+}
+
+// The logical lines of the file: folded lines joined, and quoted-printable soft line breaks.
+QStringList UnfoldedLines(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines;
+    for (const QString &physical : text.split(lineBreak)) {
+        if (!lines.isEmpty() && (physical.startsWith(u' ') || physical.startsWith(u'\t'))) {
+            lines.last().append(physical.mid(1));
+            continue;
+        }
+        if (!lines.isEmpty() && lines.last().endsWith(u'=') && QuotedPrintable(lines.last().left(ValueColon(lines.last())))) {
+            lines.last().chop(1);
+            lines.last().append(physical);
+            continue;
+        }
+        lines.append(physical);
+    }
+    return lines;
+}
+
+// The components of a structured value, each unescaped.
+QStringList Components(const QString &value)
+{
+    QStringList components;
+    QString component;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'\\' && i + 1 < value.size()) {
+            const QChar next = value[++i];
+            component.append(next == u'n' || next == u'N' ? QChar(u'\n') : next);
+        } else if (c == u';') {
+            components.append(component);
+            component.clear();
+        } else {
+            component.append(c);
+        }
+    }
+    components.append(component);
+    return components;
+}
+
+QString Unescaped(const QString &value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'\\' && i + 1 < value.size()) {
+            const QChar next = value[++i];
+            text.append(next == u'n' || next == u'N' ? QChar(u'\n') : next);
+        } else {
+            text.append(c);
+        }
+    }
+    return text;
+}
+
+QString Component(const QStringList &components, qsizetype index)
+{
+    return components.value(index).trimmed();
+}
+
+QString JoinNonEmpty(const QStringList &parts, const QString &separator)
+{
+    QStringList kept;
+    for (const QString &part : parts)
+        if (!part.isEmpty())
+            kept.append(part);
+    return kept.join(separator);
+}
+
+QStringList NonEmptyLines(const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    return lines;
+}
+
+QLocale::Territory TerritoryNamed(const QString &name)
+{
+    static const QHash<QString, QLocale::Territory> territories = [] {
+        QHash<QString, QLocale::Territory> names;
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            const QLocale::Territory territory = locale.territory();
+            names.insert(locale.nativeTerritoryName().toLower(), territory);
+            names.insert(QLocale::territoryToString(territory).toLower(), territory);
+            names.insert(QLocale::territoryToCode(territory).toLower(), territory);
+        }
+        const std::pair<const char *, QLocale::Territory> aliases[] = {
+            {"usa", QLocale::UnitedStates}, {"u.s.a.", QLocale::UnitedStates}, {"u.s.", QLocale::UnitedStates},
+            {"united states of america", QLocale::UnitedStates}, {"america", QLocale::UnitedStates},
+            {"uk", QLocale::UnitedKingdom}, {"u.k.", QLocale::UnitedKingdom}, {"great britain", QLocale::UnitedKingdom},
+            {"england", QLocale::UnitedKingdom}, {"scotland", QLocale::UnitedKingdom}, {"wales", QLocale::UnitedKingdom},
+            {"gbr", QLocale::UnitedKingdom}, {"deu", QLocale::Germany}, {"can", QLocale::Canada},
+        };
+        for (const auto &[alias, territory] : aliases)
+            names.insert(QString::fromLatin1(alias), territory);
+        return names;
+    }();
+    return territories.value(name.trimmed().toLower(), QLocale::AnyTerritory);
+}
+
+struct Card {
+    int line = 0;
+    QList<ContentLine> properties;
+
+    const ContentLine *First(const QString &name) const
+    {
+        for (const auto &property : properties)
+            if (property.name == name)
+                return &property;
+        return nullptr;
+    }
+    const ContentLine *ChosenAddress() const
+    {
+        for (const auto &property : properties)
+            if (property.name == QLatin1String("ADR") &&
+                (property.HasType(QStringLiteral("work")) || property.HasType(QStringLiteral("home"))))
+                return &property;
+        return First(QStringLiteral("ADR"));
+    }
+    // The label of the address: its own parameter (4.0), else a LABEL property (3.0) of
+    // the address's type, else the first.
+    QString Label(const ContentLine *address) const
+    {
+        if (address && !address->ParameterValue(QStringLiteral("LABEL")).isEmpty())
+            return Unescaped(address->ParameterValue(QStringLiteral("LABEL")));
+        const ContentLine *label = nullptr;
+        for (const auto &property : properties) {
+            if (property.name != QLatin1String("LABEL"))
+                continue;
+            if (!label)
+                label = &property;
+            if (address && ((address->HasType(QStringLiteral("work")) && property.HasType(QStringLiteral("work"))) ||
+                            (address->HasType(QStringLiteral("home")) && property.HasType(QStringLiteral("home"))))) {
+                label = &property;
+                break;
+            }
+        }
+        return label ? Unescaped(label->value) : QString();
+    }
+};
+
+QList<Card> Cards(const QString &text)
+{
+    QList<Card> cards;
+    bool inCard = false;
+    const QStringList lines = UnfoldedLines(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const ContentLine content = ParseLine(lines[i]);
+        if (content.name == QLatin1String("BEGIN") && content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+            cards.append(Card{int(i + 1), {}});
+            inCard = true;
+        } else if (content.name == QLatin1String("END")) {
+            inCard = false;
+        } else if (inCard) {
+            cards.last().properties.append(content);
+        }
+    }
+    return cards;
+}
+
+}  // namespace
+
+QStringList ComposeAddress(const QString &street, const QString &city, const QString &region,
+                           const QString &postalCode, const QString &country, QLocale::Territory senderCountry)
+{
+    QStringList lines = NonEmptyLines(street);
+    const QLocale::Territory territory = country.trimmed().isEmpty() ? senderCountry : TerritoryNamed(country);
+    const bool northAmerican = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    const QString cityLine = northAmerican ? JoinNonEmpty({city, JoinNonEmpty({region, postalCode}, QStringLiteral(" "))}, QStringLiteral(", "))
+                                           : JoinNonEmpty({postalCode, city}, QStringLiteral(" "));
+    if (!cityLine.isEmpty())
+        lines.append(cityLine);
+    if (!country.trimmed().isEmpty() && territory != senderCountry)
+        lines.append(country.trimmed());
+    return lines;
+}
+
+MergeSource ReadVCards(const QByteArray &bytes, const QString &name, QLocale::Territory senderCountry)
+{
+    MergeSource source;
+    source.FieldNames = {QStringLiteral("FN"),     QStringLiteral("Given"),  QStringLiteral("Family"),
+                         QStringLiteral("ORG"),    QStringLiteral("Street"), QStringLiteral("City"),
+                         QStringLiteral("Region"), QStringLiteral("PostalCode"), QStringLiteral("Country"),
+                         QStringLiteral("Address")};
+    const QList<Card> cards = Cards(DecodeSourceText(bytes));
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        const Card &card = cards[index];
+        const ContentLine *fullName = card.First(QStringLiteral("FN"));
+        const ContentLine *names = card.First(QStringLiteral("N"));
+        const ContentLine *organisation = card.First(QStringLiteral("ORG"));
+        const ContentLine *address = card.ChosenAddress();
+        const QString label = card.Label(address);
+        const QString displayName = fullName ? Unescaped(fullName->value).trimmed() : QString();
+        if (!address && label.trimmed().isEmpty()) {
+            source.Skipped.append(Text("%1, card %2 (%3): no address").arg(name).arg(index + 1).arg(displayName));
+            continue;
+        }
+        const QStringList nameParts = names ? Components(names->value) : QStringList();
+        const QStringList organisationParts = organisation ? Components(organisation->value) : QStringList();
+        const QStringList parts = address ? Components(address->value) : QStringList();
+        // ADR: post office box; extended address; street; locality; region; postal code; country.
+        const QString street = JoinNonEmpty({Component(parts, 2), Component(parts, 1), Component(parts, 0)}, QStringLiteral("\n"));
+        const QString city = Component(parts, 3);
+        const QString region = Component(parts, 4);
+        const QString postalCode = Component(parts, 5);
+        const QString country = Component(parts, 6);
+        const QStringList addressLines = label.trimmed().isEmpty()
+            ? ComposeAddress(street, city, region, postalCode, country, senderCountry)
+            : NonEmptyLines(label);
+        QStringList trimmedOrganisation;
+        for (const QString &part : organisationParts)
+            trimmedOrganisation.append(part.trimmed());
+        source.Records.append(MergeRecord(source.FieldNames,
+                                          {displayName, Component(nameParts, 1), Component(nameParts, 0),
+                                           JoinNonEmpty(trimmedOrganisation, QStringLiteral(", ")), street, city, region,
+                                           postalCode, country, addressLines.join(u'\n')},
+                                          card.line));
+    }
+    return source;
+}
