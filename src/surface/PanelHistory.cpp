@@ -160,7 +160,12 @@ PanelHistory::PanelHistory(TSEnvelopePanel &panel) : panel_(panel)
     TakeBaseline();
 }
 
-PanelHistory::~PanelHistory() = default;
+PanelHistory::~PanelHistory()
+{
+    // A stack that is not clean reports becoming clean as it goes, to a window that may be
+    // half destroyed by then.
+    stack_.blockSignals(true);
+}
 
 bool PanelHistory::TakeChange()
 {

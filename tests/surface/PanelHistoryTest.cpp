@@ -329,3 +329,92 @@ TEST_P(EveryChange, UndoGivesBackTheFileBeforeAndRedoTheFileAfter)
 INSTANTIATE_TEST_SUITE_P(Changes, EveryChange, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<ChangeCase> &info) { return std::string(info.param.name); });
 
+
+// A long random walk of user actions from the example; undoing all of it gives back the
+// file it started from, redoing all of it the file it ended with.
+TEST_F(HistoryTest, ThousandsOfRandomActionsUndoToTheStartAndRedoToTheEnd)
+{
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto anywhere = [&]() {
+        const int y = pick(0, panel_->height() - 1);
+        return QPoint(pick(0, panel_->width() - 1), y);
+    };
+    auto closeMenus = [&]() {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Idle();
+    };
+    const QStringList panelCommands = {"Align Left", "Align Right", "Align Tops", "Align Bottoms",
+                                       "Center Vertically", "Center Horizontally", "Bring To Front",
+                                       "Send To Back", "Lock All", "Unlock All", "Mark All Selectable",
+                                       "Mark All Unselectable", "Select All"};
+    const QList<QStringList> objectCommands = {{"Clone"}, {"Locked"}, {"Delete"}, {"Bring To Front"},
+                                               {"Send To Back"}, {"Center Vertically"}, {"Transparent"},
+                                               {"Border"}, {"Word Wrap"}, {"Rotation", "180 Degrees"},
+                                               {"Style", "Vertical"}, {"Degree of Rounding", "60 %"}};
+    const QStringList tools = {"DrawRectanglebutton", "DrawEllipseButton", "DrawHLinebutton", "DrawSULinebutton"};
+    const int arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+
+    const QByteArray start = Saved();
+    for (int step = 0; step < 3000; ++step) {
+        const qsizetype count = panel_->Objects().size();
+        const bool roomForMore = count < 30;
+        switch (pick(0, 13)) {
+        case 0: case 1:
+            if (count > 0)
+                Click(CentreOf(pick(0, int(count) - 1)), pick(0, 2) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case 2: Click(anywhere()); break;
+        case 3:
+            if (!Selection().isEmpty()) {
+                const QPoint from = CentreOf(Selection().first());
+                Drag(from, from + QPoint(pick(-40, 40), pick(-30, 30)));
+            }
+            break;
+        case 4: {
+            const Qt::KeyboardModifiers shift = pick(0, 3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            for (int i = pick(1, 3); i > 0; --i)
+                Key(arrows[pick(0, 3)], shift);
+            break;
+        }
+        case 5: Key(Qt::Key_Delete); break;
+        case 6: Key(Qt::Key_C, Qt::ControlModifier); break;
+        case 7: Key(Qt::Key_X, Qt::ControlModifier); break;
+        case 8:
+            if (roomForMore) {
+                now_ += 1500;
+                Key(Qt::Key_V, Qt::ControlModifier);
+            }
+            break;
+        case 9: PanelMenu(panelCommands[pick(0, int(panelCommands.size()) - 1)]); break;
+        case 10:
+            if (count > 0 && roomForMore) {
+                TGGraphicControl *object = Object(pick(0, int(count) - 1));
+                object->PopupObjectMenu(object->mapToGlobal(QPoint(2, 2)));
+                Settle();
+                ChooseInOpenMenu(objectCommands[pick(0, int(objectCommands.size()) - 1)]);
+                closeMenus();
+            }
+            break;
+        case 11:
+            if (roomForMore)
+                DrawWith(tools[pick(0, int(tools.size()) - 1)], anywhere(), anywhere());
+            break;
+        case 12: if (pick(0, 3) == 0) Undo(); break;
+        default: if (pick(0, 3) == 0) Redo(); break;
+        }
+        if (HasFailure())
+            return;
+    }
+    const QByteArray end = Saved();
+    const int steps = Stack().index();
+    ASSERT_GT(steps, 250) << "the walk must really have changed the design";
+    ASSERT_LT(Stack().count(), Stack().undoLimit()) << "every step must still be there to undo";
+    while (Stack().canUndo())
+        panel_->History()->Undo();
+    EXPECT_EQ(Saved(), start);
+    while (Stack().canRedo())
+        panel_->History()->Redo();
+    EXPECT_EQ(Saved(), end);
+}
