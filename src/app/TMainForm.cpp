@@ -240,6 +240,8 @@ void TMainForm::CreateMenus()
     fileMenu_->addSeparator();
     fileMenu_->addAction(Action(QStringLiteral("Exit1")));
 
+    CreateEditMenu();
+
     QMenu *online = menuBar()->addMenu(tr("&Online"));
     online->setObjectName(QStringLiteral("mnuOnLine"));
     online->addAction(Action(QStringLiteral("mnuVisit")));

@@ -91,6 +91,9 @@ private:
     void FormCreate();
     void CreateActions();
     void CreateMenus();
+    // The Edit menu (TMainForm_Edit.cpp): undo, redo and the panel's selection commands.
+    void CreateEditMenu();
+    void UpdateEditItems();
     void CreateToolbar();
     QToolButton *AddToolButton(const QString &name, int left, const QString &hint, const QString &whatsThis,
                                bool checkable);
@@ -118,6 +121,7 @@ private:
     QMap<QString, QAction *> actions_;
     QMap<QString, QAbstractButton *> buttons_;
     QMenu *fileMenu_ = nullptr;
+    QMenu *editMenu_ = nullptr;
     EnvelopeSize envelope_;
     PrinterPreferences preferences_;
     bool startupDone_ = false;

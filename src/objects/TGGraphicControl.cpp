@@ -43,16 +43,23 @@ void TGGraphicControl::SetBounds(int left, int top, int width, int height)
         BoundsChanged();
 }
 
-void TGGraphicControl::SetObjectZoom(float factor)
+QRect TGGraphicControl::BoundsAtZoom(float factor) const
 {
     if (factor == objectZoom_)
-        return;
+        return geometry();
     const float ratio = float(static_cast<long double>(factor) / objectZoom_);
     const int left = RoundHalfEven(static_cast<long double>(Left()) * ratio);
     const int top = RoundHalfEven(static_cast<long double>(Top()) * ratio);
     const int width = RoundHalfEven(static_cast<long double>(Width()) * ratio);
     const int height = RoundHalfEven(static_cast<long double>(Height()) * ratio);
-    setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    return QRect(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void TGGraphicControl::SetObjectZoom(float factor)
+{
+    if (factor == objectZoom_)
+        return;
+    setGeometry(BoundsAtZoom(factor));
     objectZoom_ = factor;
     BoundsChanged();
 }

@@ -45,6 +45,8 @@ public:
 
     float ObjectZoom() const { return objectZoom_; }
     void SetObjectZoom(float factor);
+    // The bounds SetObjectZoom(factor) would give, without moving the object.
+    QRect BoundsAtZoom(float factor) const;
     // For objects whose bounds are already in zoomed pixels (just placed, pasted, cloned).
     void AssignObjectZoom(float factor) { objectZoom_ = factor; }
 
@@ -90,13 +92,14 @@ public:
     void CenterVertically();
     void CenterHorizontally();
     void NotifyChanged();
+    // A copy 25 pixels lower on top of the panel, taking the object's place in the selection.
+    void Clone();
 
 protected:
     // The common items; kinds append their own after calling this.
     virtual void BuildObjectMenu(QMenu &menu);
     virtual void Paint(QPainter &painter);
     virtual void BoundsChanged();
-    void Clone();
 
     DesignSurface *Surface() const;
     // The dialogs this object may open: its panel's; null off a panel.

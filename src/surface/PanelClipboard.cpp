@@ -4,6 +4,7 @@
 #include "platform/system/ProgramPaths.h"
 #include "platform/system/Tick.h"
 #include "platform/widgets/Messages.h"
+#include "surface/PanelHistory.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TGHandle.h"
 #include "surface/TGLabelObjectFiler.h"
@@ -63,8 +64,15 @@ void PanelClipboard::PasteFromClipboard()
     }
     panel_.HookAllObjects();
     panel_.DoLabelChanged();
+    NameChange(PanelHistory::tr("Paste"));
     ProcessMessages();
     lastPasteTick_ = MillisecondTick();
+}
+
+void PanelClipboard::NameChange(const QString &name)
+{
+    if (PanelHistory *history = panel_.History())
+        history->NameChange(name);
 }
 
 void PanelClipboard::SelectionClipboardAction(TClipboardAction action)
@@ -85,6 +93,8 @@ void PanelClipboard::SelectionClipboardAction(TClipboardAction action)
             panel_.FreeObject(*it);
             panel_.DoLabelChanged();
         }
+        if (action == TClipboardAction::caCut)
+            NameChange(PanelHistory::tr("Cut"));
     }
 }
 
@@ -100,6 +110,8 @@ void PanelClipboard::ObjectClipboardAction(TGGraphicControl *object, TClipboardA
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
         panel_.DoLabelChanged();
         panel_.FreeObject(object);
+        if (action == TClipboardAction::caCut)
+            NameChange(PanelHistory::tr("Cut"));
     }
 }
 
@@ -108,5 +120,7 @@ TGGraphicControl *PanelClipboard::CloneObject(TGGraphicControl *object)
     TGGraphicControl *copy = nullptr;
     const TGBasePanel::ObjectBatch batch(panel_);
     ShowingStreamErrors([&]() { copy = TGLabelObjectFiler(panel_.window()).CloneObject(*object, &panel_); });
+    if (copy)
+        NameChange(PanelHistory::tr("Clone"));
     return copy;
 }

@@ -31,6 +31,8 @@ private:
     // False when nothing was written.
     bool SaveSelectionToClipboard();
     void PasteFromClipboard();
+    // What the next undo step will be called, on panels that keep a history.
+    void NameChange(const QString &name);
 
     TGBasePanel &panel_;
     QString fileName_;

@@ -6,6 +6,7 @@
 #include "platform/system/RoundHalfEven.h"
 #include "platform/widgets/Messages.h"
 #include "surface/DragFrameOverlay.h"
+#include "surface/PanelHistory.h"
 #include "surface/TGHandle.h"
 
 #include <QChildEvent>
@@ -35,7 +36,16 @@ TGBasePanel::TGBasePanel(QWidget *parent) : QWidget(parent)
     frame_->SetPanelMenu(panelMenu_);
 }
 
-TGBasePanel::~TGBasePanel() = default;
+TGBasePanel::~TGBasePanel()
+{
+    // Objects still report while the widget tree goes; nothing may record them by then.
+    history_.reset();
+}
+
+void TGBasePanel::SetHistory(std::unique_ptr<PanelHistory> history)
+{
+    history_ = std::move(history);
+}
 
 QList<TGGraphicControl *> TGBasePanel::Objects() const
 {
@@ -268,7 +278,9 @@ void TGBasePanel::SetZoomFactor(float zoom)
 
 void TGBasePanel::DoLabelChanged()
 {
-    if (LabelChangedEvent && !zooming_)
+    if (zooming_ || (history_ && !history_->TakeChange()))
+        return;
+    if (LabelChangedEvent)
         LabelChangedEvent();
 }
 

@@ -10,12 +10,14 @@
 #include <QList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
 class TBaseReport;
 class TGHandle;
 class DragFrameOverlay;
+class PanelHistory;
 
 enum class TLabelShapeType { lsRectangle, lsRoundRect, lsEllipse };
 enum class TGridSize { gs4x4, gs8x8 };
@@ -65,6 +67,10 @@ public:
 
     QString ClipboardFileName() const { return clipboard_.FileName(); }
     PanelGesture Gesture() const { return gesture_; }
+    // The gesture that ended last, until ForgetEndedGesture: a nudge applies its move after
+    // it has ended.
+    PanelGesture EndedGesture() const { return endedGesture_; }
+    void ForgetEndedGesture() { endedGesture_ = PanelGesture::Idle; }
     bool RubberBandActive() const
     {
         return gesture_ == PanelGesture::RubberBand || gesture_ == PanelGesture::Creating;
@@ -104,6 +110,9 @@ public:
 
     void KeyDownHandling(QKeyEvent *event);
     void SelectionClipboardAction(TClipboardAction action) { clipboard_.SelectionClipboardAction(action); }
+    void SelectAll();
+    // Undo and redo of the design; null on panels that keep no history.
+    PanelHistory *History() const { return history_.get(); }
     void PopupPanelMenu(const QPoint &globalPosition);
 
     // XOR-style dotted frame: drawing the same rectangle twice removes it.
@@ -164,6 +173,7 @@ protected:
     // pixels, or in 100 % pixels that are then scaled to the zoom.
     enum class ZoomOfBounds { Zoomed, FullSize };
     void PlaceObject(TGGraphicControl *object, const QString &namePrefix, const GdiRect &rect, ZoomOfBounds zoom);
+    void SetHistory(std::unique_ptr<PanelHistory> history);
 
     bool event(QEvent *event) override;
     void childEvent(QChildEvent *event) override;
@@ -182,7 +192,11 @@ private:
     // A press starts its gesture whatever was going on (a drag whose release went
     // elsewhere, a nudge), and the bands that one drew go with it.
     void BeginGesture(PanelGesture gesture);
-    void EndGesture() { gesture_ = PanelGesture::Idle; }
+    void EndGesture()
+    {
+        endedGesture_ = gesture_;
+        gesture_ = PanelGesture::Idle;
+    }
     // Ends a band or creation rectangle released at (x, y): normalised and erased.
     void FinishDragRect(int x, int y);
     void BuildPanelMenu();
@@ -204,6 +218,7 @@ private:
     QAction *pasteItem_ = nullptr;
     TLabelShapeType shape_ = TLabelShapeType::lsRoundRect;
     PanelGesture gesture_ = PanelGesture::Idle;
+    PanelGesture endedGesture_ = PanelGesture::Idle;
     TGridSize gridSize_ = TGridSize::gs4x4;
     bool showGrid_ = false;
     bool snapToGrid_ = false;
@@ -218,4 +233,5 @@ private:
     GdiRect dragRect_;
     StoredFont panelFont_;
     QImage background_;
+    std::unique_ptr<PanelHistory> history_;
 };

@@ -107,14 +107,17 @@ void TGBasePanel::BuildPanelMenu()
         for (TGGraphicControl *object : Objects())
             object->SetUnselectable(true);
     }, nullptr);
-    add(tr("Select All"), [this]() {
-        frame_->ClearSelection();
-        for (TGGraphicControl *object : Objects())
-            frame_->AddToSelection(object);
-    }, nullptr);
+    add(tr("Select All"), [this]() { SelectAll(); }, nullptr);
     menu->addSeparator();
     add(tr("Font"), [this]() { ChooseObjectsFont(); }, &needSelection_);
     connect(menu, &QMenu::aboutToShow, this, &TGBasePanel::UpdatePopupItems);
+}
+
+void TGBasePanel::SelectAll()
+{
+    frame_->ClearSelection();
+    for (TGGraphicControl *object : Objects())
+        frame_->AddToSelection(object);
 }
 
 void TGBasePanel::UpdatePopupItems()

@@ -11,6 +11,7 @@
 #include "platform/widgets/Cursors.h"
 #include "platform/gdi/GdiCanvas.h"
 #include "platform/widgets/Messages.h"
+#include "surface/PanelHistory.h"
 #include "surface/stream/ObjectKindStreams.h"
 #include "surface/stream/StreamClasses.h"
 
@@ -21,6 +22,7 @@ TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
     setObjectName(QStringLiteral("EnvelopePanel"));
     // So that documents, the clipboard and cloning can create every kind by its class name.
     RegisterEnvelopeStreamClasses(RegisteredStreamClasses());
+    SetHistory(std::make_unique<PanelHistory>(*this));
 }
 
 void TSEnvelopePanel::SetPanelState(TLPanelState state)

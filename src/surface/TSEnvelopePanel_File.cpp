@@ -1,5 +1,6 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "surface/PanelHistory.h"
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/EnvelopeSize.h"
@@ -44,6 +45,7 @@ void TSEnvelopePanel::SaveToFile(const QString &fileName)
     }
     WriteEnvelopeList(file.Values(), envelope_);
     file.Commit();
+    History()->SetClean();
 }
 
 void TSEnvelopePanel::LoadFromFile(const QString &fileName)
@@ -51,6 +53,8 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
     if (!QFileInfo::exists(fileName))
         return;
     EnvelopeSize size;
+    // Whatever was read is where undo starts, also after an error.
+    const OnScopeExit startHistory([this]() { History()->Clear(); });
     try {
         const QByteArray bytes = ReadStreamFile(fileName);
         ValueReader values(bytes);

@@ -8,29 +8,40 @@
 
 namespace {
 
-void WriteCommonProperties(PropertySink &out, const TGGraphicControl &object)
+void WriteCommonProperties(PropertySink &out, const TGGraphicControl &object, const QRect &bounds)
 {
     out.Integer(QStringLiteral("Tag"), object.Tag(), 0);
-    out.Integer(QStringLiteral("Left"), object.Left());
-    out.Integer(QStringLiteral("Top"), object.Top());
-    out.Integer(QStringLiteral("Width"), object.Width());
-    out.Integer(QStringLiteral("Height"), object.Height());
+    out.Integer(QStringLiteral("Left"), bounds.x());
+    out.Integer(QStringLiteral("Top"), bounds.y());
+    out.Integer(QStringLiteral("Width"), bounds.width());
+    out.Integer(QStringLiteral("Height"), bounds.height());
     out.Integer(QStringLiteral("Cursor"), object.CursorId(), 0);
     out.String(QStringLiteral("Hint"), object.Hint());
     out.Boolean(QStringLiteral("Locked"), object.Locked());
     out.Boolean(QStringLiteral("Unselectable"), object.Unselectable());
 }
 
-}  // namespace
-
-void WriteObjectProperties(PropertySink &out, const StreamClass &kind, const TGGraphicControl &object)
+void WriteProperties(PropertySink &out, const StreamClass &kind, const TGGraphicControl &object, const QRect &bounds)
 {
-    WriteCommonProperties(out, object);
+    WriteCommonProperties(out, object, bounds);
     if (kind.writeProperties)
         kind.writeProperties(out, object);
 }
 
+}  // namespace
+
+void WriteObjectProperties(PropertySink &out, const StreamClass &kind, const TGGraphicControl &object)
+{
+    WriteProperties(out, kind, object, object.geometry());
+}
+
 void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TGGraphicControl &object)
+{
+    WriteRootObject(values, classes, object, object.geometry());
+}
+
+void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TGGraphicControl &object,
+                     const QRect &storedBounds)
 {
     const StreamClass *kind = classes.Find(object.ClassName());
     if (!kind)
@@ -39,7 +50,7 @@ void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TG
     values.WriteShortString(kind->name);
     values.WriteShortString(object.objectName());
     PropertyWriter out(values);
-    WriteObjectProperties(out, *kind, object);
+    WriteProperties(out, *kind, object, storedBounds);
     values.WriteListEnd();
     // Design objects have no children.
     values.WriteListEnd();

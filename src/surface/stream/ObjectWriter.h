@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
 class PropertySink;
 struct StreamClass;
@@ -15,5 +16,9 @@ void WriteObjectProperties(PropertySink &out, const StreamClass &kind, const TGG
 // properties (the common ones, then the kind's) and the two end tags. An object whose class
 // is not registered is refused with "Class ... not found".
 void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TGGraphicControl &object);
+// The same with Left, Top, Width and Height taken from storedBounds instead of the object, so
+// an object can be written at 100 % geometry without being moved there.
+void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TGGraphicControl &object,
+                     const QRect &storedBounds);
 // A list of root records in the given order, between a list start and a list end.
 void WriteObjectList(ValueWriter &values, const StreamClasses &classes, const QList<TGGraphicControl *> &objects);

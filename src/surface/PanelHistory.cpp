@@ -1,0 +1,387 @@
+#include "surface/PanelHistory.h"
+
+#include "objects/TGGraphicControl.h"
+#include "platform/widgets/Messages.h"
+#include "surface/TGHandle.h"
+#include "surface/TSEnvelopePanel.h"
+#include "surface/stream/ObjectReader.h"
+#include "surface/stream/ObjectWriter.h"
+#include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
+#include "surface/stream/ValueReader.h"
+#include "surface/stream/ValueWriter.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QHash>
+#include <QThread>
+#include <QUndoCommand>
+#include <algorithm>
+
+namespace {
+
+// Well beyond the 200 levels a user may step back through.
+constexpr int kUndoLevels = 1000;
+constexpr int kNudgeCommandId = 1;
+
+int CurrentLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+template <typename Write>
+QByteArray Written(Write write)
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    ValueWriter values(device);
+    write(values);
+    values.Flush();
+    return bytes;
+}
+
+QString Counted(int count, const QString &one, const char *many)
+{
+    return count == 1 ? one : PanelHistory::tr(many, nullptr, count);
+}
+
+// A name for what turned before into after: the entry point's name when it gave one, else
+// what the comparison shows.
+QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, PanelGesture gesture,
+                 const QString &given)
+{
+    const qsizetype added = after.records.size() - before.records.size();
+    if (added < 0 && !given.isEmpty())
+        return added == -1 ? given : PanelHistory::tr("%1 %n Objects", nullptr, int(-added)).arg(given);
+    if (added > 0 && !given.isEmpty())
+        return given;
+    if (added > 0)
+        return Counted(int(added), PanelHistory::tr("Create"), "Create %n Objects");
+    if (added < 0)
+        return Counted(int(-added), PanelHistory::tr("Delete"), "Delete %n Objects");
+    if (!given.isEmpty())
+        return given;
+    if (!(before.envelope == after.envelope)
+        || (before.panelZoom == after.panelZoom && before.panelSize != after.panelSize))
+        return PanelHistory::tr("Change Envelope Size");
+    QList<QByteArray> beforeSorted = before.records, afterSorted = after.records;
+    std::sort(beforeSorted.begin(), beforeSorted.end());
+    std::sort(afterSorted.begin(), afterSorted.end());
+    if (beforeSorted == afterSorted) {
+        // Sent to the back: a new first object, which came from the top when both ends changed.
+        const bool newFirst = after.records.first() != before.records.first();
+        const bool sentBack = newFirst
+                              && (after.records.last() == before.records.last()
+                                  || after.records.first() == before.records.last());
+        return sentBack ? PanelHistory::tr("Send To Back") : PanelHistory::tr("Bring To Front");
+    }
+    bool resized = false, moved = false;
+    for (qsizetype i = 0; i < after.records.size(); ++i) {
+        if (after.records[i] == before.records[i])
+            continue;
+        resized = resized || after.bounds[i].size() != before.bounds[i].size();
+        moved = moved || after.bounds[i].topLeft() != before.bounds[i].topLeft();
+    }
+    switch (gesture) {
+    case PanelGesture::FrameMove: return PanelHistory::tr("Move");
+    case PanelGesture::FrameResize: return PanelHistory::tr("Resize");
+    case PanelGesture::Nudge: return resized ? PanelHistory::tr("Resize") : PanelHistory::tr("Move");
+    case PanelGesture::Idle:
+    case PanelGesture::RubberBand:
+    case PanelGesture::Creating: break;
+    }
+    // Aligning and centring only move; anything else that changed an object is a change.
+    return moved && !resized ? PanelHistory::tr("Move") : PanelHistory::tr("Change");
+}
+
+// One user action: the whole document before and after it.
+class DesignCommand : public QUndoCommand {
+public:
+    DesignCommand(PanelHistory &history, DesignSnapshot before, DesignSnapshot after, PanelGesture gesture,
+                  const QString &name)
+        : history_(history), before_(std::move(before)), after_(std::move(after)), gesture_(gesture)
+    {
+        setText(Describe(before_, after_, gesture_, name));
+    }
+
+    int id() const override { return gesture_ == PanelGesture::Nudge ? kNudgeCommandId : -1; }
+
+    // Consecutive nudges of the same selection are one step back.
+    bool mergeWith(const QUndoCommand *command) override
+    {
+        const auto *next = static_cast<const DesignCommand *>(command);
+        if (next->before_.records.size() != after_.records.size() || next->before_.selection != after_.selection
+            || next->after_.selection != after_.selection || before_.selection != after_.selection)
+            return false;
+        after_ = next->after_;
+        setText(Describe(before_, after_, gesture_, QString()));
+        setObsolete(before_.SameDocument(after_));
+        return true;
+    }
+
+    void undo() override { history_.Restore(before_); }
+
+    void redo() override
+    {
+        // Pushing runs redo once; the panel is already in the state after.
+        if (!pushed_) {
+            pushed_ = true;
+            return;
+        }
+        history_.Restore(after_);
+    }
+
+private:
+    PanelHistory &history_;
+    DesignSnapshot before_;
+    DesignSnapshot after_;
+    PanelGesture gesture_;
+    bool pushed_ = false;
+};
+
+}  // namespace
+
+bool DesignSnapshot::SameDocument(const DesignSnapshot &other) const
+{
+    // The panel's size in pixels depends on the zoom; only states at one zoom compare it.
+    return records == other.records && envelope == other.envelope
+           && (panelZoom != other.panelZoom || panelSize == other.panelSize);
+}
+
+PanelHistory::PanelHistory(TSEnvelopePanel &panel) : panel_(panel)
+{
+    stack_.setUndoLimit(kUndoLevels);
+    // Waiting for input is the end of whatever the user did.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &PanelHistory::EventLoopIdle);
+    TakeBaseline();
+}
+
+PanelHistory::~PanelHistory()
+{
+    // A stack that is not clean reports becoming clean as it goes, to a window that may be
+    // half destroyed by then.
+    stack_.blockSignals(true);
+}
+
+bool PanelHistory::TakeChange()
+{
+    if (restoring_)
+        return false;
+    const int level = CurrentLoopLevel();
+    if (!dirty_) {
+        dirty_ = true;
+        changeLoopLevel_ = level;
+        changeGesture_ = PanelGesture::Idle;
+    }
+    changeLoopLevel_ = std::min(changeLoopLevel_, level);
+    if (changeGesture_ == PanelGesture::Idle)
+        changeGesture_ = panel_.Gesture() != PanelGesture::Idle ? panel_.Gesture() : panel_.EndedGesture();
+    return true;
+}
+
+void PanelHistory::NameChange(const QString &name)
+{
+    if (changeName_.isEmpty())
+        changeName_ = name;
+}
+
+void PanelHistory::EventLoopIdle()
+{
+    if (panel_.Gesture() != PanelGesture::Idle)
+        return;
+    // A dialog or menu opened by the action runs a loop of its own; the action ends when
+    // control is back where it started.
+    if (dirty_ && CurrentLoopLevel() > changeLoopLevel_)
+        return;
+    if (dirty_)
+        Commit();
+    else
+        RefreshSelection();
+    changeName_.clear();
+    panel_.ForgetEndedGesture();
+}
+
+DesignSnapshot PanelHistory::Take() const
+{
+    DesignSnapshot state;
+    const QList<TGGraphicControl *> objects = panel_.Objects();
+    QHash<const TGGraphicControl *, qsizetype> committedPlace;
+    for (qsizetype i = 0; i < committedObjects_.size(); ++i)
+        if (committedObjects_[i])
+            committedPlace.insert(committedObjects_[i].data(), i);
+    const StreamClasses &classes = RegisteredStreamClasses();
+    for (const TGGraphicControl *object : objects) {
+        const QRect bounds = object->BoundsAtZoom(1.0f);
+        QByteArray record = Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
+        const qsizetype place = committedPlace.value(object, -1);
+        if (place >= 0 && committed_.records[place] == record)
+            record = committed_.records[place];
+        state.records.append(record);
+        state.bounds.append(bounds);
+    }
+    for (const TGGraphicControl *selected : panel_.Frame()->SelectedObjects())
+        if (const qsizetype place = objects.indexOf(selected); place >= 0)
+            state.selection.append(int(place));
+    state.envelope = panel_.Envelope();
+    state.panelSize = panel_.size();
+    state.panelZoom = panel_.ZoomFactor();
+    return state;
+}
+
+void PanelHistory::TakeBaseline()
+{
+    dirty_ = false;
+    try {
+        committed_ = Take();
+    } catch (const StreamError &) {
+        // An object no document can hold: there is nothing undo could bring back.
+        haveBaseline_ = false;
+        committedObjects_.clear();
+        return;
+    }
+    haveBaseline_ = true;
+    committedObjects_.clear();
+    for (TGGraphicControl *object : panel_.Objects())
+        committedObjects_.append(object);
+}
+
+void PanelHistory::Commit()
+{
+    if (!dirty_)
+        return;
+    if (!haveBaseline_) {
+        TakeBaseline();
+        return;
+    }
+    DesignSnapshot before = committed_;
+    const PanelGesture gesture = changeGesture_;
+    const QString name = changeName_;
+    changeName_.clear();
+    TakeBaseline();
+    if (!haveBaseline_) {
+        stack_.clear();
+        return;
+    }
+    if (before.SameDocument(committed_))
+        return;
+    stack_.push(new DesignCommand(*this, std::move(before), committed_, gesture, name));
+}
+
+void PanelHistory::RefreshSelection()
+{
+    if (!haveBaseline_)
+        return;
+    QList<int> selection;
+    for (const TGGraphicControl *selected : panel_.Frame()->SelectedObjects())
+        for (qsizetype i = 0; i < committedObjects_.size(); ++i)
+            if (committedObjects_[i] == selected)
+                selection.append(int(i));
+    committed_.selection = selection;
+}
+
+void PanelHistory::Undo()
+{
+    if (panel_.Gesture() != PanelGesture::Idle)
+        return;
+    Commit();
+    stack_.undo();
+}
+
+void PanelHistory::Redo()
+{
+    if (panel_.Gesture() != PanelGesture::Idle)
+        return;
+    Commit();
+    stack_.redo();
+}
+
+void PanelHistory::Clear()
+{
+    stack_.clear();
+    TakeBaseline();
+}
+
+void PanelHistory::SetClean()
+{
+    Commit();
+    stack_.setClean();
+}
+
+void PanelHistory::Restore(const DesignSnapshot &state)
+{
+    restoring_ = true;
+    struct EndRestoring {
+        bool &flag;
+        ~EndRestoring() { flag = false; }
+    } endRestoring{restoring_};
+    panel_.ClearObjects();
+    panel_.SetEnvelope(state.envelope);
+    const QSize size = state.panelZoom == panel_.ZoomFactor()
+                           ? state.panelSize
+                           : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
+    if (size != panel_.size())
+        panel_.resize(size);
+    const QByteArray list = Written([&](ValueWriter &values) {
+        values.WriteListStart();
+        for (const QByteArray &record : state.records)
+            values.WriteRaw(record);
+        values.WriteListEnd();
+    });
+    QList<TGGraphicControl *> objects;
+    try {
+        const TGBasePanel::ObjectBatch batch(panel_);
+        ValueReader values(list);
+        // The stored names come back as they were: the objects they belonged to are gone.
+        objects = ObjectReader(values, RegisteredStreamClasses()).ReadObjectList(&panel_);
+    } catch (const StreamError &error) {
+        ShowError(error.Message());
+    }
+    for (TGGraphicControl *object : objects)
+        panel_.HookObject(object);
+    panel_.ApplyZoomToObjects();
+    if (objects.size() == state.records.size())
+        for (int place : state.selection)
+            panel_.AddToSelection(objects[place]);
+    committed_ = state;
+    committedObjects_.clear();
+    for (TGGraphicControl *object : objects)
+        committedObjects_.append(object);
+    haveBaseline_ = objects.size() == state.records.size();
+    dirty_ = false;
+    panel_.update();
+    Q_EMIT Restored();
+}
+
+QAction *PanelHistory::CreateUndoAction(QObject *parent)
+{
+    auto *action = new QAction(parent);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto follow = [this, action]() {
+        action->setText(stack_.canUndo() ? tr("&Undo %1").arg(stack_.undoText()) : tr("&Undo"));
+        action->setEnabled(stack_.canUndo());
+    };
+    connect(&stack_, &QUndoStack::indexChanged, action, follow);
+    connect(&stack_, &QUndoStack::undoTextChanged, action, follow);
+    connect(action, &QAction::triggered, this, &PanelHistory::Undo);
+    follow();
+    return action;
+}
+
+QAction *PanelHistory::CreateRedoAction(QObject *parent)
+{
+    auto *action = new QAction(parent);
+    action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    auto follow = [this, action]() {
+        action->setText(stack_.canRedo() ? tr("&Redo %1").arg(stack_.redoText()) : tr("&Redo"));
+        action->setEnabled(stack_.canRedo());
+    };
+    connect(&stack_, &QUndoStack::indexChanged, action, follow);
+    connect(&stack_, &QUndoStack::redoTextChanged, action, follow);
+    connect(action, &QAction::triggered, this, &PanelHistory::Redo);
+    follow();
+    return action;
+}

@@ -1,0 +1,420 @@
+#include "MenuDriver.h"
+#include "ModalDriver.h"
+#include "StampwellTest.h"
+
+#include "app/TMainForm.h"
+#include "envelope/EnvelopeSizes.h"
+#include "objects/TGGraphicControl.h"
+#include "platform/system/Tick.h"
+#include "surface/PanelHistory.h"
+#include "surface/TGHandle.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QUndoStack>
+#include <QScrollArea>
+#include <QWindow>
+#include <random>
+
+namespace {
+
+const QString kExample = QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW");
+
+// The main window with the season's greetings example open at the start-up zoom (60 %),
+// driven by mouse, keys and menus as a user would.
+class HistoryTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        SetTickSourceForTesting([this]() { return now_; });
+        form_ = new TMainForm;
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_));
+        Settle();
+        form_->DocumentOpen = true;
+        form_->SetButtons();
+        panel_ = form_->EnvelopePanel();
+        // As opening a document does: the panel takes the envelope's size at the zoom.
+        panel_->LoadFromFile(kExample);
+        panel_->HookAllObjects();
+        SetEnvelopeSizeFromInches(*panel_, panel_->Envelope().ShortSideInches, panel_->Envelope().LongSideInches);
+        panel_->History()->Clear();
+        Idle();
+    }
+
+    void TearDown() override
+    {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+            if (QTestPrivate::qtestMouseButtons & button)
+                QTest::mouseRelease(form_->windowHandle(), button, {}, QPoint(1, 1));
+        delete form_;
+        SetTickSourceForTesting({});
+        StampwellTest::TearDown();
+    }
+
+public:
+    QUndoStack &Stack() { return panel_->History()->Stack(); }
+
+    // The event loop waiting for the next input: where one user action ends.
+    void Idle()
+    {
+        Settle();
+        Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
+        Settle();
+    }
+
+    QByteArray Saved()
+    {
+        const QString path = DataPath(QStringLiteral("saved.SW"));
+        panel_->SaveToFile(path);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    TGGraphicControl *Object(int place) const { return panel_->Objects().value(place); }
+    QPoint CentreOf(int place) const { return Object(place)->geometry().center(); }
+
+    QList<int> Selection() const
+    {
+        QList<int> places;
+        const QList<TGGraphicControl *> objects = panel_->Objects();
+        for (TGGraphicControl *object : panel_->Frame()->SelectedObjects())
+            places.append(int(objects.indexOf(object)));
+        return places;
+    }
+
+    QPoint InWindow(QPoint panelPoint) const { return panel_->mapTo(form_, panelPoint); }
+
+    void Press(QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(form_->windowHandle(), Qt::LeftButton, modifiers, InWindow(at));
+        Settle();
+    }
+    void MoveTo(QPoint at)
+    {
+        QTest::mouseMove(form_->windowHandle(), InWindow(at));
+        Settle();
+    }
+    void Release(QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseRelease(form_->windowHandle(), Qt::LeftButton, modifiers, InWindow(at));
+        Settle();
+    }
+
+    void Click(QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        now_ += 1000;
+        Press(at, modifiers);
+        now_ += 20;
+        Release(at, modifiers);
+        Idle();
+    }
+
+    // Press, hold past the drag delay, move in steps, let go: one user action.
+    void Drag(QPoint from, QPoint to)
+    {
+        now_ += 1000;
+        Press(from);
+        now_ += 300;
+        MoveTo(from + QPoint(1, 1));
+        MoveTo((from + to) / 2);
+        MoveTo(to);
+        Release(to);
+        Idle();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyPress(form_->windowHandle(), Qt::Key(key), modifiers);
+        Settle();
+        QTest::keyRelease(form_->windowHandle(), Qt::Key(key), modifiers);
+        Idle();
+    }
+
+    void PanelMenu(const QString &caption)
+    {
+        panel_->PopupPanelMenu(panel_->mapToGlobal(QPoint(5, 5)));
+        Settle();
+        EXPECT_TRUE(ChooseInOpenMenu({caption})) << caption.toStdString();
+        Idle();
+    }
+
+    void ObjectMenu(int place, const QStringList &path)
+    {
+        TGGraphicControl *object = Object(place);
+        object->PopupObjectMenu(object->mapToGlobal(QPoint(2, 2)));
+        Settle();
+        EXPECT_TRUE(ChooseInOpenMenu(path)) << path.join(" / ").toStdString();
+        Idle();
+    }
+
+    void DrawWith(const QString &tool, QPoint from, QPoint to)
+    {
+        QTest::mouseClick(form_->ToolButton(tool), Qt::LeftButton);
+        now_ += 1000;
+        Press(from);
+        MoveTo(to);
+        Release(to);
+        Idle();
+    }
+
+    // The keys reach the window the user works in, active again once a dialog has gone.
+    void Undo()
+    {
+        ActivateWindow();
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    void Redo()
+    {
+        ActivateWindow();
+        Key(Qt::Key_Y, Qt::ControlModifier);
+    }
+    void ActivateWindow()
+    {
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
+    }
+
+    TMainForm *form_ = nullptr;
+    TSEnvelopePanel *panel_ = nullptr;
+    std::uint32_t now_ = 100000;
+};
+
+struct ChangeCase {
+    const char *name;
+    void (*select)(HistoryTest &test);  // the selection the change starts from; may be null
+    void (*act)(HistoryTest &test);
+    const char *undoText;  // the Edit menu's Undo item once the change is made
+};
+
+class EveryChange : public HistoryTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+void SelectTwo(HistoryTest &t)
+{
+    t.Click(t.CentreOf(0));
+    t.Click(t.CentreOf(1), Qt::ShiftModifier);
+}
+
+void SelectReturnAddress(HistoryTest &t)
+{
+    t.Click(t.CentreOf(0));
+}
+
+void SelectMailing(HistoryTest &t)
+{
+    t.Click(t.CentreOf(1));
+}
+
+void TypeInNextTextDialog(const QString &text)
+{
+    WhenModalShows([text](QWidget *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>("LabelText");
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+    });
+}
+
+// The greeting (a text object), the rounded frame, the red rule: the example's objects 2, 3, 4.
+const ChangeCase kChanges[] = {
+    {"DragMovesTheSelection", SelectTwo, [](HistoryTest &t) {
+         t.Drag(t.CentreOf(1), t.CentreOf(1) + QPoint(30, 20));
+     }, "Undo Move"},
+    {"DragOnTheFrameCornerResizes", SelectMailing, [](HistoryTest &t) {
+         const QRect frame = t.panel_->Frame()->geometry();
+         t.Drag(frame.bottomRight() - QPoint(1, 1), frame.bottomRight() + QPoint(25, 15));
+     }, "Undo Resize"},
+    {"ConsecutiveNudgesAreOneStep", SelectMailing, [](HistoryTest &t) {
+         for (int i = 0; i < 3; ++i)
+             t.Key(Qt::Key_Right);
+         t.Key(Qt::Key_Down);
+     }, "Undo Move"},
+    {"ShiftNudgeResizes", SelectMailing, [](HistoryTest &t) {
+         t.Key(Qt::Key_Right, Qt::ShiftModifier);
+         t.Key(Qt::Key_Right, Qt::ShiftModifier);
+     }, "Undo Resize"},
+    {"DeleteKey", SelectTwo, [](HistoryTest &t) { t.Key(Qt::Key_Delete); }, "Undo Delete 2 Objects"},
+    {"CutKey", SelectMailing, [](HistoryTest &t) { t.Key(Qt::Key_X, Qt::ControlModifier); }, "Undo Cut"},
+    {"PasteKey", SelectTwo, [](HistoryTest &t) {
+         t.Key(Qt::Key_C, Qt::ControlModifier);
+         t.now_ += 2000;
+         t.Key(Qt::Key_V, Qt::ControlModifier);
+     }, "Undo Paste"},
+    {"CloneFromTheObjectMenu", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Clone"}); }, "Undo Clone"},
+    {"CloneFromTheEditMenu", SelectTwo, [](HistoryTest &t) {
+         t.form_->Action("mnuClone")->trigger();
+         t.Idle();
+     }, "Undo Clone"},
+    {"ObjectMenuDelete", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Delete"}); }, "Undo Delete"},
+    {"AlignLeft", SelectTwo, [](HistoryTest &t) { t.PanelMenu("Align Left"); }, "Undo Move"},
+    {"AlignBottoms", SelectTwo, [](HistoryTest &t) { t.PanelMenu("Align Bottoms"); }, "Undo Move"},
+    {"CentreBothWaysFromThePanelMenu", SelectTwo, [](HistoryTest &t) { t.PanelMenu("Center Vertically"); }, "Undo Move"},
+    {"CentreFromTheObjectMenu", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Center Horizontally"}); }, "Undo Move"},
+    {"BringToFront", SelectReturnAddress, [](HistoryTest &t) { t.PanelMenu("Bring To Front"); }, "Undo Bring To Front"},
+    {"SendToBack", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Send To Back"}); }, "Undo Send To Back"},
+    {"LockAll", nullptr, [](HistoryTest &t) { t.PanelMenu("Lock All"); }, "Undo Change"},
+    {"MarkAllUnselectable", nullptr, [](HistoryTest &t) { t.PanelMenu("Mark All Unselectable"); }, "Undo Change"},
+    {"ObjectLocked", nullptr, [](HistoryTest &t) { t.ObjectMenu(3, {"Locked"}); }, "Undo Change"},
+    {"ObjectUnselectable", nullptr, [](HistoryTest &t) { t.ObjectMenu(3, {"Unselectable"}); }, "Undo Change"},
+    {"Rotation", nullptr, [](HistoryTest &t) { t.ObjectMenu(2, {"Rotation", "90 Degrees"}); }, "Undo Change"},
+    {"TextTransparent", nullptr, [](HistoryTest &t) { t.ObjectMenu(2, {"Transparent"}); }, "Undo Change"},
+    {"TextBorder", nullptr, [](HistoryTest &t) { t.ObjectMenu(2, {"Border"}); }, "Undo Change"},
+    {"ShapeRounding", nullptr, [](HistoryTest &t) { t.ObjectMenu(3, {"Degree of Rounding", "40 %"}); }, "Undo Change"},
+    {"ShapeTransparent", nullptr, [](HistoryTest &t) { t.ObjectMenu(3, {"Transparent"}); }, "Undo Change"},
+    {"LineStyle", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Style", "Angled Sloping Up"}); }, "Undo Change"},
+    {"WordWrap", nullptr, [](HistoryTest &t) { t.ObjectMenu(1, {"Word Wrap"}); }, "Undo Change"},
+    {"TextDialog", nullptr, [](HistoryTest &t) {
+         TypeInNextTextDialog("Happy Holidays to all");
+         t.ObjectMenu(2, {"Text"});
+     }, "Undo Change"},
+    {"RectangleTool", nullptr, [](HistoryTest &t) {
+         t.DrawWith("DrawRectanglebutton", {300, 150}, {360, 190});
+     }, "Undo Create"},
+    {"TextToolWithItsDialog", nullptr, [](HistoryTest &t) {
+         TypeInNextTextDialog("Fragile");
+         t.DrawWith("DrawLabelButton", {300, 150}, {340, 160});
+     }, "Undo Create"},
+    {"AddressesOfANewEnvelope", nullptr, [](HistoryTest &t) {
+         t.panel_->AddMailingAddress({"Jane Doe", "1 Main Street"}, t.panel_->PanelFont());
+         t.panel_->AddReturnAddress({"John Roe"}, t.panel_->PanelFont());
+         t.Idle();
+     }, "Undo Create 2 Objects"},
+    {"EnvelopeSizeWithTheObjectsItClamps", nullptr, [](HistoryTest &t) {
+         EnvelopeSize small{3.5f, 5.0f, 0};
+         t.panel_->SetEnvelope(small);
+         SetEnvelopeSizeFromInches(*t.panel_, small.ShortSideInches, small.LongSideInches);
+         t.panel_->ClampObjects();
+         t.Idle();
+     }, "Undo Change Envelope Size"},
+};
+
+}  // namespace
+
+TEST_P(EveryChange, UndoGivesBackTheFileBeforeAndRedoTheFileAfter)
+{
+    if (GetParam().select)
+        GetParam().select(*this);
+    const QList<int> selectionBefore = Selection();
+    EXPECT_EQ(selectionBefore.isEmpty(), GetParam().select == nullptr);
+    const QByteArray original = Saved();
+    const int commandsBefore = Stack().count();
+    GetParam().act(*this);
+    if (HasFatalFailure())
+        return;
+    const QList<int> selectionAfter = Selection();
+    const QByteArray changed = Saved();
+    ASSERT_NE(changed, original);
+    EXPECT_EQ(Stack().count(), commandsBefore + 1) << "one user action, one step";
+    EXPECT_EQ(form_->Action("mnuUndo")->text().remove('&'), GetParam().undoText);
+
+    Undo();
+    EXPECT_EQ(Saved(), original);
+    EXPECT_EQ(Selection(), selectionBefore);
+    Redo();
+    EXPECT_EQ(Saved(), changed);
+    EXPECT_EQ(Selection(), selectionAfter);
+    EXPECT_EQ(Stack().count(), commandsBefore + 1) << "undo and redo push nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, EveryChange, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<ChangeCase> &info) { return std::string(info.param.name); });
+
+
+// A long random walk of user actions from the example; undoing all of it gives back the
+// file it started from, redoing all of it the file it ended with.
+TEST_F(HistoryTest, ThousandsOfRandomActionsUndoToTheStartAndRedoToTheEnd)
+{
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    auto anywhere = [&]() {
+        const int y = pick(0, panel_->height() - 1);
+        return QPoint(pick(0, panel_->width() - 1), y);
+    };
+    auto closeMenus = [&]() {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Idle();
+    };
+    const QStringList panelCommands = {"Align Left", "Align Right", "Align Tops", "Align Bottoms",
+                                       "Center Vertically", "Center Horizontally", "Bring To Front",
+                                       "Send To Back", "Lock All", "Unlock All", "Mark All Selectable",
+                                       "Mark All Unselectable", "Select All"};
+    const QList<QStringList> objectCommands = {{"Clone"}, {"Locked"}, {"Delete"}, {"Bring To Front"},
+                                               {"Send To Back"}, {"Center Vertically"}, {"Transparent"},
+                                               {"Border"}, {"Word Wrap"}, {"Rotation", "180 Degrees"},
+                                               {"Style", "Vertical"}, {"Degree of Rounding", "60 %"}};
+    const QStringList tools = {"DrawRectanglebutton", "DrawEllipseButton", "DrawHLinebutton", "DrawSULinebutton"};
+    const int arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+
+    const QByteArray start = Saved();
+    for (int step = 0; step < 3000; ++step) {
+        const qsizetype count = panel_->Objects().size();
+        const bool roomForMore = count < 30;
+        switch (pick(0, 13)) {
+        case 0: case 1:
+            if (count > 0)
+                Click(CentreOf(pick(0, int(count) - 1)), pick(0, 2) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case 2: Click(anywhere()); break;
+        case 3:
+            if (!Selection().isEmpty()) {
+                const QPoint from = CentreOf(Selection().first());
+                Drag(from, from + QPoint(pick(-40, 40), pick(-30, 30)));
+            }
+            break;
+        case 4: {
+            const Qt::KeyboardModifiers shift = pick(0, 3) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
+            for (int i = pick(1, 3); i > 0; --i)
+                Key(arrows[pick(0, 3)], shift);
+            break;
+        }
+        case 5: Key(Qt::Key_Delete); break;
+        case 6: Key(Qt::Key_C, Qt::ControlModifier); break;
+        case 7: Key(Qt::Key_X, Qt::ControlModifier); break;
+        case 8:
+            if (roomForMore) {
+                now_ += 1500;
+                Key(Qt::Key_V, Qt::ControlModifier);
+            }
+            break;
+        case 9: PanelMenu(panelCommands[pick(0, int(panelCommands.size()) - 1)]); break;
+        case 10:
+            if (count > 0 && roomForMore) {
+                TGGraphicControl *object = Object(pick(0, int(count) - 1));
+                object->PopupObjectMenu(object->mapToGlobal(QPoint(2, 2)));
+                Settle();
+                ChooseInOpenMenu(objectCommands[pick(0, int(objectCommands.size()) - 1)]);
+                closeMenus();
+            }
+            break;
+        case 11:
+            if (roomForMore)
+                DrawWith(tools[pick(0, int(tools.size()) - 1)], anywhere(), anywhere());
+            break;
+        case 12: if (pick(0, 3) == 0) Undo(); break;
+        default: if (pick(0, 3) == 0) Redo(); break;
+        }
+        if (HasFailure())
+            return;
+    }
+    const QByteArray end = Saved();
+    const int steps = Stack().index();
+    ASSERT_GT(steps, 250) << "the walk must really have changed the design";
+    ASSERT_LT(Stack().count(), Stack().undoLimit()) << "every step must still be there to undo";
+    while (Stack().canUndo())
+        panel_->History()->Undo();
+    EXPECT_EQ(Saved(), start);
+    while (Stack().canRedo())
+        panel_->History()->Redo();
+    EXPECT_EQ(Saved(), end);
+}
