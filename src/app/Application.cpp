@@ -8,6 +8,7 @@
 #include "platform/system/TerminationSignals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -43,7 +44,8 @@ int RunStampwell(int argc, char **argv)
         if (const std::optional<int> status = RunBatchCommand(arguments, out, err))
             return *status;
     }
-    const QString documentPath = arguments.isEmpty() ? QString() : arguments.first();
+    // A running instance has another working folder.
+    const QString documentPath = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
 
     QuitOnTerminationSignals();
     SingleInstance instance;
@@ -58,6 +60,7 @@ int RunStampwell(int argc, char **argv)
     ShowNormalCursor();
     QObject::connect(&instance, &SingleInstance::activationRequested, &mainForm,
                      &TMainForm::OpenDocumentFromOutside);
+    mainForm.OpenDocumentFromOutside(documentPath);
     mainForm.show();
     return QApplication::exec();
 }

@@ -10,3 +10,8 @@ QString ProgramFolder();
 // separator. $STAMPWELL_HOME when set; else the program folder when it holds SW.ini;
 // else the per-user data folder, created on first use.
 QString DataFolder();
+
+// Where the open and save dialogs start and new documents are proposed, ending in a
+// separator: the data folder in a portable install ($STAMPWELL_HOME set, or SW.ini beside
+// the program), else the user's documents folder.
+QString DocumentsFolder();
