@@ -83,7 +83,7 @@ public:
     void mnuOpenClick();
     // False when the file is missing or unreadable; the user has been told, and no
     // envelope is open.
-    bool OpenEnvelopeFile(const QString &path);
+    bool OpenEnvelopeFile(QString path);
     // False when the file could not be written; the user has been told, the earlier file
     // is as it was, and the name and Modified stay.
     bool SaveEnvelopeFile(const QString &path);

@@ -191,7 +191,8 @@ void TMainForm::OpenChosenFile(const QString &path)
         OpenEnvelopeFile(path);
 }
 
-bool TMainForm::OpenEnvelopeFile(const QString &path)
+// By value: Cancel Changes passes the file name that this clears.
+bool TMainForm::OpenEnvelopeFile(QString path)
 {
     updating_ = true;
     documentOpen_ = false;

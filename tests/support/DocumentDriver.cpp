@@ -1,32 +1,74 @@
 #include "DocumentDriver.h"
 
 #include "MenuDriver.h"
-#include "ModalDriver.h"
 #include "StampwellTest.h"
 
 #include "app/TMainForm.h"
 #include "envelope/TCreateEnvelope.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The answers still waiting, over all AnswerModals calls.
+QList<QTimer *> &WaitingAnswers()
+{
+    static QList<QTimer *> timers;
+    return timers;
+}
+
+}  // namespace
 
 void AnswerModals(QList<ModalAnswer> answers)
 {
     if (answers.isEmpty())
         return;
-    const ModalAnswer first = answers.takeFirst();
-    WhenModalShows([first, answers](QWidget *dialog) {
-        // The next answer waits for the next window: this one closes before it can appear.
-        AnswerModals(answers);
-        first(dialog);
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    timer->setProperty("waiting", int(answers.size()));
+    WaitingAnswers().append(timer);
+    auto queue = std::make_shared<QList<ModalAnswer>>(std::move(answers));
+    auto answered = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(timer, &QTimer::timeout, [timer, queue, answered]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        // A window just answered may still be on its way out.
+        if (!modal || !modal->isVisible() || modal == answered->data())
+            return;
+        *answered = modal;
+        const ModalAnswer answer = queue->takeFirst();
+        timer->setProperty("waiting", int(queue->size()));
+        if (queue->isEmpty()) {
+            timer->stop();
+            WaitingAnswers().removeAll(timer);
+            timer->deleteLater();
+        }
+        answer(modal);
     });
+    timer->start();
+}
+
+int ForgetUnusedAnswers()
+{
+    int unused = 0;
+    for (QTimer *timer : std::exchange(WaitingAnswers(), {})) {
+        unused += timer->property("waiting").toInt();
+        timer->stop();
+        timer->deleteLater();
+    }
+    return unused;
 }
 
 ModalAnswer ClickButton(const QString &buttonText, SeenMessage *seen)
@@ -36,6 +78,10 @@ ModalAnswer ClickButton(const QString &buttonText, SeenMessage *seen)
             seen->caption = dialog->windowTitle();
             auto *box = qobject_cast<QMessageBox *>(dialog);
             seen->text = box ? box->text() : QString();
+            seen->buttons.clear();
+            if (box)
+                for (QAbstractButton *button : box->buttons())
+                    seen->buttons.append(button->text().remove(QLatin1Char('&')));
         }
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
             if (button->text().remove(QLatin1Char('&')) == buttonText) {
@@ -86,6 +132,16 @@ ModalAnswer CancelFileDialog(QString *proposed)
     };
 }
 
+void TypeLines(QPlainTextEdit *memo, const QString &lines)
+{
+    const QStringList each = lines.split(QLatin1Char('\n'));
+    for (qsizetype index = 0; index < each.size(); ++index) {
+        if (index > 0)
+            QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, each.at(index));
+    }
+}
+
 void CreateEnvelope(TMainForm *form, const QString &mailing, const QString &returnAddress)
 {
     AnswerModals({[mailing, returnAddress](QWidget *dialog) {
@@ -97,8 +153,8 @@ void CreateEnvelope(TMainForm *form, const QString &mailing, const QString &retu
                       }
                       create->ReturnAddress()->selectAll();
                       QTest::keyClick(create->ReturnAddress(), Qt::Key_Delete);
-                      QTest::keyClicks(create->MailingAddress(), mailing);
-                      QTest::keyClicks(create->ReturnAddress(), returnAddress);
+                      TypeLines(create->MailingAddress(), mailing);
+                      TypeLines(create->ReturnAddress(), returnAddress);
                       QTest::mouseClick(create->findChild<QAbstractButton *>(QStringLiteral("OKButton")),
                                         Qt::LeftButton);
                   },
