@@ -55,7 +55,6 @@ int RunStampwell(int argc, char **argv)
     StandardObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
     ShowBusyCursor();
-    QApplication::setApplicationDisplayName(QStringLiteral("Stampwell"));
     TMainForm mainForm;
     ShowNormalCursor();
     QObject::connect(&instance, &SingleInstance::activationRequested, &mainForm,

@@ -14,16 +14,21 @@ export STAMPWELL_HOME="$home/data"
 unset QT_QPA_PLATFORM
 exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   program=$1 work=$2
-  # Waits until a window has exactly this caption.
+  # Waits until a window shows exactly this caption in its title bar (the desktop shows
+  # the UTF-8 name, which Qt may have made longer than the window title).
   wait_for_caption() {
+    shown=""
     for attempt in $(seq 1 200); do
-      if xdotool search --name "^$1\$" >/dev/null 2>&1; then
-        echo "caption: $1"
-        return 0
-      fi
+      for window in $(xdotool search --name "^Stampwell" 2>/dev/null); do
+        shown=$(xdotool getwindowname "$window" 2>/dev/null || true)
+        if [ "$shown" = "$1" ]; then
+          echo "caption: $1"
+          return 0
+        fi
+      done
       sleep 0.1
     done
-    echo "no window captioned \"$1\" appeared" >&2
+    echo "no window captioned \"$1\" appeared (last seen: ${shown:-none})" >&2
     return 1
   }
   # Relative paths, each from the folder of the start that names it.
