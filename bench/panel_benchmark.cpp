@@ -64,6 +64,31 @@ void FullRepaint(benchmark::State &state)
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
+// Objects arriving as a read brings them: each in turn becomes the panel's newest child.
+void AddObjectsAsARead(benchmark::State &state)
+{
+    TGBasePanel panel;
+    panel.resize(1400, 600);
+    QList<Box *> boxes;
+    for (int i = 0; i < state.range(0); ++i)
+        boxes.append(new Box);
+    for (auto _ : state) {
+        {
+            const TGBasePanel::ObjectBatch batch(panel);
+            for (Box *box : boxes)
+                box->setParent(&panel);
+        }
+        state.PauseTiming();
+        for (Box *box : boxes)
+            box->setParent(nullptr);
+        state.ResumeTiming();
+    }
+    for (Box *box : boxes)
+        box->setParent(&panel);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AddObjectsAsARead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 }  // namespace
 
 int main(int argc, char **argv)

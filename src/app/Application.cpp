@@ -1,17 +1,21 @@
 #include "app/Application.h"
 
-#include "app/BatchCommands.h"
+#include "app/CommandLine.h"
 #include "app/TMainForm.h"
+#include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/TerminationSignals.h"
+#include "surface/stream/StreamError.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -22,30 +26,86 @@ void KeepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &m
         fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+QString DisplayName()
+{
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    if (!x11.isEmpty())
+        return x11;
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty())
+        return wayland;
+    return QCoreApplication::translate("Application", "(neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+// Qt ends with an abort and a core dump when no platform can be opened; a user is better
+// served by one line naming the display. Qt's notes on the way there are held back and go
+// out only when the window does start.
+QStringList &HeldStartNotes()
+{
+    static QStringList notes;
+    return notes;
+}
+
+void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        HeldStartNotes().append(message);
+        return;
+    }
+    fprintf(stderr, "stampwell: %s %s\n",
+            qPrintable(QCoreApplication::translate("Application", "cannot open the display")),
+            qPrintable(DisplayName()));
+    std::_Exit(1);
+}
+
+int RunCommand(const ParsedCommandLine &parsed, int argc, char **argv)
+{
+    qInstallMessageHandler(KeepOnlyErrors);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Stampwell"));
+    QApplication::setOrganizationName(QStringLiteral("Stampwell"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        return parsed.form->run(parsed.request, out, err);
+    } catch (const std::bad_alloc &) {
+        // Opening reports this as an unreadable document; here it struck later (the JSON,
+        // the save), or reporting it took the last memory.
+        err << StreamError::OutOfMemory().Message() << '\n';
+        return 1;
+    }
+}
+
 }  // namespace
 
 int RunStampwell(int argc, char **argv)
 {
-    // Scripts run the batch commands where there may be no display at all.
-    if (IsBatchCommand(argc, argv)) {
-        qInstallMessageHandler(KeepOnlyErrors);
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Stampwell"));
-    QApplication::setOrganizationName(QStringLiteral("Stampwell"));
-
-    const QStringList arguments = QApplication::arguments().mid(1);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
     {
         QTextStream out(stdout);
         QTextStream err(stderr);
-        if (const std::optional<int> status = RunBatchCommand(arguments, out, err))
+        if (const std::optional<int> status = AnswerWithoutRunning(parsed, out, err))
             return *status;
     }
+    if (parsed.kind == ParsedCommandLine::RunCommand)
+        return RunCommand(parsed, argc, argv);
+
+    const QtMessageHandler standardHandler = qInstallMessageHandler(ReportMissingDisplay);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(standardHandler);
+    for (const QString &note : HeldStartNotes())
+        qWarning("%s", qPrintable(note));
+    HeldStartNotes().clear();
+    QApplication::setApplicationName(QStringLiteral("Stampwell"));
+    QApplication::setOrganizationName(QStringLiteral("Stampwell"));
     // A running instance has another working folder.
-    const QString documentPath = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).absoluteFilePath();
+    const QString operand = parsed.request.operands.value(0);
+    const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 
     QuitOnTerminationSignals();
     SingleInstance instance;
@@ -55,6 +115,10 @@ int RunStampwell(int argc, char **argv)
     StandardObjectDialogs objectDialogs;
     InstallObjectDialogs(&objectDialogs);
     ShowBusyCursor();
+    // No display name: the platform would append it to every caption, naming the program
+    // twice ("Stampwell Help - Stampwell").
+    QGuiApplication::setDesktopFileName(QStringLiteral("stampwell"));
+    QApplication::setWindowIcon(ProgramIcon());
     TMainForm mainForm;
     ShowNormalCursor();
     QObject::connect(&instance, &SingleInstance::activationRequested, &mainForm,

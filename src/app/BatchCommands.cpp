@@ -1,112 +1,31 @@
 #include "app/BatchCommands.h"
 
+#include "app/CommandLine.h"
+
 #include "envelope/EnvelopeSizes.h"
-#include "objects/TEImage.h"
-#include "objects/TEMultiLineLabel.h"
-#include "objects/TELineShape.h"
-#include "objects/TEShapes.h"
-#include "objects/TGBaseLabel.h"
 #include "surface/TSEnvelopePanel.h"
-#include "surface/stream/StoredNames.h"
+#include "surface/stream/JsonPropertyWriter.h"
+#include "surface/stream/JsonStreamWriter.h"
+#include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextStream>
 #include <QWidget>
-#include <charconv>
-#include <cstring>
+#include <new>
 
 namespace {
 
-// A single-precision value as its shortest decimal, not as the double it widens to.
-double ShortestDecimal(float value)
-{
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return QByteArray(digits, int(end - digits)).toDouble();
-}
-
-template <typename Enum>
-QJsonValue Name(Enum value)
-{
-    return QString(StoredName(value));
-}
-
-QJsonObject FontJson(const StoredFont &font)
-{
-    QJsonArray style;
-    const std::pair<StoredFont::Style, const char *> members[] = {
-        {StoredFont::fsBold, "fsBold"}, {StoredFont::fsItalic, "fsItalic"},
-        {StoredFont::fsUnderline, "fsUnderline"}, {StoredFont::fsStrikeOut, "fsStrikeOut"}};
-    for (const auto &[member, name] : members)
-        if (font.Has(member))
-            style.append(QString::fromLatin1(name));
-    return {{"Name", font.name}, {"Height", font.height}, {"Color", qint64(font.color)},
-            {"Pitch", Name(font.pitch)}, {"Style", style}};
-}
-
-QJsonObject PenJson(const GdiPen &pen)
-{
-    return {{"Color", qint64(pen.color)}, {"Mode", Name(pen.mode)}, {"Style", Name(pen.style)}, {"Width", pen.width}};
-}
-
-QJsonObject ObjectJson(TGGraphicControl *object)
-{
-    QJsonObject json{{"Class", object->ClassName()}, {"Left", object->Left()},   {"Top", object->Top()},
-                     {"Width", object->Width()},     {"Height", object->Height()}, {"Locked", object->Locked()},
-                     {"Unselectable", object->Unselectable()}, {"Tag", object->Tag()}, {"Hint", object->Hint()}};
-    if (auto *label = dynamic_cast<TGBaseLabel *>(object)) {
-        json.insert("Caption", label->Caption());
-        json.insert("Alignment", Name(label->Alignment()));
-        json.insert("Angle", label->Angle());
-        json.insert("DepthShadow", label->DepthShadow());
-        json.insert("DirectionShadow", Name(label->DirectionShadow()));
-        json.insert("colorShadow", qint64(label->colorShadow()));
-        json.insert("DepthHighlight", label->DepthHighlight());
-        json.insert("DirectionHighlight", Name(label->DirectionHighlight()));
-        json.insert("colorHighlight", qint64(label->colorHighlight()));
-        json.insert("Transparent", label->Transparent());
-        json.insert("BackColor", qint64(label->BackColor()));
-        json.insert("BorderStyle", Name(label->BorderStyle()));
-        json.insert("Font", FontJson(label->Font()));
-    } else if (auto *lines = dynamic_cast<TGMultiLineBaseLabel *>(object)) {
-        json.insert("Items", QJsonArray::fromStringList(lines->Items()));
-        json.insert("AutoSize", lines->AutoSize());
-        json.insert("Alignment", Name(lines->Alignment()));
-        json.insert("WordWrap", lines->WordWrap());
-        json.insert("Font", FontJson(lines->Font()));
-    } else if (auto *shape = dynamic_cast<TEShapes *>(object)) {
-        json.insert("Shape", Name(shape->Shape()));
-        json.insert("RoundPerc", shape->RoundPerc());
-        json.insert("Transparent", shape->Transparent());
-        json.insert("Brush", QJsonObject{{"Color", qint64(shape->Brush().color)}, {"Style", Name(shape->Brush().style)}});
-        json.insert("Pen", PenJson(shape->Pen()));
-    } else if (auto *image = dynamic_cast<TEImage *>(object)) {
-        json.insert("AutoSize", image->AutoSize());
-        json.insert("Stretch", image->Stretch());
-        if (image->Picture()) {
-            const QSize natural = image->Picture()->NaturalSize();
-            json.insert("Picture", QJsonObject{{"Class", image->Picture()->ClassName()},
-                                               {"Width", natural.width()},
-                                               {"Height", natural.height()}});
-        } else {
-            json.insert("Picture", QJsonValue::Null);
-        }
-    } else if (auto *line = dynamic_cast<TELineShape *>(object)) {
-        json.insert("LineStyle", Name(line->LineStyle()));
-        json.insert("Pen", PenJson(line->Pen()));
-    }
-    return json;
-}
-
-// A panel as the main window holds one, at 100 %, never shown.
+// A panel as the main window holds one, at 100 %, never shown. The process ends with its
+// one command, so the window and the objects read into it are left to the process instead
+// of being taken apart one by one; the pointer that stays set keeps them reachable, which
+// tells leak checkers they were kept on purpose.
 struct DocumentPanel {
-    QWidget window;
-    TSEnvelopePanel *panel = new TSEnvelopePanel(&window);
+    DocumentPanel() { kept = window; }
+    QWidget *window = new QWidget;
+    TSEnvelopePanel *panel = new TSEnvelopePanel(window);
+    static inline QWidget *kept = nullptr;
 };
 
 // Reads as Open does; false after telling why on err.
@@ -116,41 +35,61 @@ bool Open(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
         err << QCoreApplication::translate("BatchCommands", "File %1 no longer exists").arg(path) << '\n';
         return false;
     }
+    QString reason;
     try {
         panel.ClearObjects();
         panel.LoadFromFile(path);
         SetEnvelopeSizeFromInches(panel, panel.Envelope().ShortSideInches, panel.Envelope().LongSideInches);
         panel.HookAllObjects();
+        return true;
     } catch (const StreamError &error) {
-        err << QCoreApplication::translate("BatchCommands",
-                                           "Unable to open %1. Possibly corrupted, possibly not a Stampwell file")
-                   .arg(path)
-            << '\n'
-            << error.Message() << '\n';
-        return false;
+        reason = error.Message();
+    } catch (const std::bad_alloc &) {
+        reason = StreamError::OutOfMemory().Message();
     }
-    return true;
+    err << QCoreApplication::translate("BatchCommands",
+                                       "Unable to open %1. Possibly corrupted, possibly not a Stampwell file")
+               .arg(path)
+        << '\n'
+        << reason << '\n';
+    return false;
 }
 
-int Dump(const QString &path, QTextStream &out, QTextStream &err)
+}  // namespace
+
+int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
+    const QString path = request.operands.at(0);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
     if (!Open(panel, path, err))
         return 1;
-    QJsonArray objects;
-    for (TGGraphicControl *object : panel.Objects())
-        objects.append(ObjectJson(object));
+    // Written as it goes: a large document's JSON is never held whole.
+    JsonStreamWriter json(out);
+    json.BeginObject();
+    json.Key(QStringLiteral("envelope"));
+    json.BeginObject();
     const EnvelopeSize &size = panel.Envelope();
-    const QJsonObject envelope{{"PaperSizeCode", size.PaperSizeCode},
-                               {"ShortSideInches", ShortestDecimal(size.ShortSideInches)},
-                               {"LongSideInches", ShortestDecimal(size.LongSideInches)}};
-    out << QJsonDocument(QJsonObject{{"envelope", envelope}, {"objects", objects}}).toJson(QJsonDocument::Indented);
+    json.Key(QStringLiteral("PaperSizeCode"));
+    json.Integer(size.PaperSizeCode);
+    json.Key(QStringLiteral("ShortSideInches"));
+    json.Single(size.ShortSideInches);
+    json.Key(QStringLiteral("LongSideInches"));
+    json.Single(size.LongSideInches);
+    json.EndObject();
+    json.Key(QStringLiteral("objects"));
+    json.BeginArray();
+    for (const TGGraphicControl *object : panel.Objects())
+        WriteObjectJson(json, RegisteredStreamClasses(), *object);
+    json.EndArray();
+    json.EndObject();
     return 0;
 }
 
-int Resave(const QString &in, const QString &outPath, QTextStream &err)
+int ResaveCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 {
+    const QString in = request.operands.at(0);
+    const QString outPath = request.operands.at(1);
     DocumentPanel document;
     TSEnvelopePanel &panel = *document.panel;
     if (!Open(panel, in, err))
@@ -159,39 +98,9 @@ int Resave(const QString &in, const QString &outPath, QTextStream &err)
         panel.PurgeObjects();
         panel.SaveToFile(outPath);
     } catch (const StreamError &error) {
-        err << error.Message() << '\n';
+        err << QCoreApplication::translate("BatchCommands", "Unable to save %1").arg(outPath) << '\n'
+            << error.Message() << '\n';
         return 1;
     }
     return 0;
-}
-
-}  // namespace
-
-bool IsBatchCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--dump") == 0 || std::strcmp(argv[i], "--resave") == 0)
-            return true;
-    return false;
-}
-
-std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    const qsizetype dump = arguments.indexOf(QStringLiteral("--dump"));
-    if (dump >= 0) {
-        if (dump + 1 >= arguments.size()) {
-            err << QCoreApplication::translate("BatchCommands", "Usage: stampwell --dump FILE.SW") << '\n';
-            return 2;
-        }
-        return Dump(arguments[dump + 1], out, err);
-    }
-    const qsizetype resave = arguments.indexOf(QStringLiteral("--resave"));
-    if (resave >= 0) {
-        if (resave + 2 >= arguments.size()) {
-            err << QCoreApplication::translate("BatchCommands", "Usage: stampwell --resave IN.SW OUT.SW") << '\n';
-            return 2;
-        }
-        return Resave(arguments[resave + 1], arguments[resave + 2], err);
-    }
-    return std::nullopt;
 }

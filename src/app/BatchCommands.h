@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QStringList>
-#include <optional>
-
+struct CommandRequest;
 class QTextStream;
 
-// The commands for scripts, which need no window: "--dump FILE.SW" prints the design as
-// JSON, "--resave IN.SW OUT.SW" reads a document as Open does and writes it as Save As
-// does. Nothing when the arguments name no such command; otherwise the exit status.
-std::optional<int> RunBatchCommand(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// The commands for scripts, which need no window. Each returns the exit status: 0, or 1
+// after telling on err why the file could not be read or written.
 
-// Whether the arguments ask for a batch command, so the program can start without a display.
-bool IsBatchCommand(int argc, char **argv);
+// --dump FILE.SW: prints the design as JSON on out.
+int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &err);
+
+// --resave IN.SW OUT.SW: reads a document as Open does and writes it as Save As does.
+int ResaveCommand(const CommandRequest &request, QTextStream &out, QTextStream &err);

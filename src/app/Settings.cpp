@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -26,6 +29,33 @@ QRect Desktop(const QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry() : QRect();
+}
+
+// X11 carries window positions and sizes in 16 bits.
+constexpr qint64 kLargestWindowCoordinate = 32767;
+
+// Values beyond these come from no desktop, only from a damaged or hand-made file.
+bool WithinWindowCoordinates(std::initializer_list<qint64> coordinates)
+{
+    return std::all_of(coordinates.begin(), coordinates.end(), [](qint64 coordinate) {
+        return coordinate >= -kLargestWindowCoordinate && coordinate <= kLargestWindowCoordinate;
+    });
+}
+
+// The stored rectangle, once moved onto the desktop, when the window can be shown in it:
+// not inverted or below the window's minimum size, within the coordinates window systems
+// carry, and on some screen. Anything else would give a window nobody sees.
+std::optional<QRect> ShowableRectangle(const QWidget *window, qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize()).expandedTo(QSize(1, 1));
+    if (right - left < minimum.width() || bottom - top < minimum.height()
+        || !WithinWindowCoordinates({left, top, right, bottom}))
+        return std::nullopt;
+    const QRect rectangle(int(left), int(top), int(right - left), int(bottom - top));
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->geometry().intersects(rectangle))
+            return rectangle;
+    return std::nullopt;
 }
 
 const QString kLeft = QStringLiteral("Left");
@@ -71,17 +101,19 @@ void RestoreFormPlacement(QWidget *window)
 {
     const IniFile ini(GetSettingsFileName());
     const QString section = PlacementSection(window);
-    int left = ini.ReadInteger(section, kLeft, 0);
-    int top = ini.ReadInteger(section, kTop, 0);
-    int right = ini.ReadInteger(section, kRight, 0);
-    int bottom = ini.ReadInteger(section, kBottom, 0);
+    // Wide enough that no stored value overflows on the way.
+    qint64 left = ini.ReadInteger(section, kLeft, 0);
+    qint64 top = ini.ReadInteger(section, kTop, 0);
+    qint64 right = ini.ReadInteger(section, kRight, 0);
+    qint64 bottom = ini.ReadInteger(section, kBottom, 0);
     const bool maximized = ini.ReadBool(section, kMaximized, window->isMaximized());
 
-    if (bottom != 0) {
+    std::optional<QRect> stored;
+    if (bottom != 0 && WithinWindowCoordinates({left, top, right, bottom})) {
         // A rectangle from a larger desktop moves back onto this one, keeping its size.
         const QRect desktop = Desktop(window);
-        const int desktopRight = desktop.x() + desktop.width();
-        const int desktopBottom = desktop.y() + desktop.height();
+        const qint64 desktopRight = desktop.x() + desktop.width();
+        const qint64 desktopBottom = desktop.y() + desktop.height();
         if (desktopRight < right) {
             left += desktopRight - right;
             right = desktopRight;
@@ -90,10 +122,12 @@ void RestoreFormPlacement(QWidget *window)
             top += desktopBottom - bottom;
             bottom = desktopBottom;
         }
-        window->setGeometry(left, top, right - left, bottom - top);
-    } else {
-        CentreOnMainForm(window);
+        stored = ShowableRectangle(window, left, top, right, bottom);
     }
+    if (stored)
+        window->setGeometry(*stored);
+    else
+        CentreOnMainForm(window);
     if (maximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     SaveFormPlacement(window);

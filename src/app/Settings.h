@@ -20,6 +20,8 @@ bool WriteSettings(const std::function<void()> &writes);
 
 // A window's normal position and whether it is maximised, kept in the section named after
 // its class (with the screen's pixels per inch appended above 96, so every resolution keeps
-// its own). The rectangle is the window's client area in screen coordinates.
+// its own). The rectangle is the window's client area in screen coordinates. A stored
+// rectangle the window cannot be shown in (inverted, too small, off every screen) counts as
+// none: the window is centred.
 void RestoreFormPlacement(QWidget *window);
 void SaveFormPlacement(QWidget *window);

@@ -5,6 +5,8 @@
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
+#include "platform/system/RoundHalfEven.h"
+#include "platform/system/WebPage.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -15,7 +17,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +26,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <cmath>
 #include <utility>
 
@@ -37,7 +37,7 @@ struct ToolSpec {
     const char *name;
     int left;
     const char *hint;
-    const char *whatsThis;  // empty: the control has no popup text
+    const char *whatsThis;
     TLPanelState state;
 };
 
@@ -51,7 +51,9 @@ const ToolSpec kTools[] = {
     {"DrawMLTextButton", 66, QT_TRANSLATE_NOOP("TMainForm", "Multi-line text tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a multi-line text object on the envelope"),
      TLPanelState::psMultiLineLabel},
-    {"DrawSymbolButton", 92, QT_TRANSLATE_NOOP("TMainForm", "Symbol tool"), "", TLPanelState::psSymbol},
+    {"DrawSymbolButton", 92, QT_TRANSLATE_NOOP("TMainForm", "Symbol tool"),
+     QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a symbol (one character of a symbol font) on the envelope"),
+     TLPanelState::psSymbol},
     {"DrawRectanglebutton", 123, QT_TRANSLATE_NOOP("TMainForm", "Rectangle tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a rectangle object on the envelope"), TLPanelState::psRectangle},
     {"DrawEllipseButton", 149, QT_TRANSLATE_NOOP("TMainForm", "Ellipse tool"),
@@ -85,6 +87,9 @@ const char *const kMarginsWhatsThis = QT_TRANSLATE_NOOP(
     "Click here to toggle showing the current printer \"unprintable\" areas (shown as red dotted line).  Only the "
     "areas inside the red dotted line are printed by your printer.");
 
+// The right edge of the last tool-bar button, and as much again as the first one's margin.
+constexpr int kToolbarWidth = 504 + 27 + 9;
+
 bool IsZoomInKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier);
@@ -107,6 +112,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setFont(formFont);
 
     auto *central = new QWidget(this);
+    // The window is never narrower than its tool bar, so every tool stays in reach.
+    central->setMinimumWidth(kToolbarWidth);
     setCentralWidget(central);
     CreateToolbar();
     toolbar_->setParent(central);
@@ -133,6 +140,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     envelopePanel_->SetGridSize(TGridSize::gs8x8);
     envelopePanel_->DroppedObjectEvent = [this](GdiRect &) { EnvelopePanelDroppedObjectEvent(); };
     envelopePanel_->installEventFilter(this);
+    envelopePanel_->setAccessibleName(tr("Envelope"));
+    envelopePanel_->setAccessibleDescription(
+        tr("The envelope, true to scale. Click an object to select it; the arrow keys move the selection."));
     scrollBox_->setWidget(panelContainer_);
     FitPanelContainer();
 
@@ -140,6 +150,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     CreateMenus();
     ConnectFileCommands();
     qApp->installEventFilter(this);
+    InstallHelpKey();
     FormCreate();
     resize(612, 404 + menuBar()->sizeHint().height());
 }
@@ -195,6 +206,7 @@ void TMainForm::CreateActions()
     QAction *warn = make("mnuWarnifEnvelopeSizeNotSupported", tr("&Warn if Envelope Size Not Supported"));
     warn->setCheckable(true);
     warn->setChecked(true);
+    connect(warn, &QAction::triggered, this, &TMainForm::SavePreferences);
     make("mnuSave", tr("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     make("mnuSaveAs", tr("Save &As.."));
     make("mnuCancel", tr("C&ancel Changes"))->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -256,8 +268,8 @@ QToolButton *TMainForm::AddToolButton(const QString &name, int left, const QStri
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
-    if (!whatsThis.isEmpty())
-        AttachWhatsThis(button, whatsThis);
+    button->setAccessibleName(QString(hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    AttachWhatsThis(button, whatsThis);
     buttons_.insert(name, button);
     return button;
 }
@@ -270,8 +282,8 @@ void TMainForm::CreateToolbar()
     toolGroup_ = new QButtonGroup(this);
     toolGroup_->setExclusive(true);
     for (const ToolSpec &tool : kTools) {
-        QToolButton *button = AddToolButton(QLatin1String(tool.name), tool.left, tr(tool.hint),
-                                            *tool.whatsThis ? tr(tool.whatsThis) : QString(), true);
+        QToolButton *button =
+            AddToolButton(QLatin1String(tool.name), tool.left, tr(tool.hint), tr(tool.whatsThis), true);
         toolGroup_->addButton(button);
         const TLPanelState state = tool.state;
         connect(button, &QToolButton::clicked, this, [this, state]() { ToolButtonClicked(state); });
@@ -281,7 +293,10 @@ void TMainForm::CreateToolbar()
     zoomSpinner_->setObjectName(QStringLiteral("ZoomSpinner"));
     zoomSpinner_->setGeometry(349, 5, 20, 27);
     zoomSpinner_->setToolTip(tr(kZoomHint));
-    AttachWhatsThis(zoomSpinner_, tr(kZoomWhatsThis));
+    zoomSpinner_->setAccessibleName(tr("Zoom"));
+    for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_), static_cast<QWidget *>(zoomSpinner_->UpButton()),
+                             static_cast<QWidget *>(zoomSpinner_->DownButton())})
+        AttachWhatsThis(control, tr(kZoomWhatsThis));
     connect(zoomSpinner_, &ZoomSpinner::up, this, &TMainForm::ZoomIn);
     connect(zoomSpinner_, &ZoomSpinner::down, this, &TMainForm::ZoomOut);
 
@@ -340,6 +355,7 @@ void TMainForm::SetButtons()
     else
         setWindowTitle(tr("Stampwell"));
     envelopePanel_->setVisible(documentOpen_);
+    FitPanelContainer();
     toolbar_->setEnabled(documentOpen_);
     for (const char *name : {"mnuPrint", "mnuPreview", "mnuPrintSetup", "mnuSaveAs"})
         Action(QLatin1String(name))->setEnabled(documentOpen_);
@@ -380,11 +396,16 @@ void TMainForm::ZoomOut()
 void TMainForm::UpdateZoomCaption()
 {
     const long double percent = static_cast<long double>(envelopePanel_->ZoomFactor()) * 100;
-    zoomCaption_->setText(QString::number(int(std::nearbyintl(percent))) + QLatin1Char('%'));
+    zoomCaption_->setText(QString::number(RoundHalfEven(percent)) + QLatin1Char('%'));
 }
 
 void TMainForm::FitPanelContainer()
 {
+    // Without an envelope there is nothing to scroll to, so no scroll bar shows.
+    if (envelopePanel_->isHidden()) {
+        panelContainer_->resize(0, 0);
+        return;
+    }
     panelContainer_->resize(envelopePanel_->x() + envelopePanel_->width() + 5,
                             envelopePanel_->y() + envelopePanel_->height() + 6);
 }
@@ -513,7 +534,12 @@ void TMainForm::ShowAbout()
 
 void TMainForm::VisitWebsite()
 {
-    QDesktopServices::openUrl(QUrl(WebsiteAddress()));
+    const QString address = WebsiteAddress();
+    OpenWebPage(address, this, [address]() {
+        ShowInformation(tr("No web browser could be started to show our website.\n\n"
+                           "Its address is %1 - you can copy it from here into a browser.")
+                            .arg(address));
+    });
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -525,4 +551,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     SaveFormPlacement(this);
     QMainWindow::closeEvent(event);
+    // The help window, popups and any other window of the program end with it.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
 }

@@ -6,6 +6,7 @@
 #include "envelope/TChooseEnvelopeLayout.h"
 #include "envelope/TCreateEnvelope.h"
 #include "platform/gdi/Windows1252.h"
+#include "platform/system/AtomicFileWriter.h"
 #include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"
 #include "report/TReportPrinter.h"
@@ -18,7 +19,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -33,8 +33,8 @@ QString ReturnAddressPath()
 // The one place ra.dat is written; empty on success, else the system's reason.
 QString WriteReturnAddressFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    AtomicFileWriter file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
         return file.errorString();
     return {};
 }

@@ -89,15 +89,22 @@ void TMainForm::SaveFontPreferences()
 
 void TMainForm::StartPrinter()
 {
-    if (!IsPrinterAvailable())
-        return;
-    PrintEngine = new TReportPrinter(this);
-    PrinterAvailable = true;
+    if (IsPrinterAvailable()) {
+        PrintEngine = new TReportPrinter(this);
+        PrinterAvailable = true;
+    }
     LoadPreferences();
 }
 
+// The warning and the hints concern no printer, so they are read and written whether or
+// not one exists; otherwise a choice made without a printer would be lost at the next start.
 void TMainForm::LoadPreferences()
 {
+    {
+        const IniFile ini(GetSettingsFileName());
+        Action(QLatin1String(kWarnAction))->setChecked(ini.ReadBool(kWarn, kPaperSize, true));
+        SetHintsOn(ini.ReadBool(kHints, kOn, true));
+    }
     if (!PrintEngine)
         return;
     const int binIndex = PrintEngine->CurrentBinIndex();
@@ -111,7 +118,6 @@ void TMainForm::LoadPreferences()
     preferences_.FeedMethod.Position = ReadChoice(ini, kPosition, 2, defaults.Position);
     preferences_.FeedMethod.ClockWiseRotation = ini.ReadBool(kFeed, kClockWiseRotation, defaults.ClockWiseRotation);
 
-    Action(QLatin1String(kWarnAction))->setChecked(ini.ReadBool(kWarn, kPaperSize, true));
     preferences_.ShowSetupBeforePrint = ini.ReadBool(kEnvelopePrinter, kShowSetupBeforePrint, true);
 
     preferences_.Printer = ini.ReadString(kEnvelopePrinter, kPrinter, QString());
@@ -125,8 +131,6 @@ void TMainForm::LoadPreferences()
         preferences_.Paper = EntryAt(PrintEngine->PaperNames(), paperIndex);
     preferences_.PrinterOrientation = ini.ReadInteger(kEnvelopePrinter, kOrientation, deviceOrientation);
 
-    SetHintsOn(ini.ReadBool(kHints, kOn, true));
-
     if (!preferences_.Printer.isEmpty())
         PrintEngine->SelectPrinterByName(StripPrinterPort(preferences_.Printer));
     if (!preferences_.Bin.isEmpty())
@@ -139,13 +143,19 @@ void TMainForm::LoadPreferences()
 
 void TMainForm::SavePreferences()
 {
-    if (!PrinterAvailable || !PrintEngine)
+    HintsOn = Action(QLatin1String(kHintAction))->isChecked();
+    if (!PrinterAvailable || !PrintEngine) {
+        WriteSettings([this]() {
+            IniFile ini(GetSettingsFileName());
+            ini.WriteBool(kWarn, kPaperSize, Action(QLatin1String(kWarnAction))->isChecked());
+            ini.WriteBool(kHints, kOn, HintsOn);
+        });
         return;
+    }
     preferences_.Printer = EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex());
     preferences_.Bin = EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex());
     preferences_.Paper = EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex());
     preferences_.PrinterOrientation = PrintEngine->DeviceOrientation();
-    HintsOn = Action(QLatin1String(kHintAction))->isChecked();
 
     WriteSettings([this]() {
         IniFile ini(GetSettingsFileName());

@@ -1,5 +1,9 @@
 #include "app/TSplashform.h"
 
+#include "app/ToolIcons.h"
+#include "platform/widgets/WhatsThis.h"
+
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -11,22 +15,22 @@ QPixmap StampwellLogo(QSize size)
     logo.fill(Qt::transparent);
     QPainter p(&logo);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF envelope(2.5, 6.5, size.height() * 1.5, size.height() - 12);
-    p.setPen(QPen(QColor(40, 60, 110), 1.5));
-    p.setBrush(QColor(250, 246, 232));
-    p.drawRect(envelope);
-    p.drawLine(envelope.topLeft(), QPointF(envelope.center().x(), envelope.center().y() + 2));
-    p.drawLine(envelope.topRight(), QPointF(envelope.center().x(), envelope.center().y() + 2));
-    p.setBrush(QColor(200, 40, 40));
-    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    p.drawRect(QRectF(envelope.right() - 13, envelope.top() + 3, 10, 12));
+    const int side = size.height();
+    p.drawPixmap(0, 0, ProgramPicture(side));
+    // The name takes the largest bold size that fits beside the picture, whatever font the
+    // system gives for Arial.
+    const QRect room(side + 4, 0, size.width() - side - 6, size.height());
+    const QString name = QStringLiteral("Stampwell");
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size.height() / 2);
     font.setBold(true);
+    for (int pixels = side / 2; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(name) <= room.width())
+            break;
+    }
     p.setFont(font);
     p.setPen(QColor(40, 60, 110));
-    p.drawText(QRectF(envelope.right() + 6, 0, size.width() - envelope.right() - 6, size.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Stampwell"));
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, name);
     p.end();
     return logo;
 }
@@ -50,7 +54,7 @@ TSplashform::TSplashform(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Win
     logo->setGeometry(12, 16, 160, 50);
     logo->setPixmap(StampwellLogo(QSize(160, 50)));
 
-    version_ = new QLabel(tr("Version 2.8"), this);
+    version_ = new QLabel(tr("Version %1").arg(QStringLiteral(STAMPWELL_VERSION)), this);
     version_->setObjectName(QStringLiteral("VersionLabel"));
     version_->setGeometry(196, 24, 220, 16);
     wordSize_ = new QLabel(WordSizeText(), this);
@@ -71,5 +75,6 @@ TSplashform::TSplashform(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Win
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setGeometry(434 - 12 - 75, 236 - 12 - 25, 75, 25);
     ok->setDefault(true);
+    AttachWhatsThis(ok, tr("Click here to close this window."));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

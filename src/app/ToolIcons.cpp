@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -31,9 +32,19 @@ void DrawPrinter(QPainter &p)
     p.drawRect(6, 13, 10, 7);
 }
 
-}  // namespace
+// The drawing faded to a third on a light grey, so a disabled button reads as disabled at
+// a glance, as the disabled zoom box does.
+QPixmap Faded(const QPixmap &drawing)
+{
+    QPixmap faded(drawing.size());
+    faded.fill(Qt::transparent);
+    QPainter p(&faded);
+    p.setOpacity(0.3);
+    p.drawPixmap(0, 0, drawing);
+    return faded;
+}
 
-QIcon ToolIcon(const QString &name)
+QPixmap ToolDrawing(const QString &name)
 {
     QPixmap pixmap(22, 22);
     pixmap.fill(Qt::transparent);
@@ -114,5 +125,33 @@ QIcon ToolIcon(const QString &name)
         DrawPrinter(p);
     }
     p.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon ToolIcon(const QString &name)
+{
+    const QPixmap drawing = ToolDrawing(name);
+    QIcon icon(drawing);
+    icon.addPixmap(Faded(drawing), QIcon::Disabled);
+    return icon;
+}
+
+QPixmap ProgramPicture(int sidePixels)
+{
+    QPixmap picture(sidePixels, sidePixels);
+    picture.fill(Qt::transparent);
+    QSvgRenderer drawing(QStringLiteral(":/resources/stampwell.svg"));
+    QPainter p(&picture);
+    drawing.render(&p);
+    return picture;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(ProgramPicture(side));
+    return icon;
 }

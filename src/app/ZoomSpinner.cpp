@@ -8,6 +8,8 @@ ZoomSpinner::ZoomSpinner(QWidget *parent) : QWidget(parent), up_(new QToolButton
     down_->setArrowType(Qt::DownArrow);
     up_->setObjectName(QStringLiteral("ZoomUp"));
     down_->setObjectName(QStringLiteral("ZoomDown"));
+    up_->setAccessibleName(tr("Zoom in"));
+    down_->setAccessibleName(tr("Zoom out"));
     up_->setAutoRaise(false);
     down_->setAutoRaise(false);
     up_->setFocusPolicy(Qt::NoFocus);

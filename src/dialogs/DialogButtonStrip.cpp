@@ -18,6 +18,7 @@ DialogButtonStrip::DialogButtonStrip(QDialog *dialog, int helpTopic) : QWidget(d
     mouseHelp_->setAutoDefault(false);
     mouseHelp_->setFixedWidth(mouseHelp_->sizeHint().height() + 4);
     mouseHelp_->setToolTip(tr("Context help"));
+    mouseHelp_->setAccessibleName(tr("Context help"));
     AttachWhatsThis(mouseHelp_, tr("Click here, then click any part of this window to find out what it does."),
                     helpTopic);
     connect(mouseHelp_, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });

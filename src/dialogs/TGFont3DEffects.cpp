@@ -1,6 +1,7 @@
 #include "dialogs/TGFont3DEffects.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/TColorDrop.h"
 #include "objects/TGPLabel.h"
 #include "objects/ObjectDialogs.h"
@@ -34,12 +35,9 @@ int DepthIndex(int depth)
 }  // namespace
 
 TGFont3DEffects::TGFont3DEffects(TGBaseLabel &object, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), object_(object)
+    : QDialog(parent, kDialogWindowFlags), object_(object)
 {
-    setWindowTitle(tr("Text 3D Effects"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     shadowDirection_ = new QComboBox(this);
     shadowDirection_->setObjectName(QStringLiteral("ShadowDirection"));
@@ -122,7 +120,7 @@ TGFont3DEffects::TGFont3DEffects(TGBaseLabel &object, QWidget *parent)
         sample_->SetFont(font);
     });
 
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Text 3D Effects"));
 }
 
 void TGFont3DEffects::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "dialogs/TGImageBrowser.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "objects/ObjectDialogs.h"
@@ -27,12 +28,9 @@ constexpr int kPathRole = Qt::UserRole;
 }  // namespace
 
 TGImageBrowser::TGImageBrowser(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Load Image File "));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     clipArtButton_ = new QPushButton(tr("&Clip Art"), this);
     clipArtButton_->setObjectName(QStringLiteral("ClipArtButton"));
@@ -45,10 +43,12 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
     AttachWhatsThis(homeButton_, tr("Click here to see your home folder."), kHelpTopic);
 
     directoryListBox1_ = new FolderTree(this);
+    directoryListBox1_->setAccessibleName(tr("Folders"));
     directoryListBox1_->setObjectName(QStringLiteral("DirectoryListBox1"));
     AttachWhatsThis(directoryListBox1_, tr("Choose the folder that holds your pictures."), kHelpTopic);
 
     fileListBox1_ = new QListWidget(this);
+    fileListBox1_->setAccessibleName(tr("Picture files"));
     fileListBox1_->setObjectName(QStringLiteral("FileListBox1"));
     fileListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
     AttachWhatsThis(fileListBox1_, tr("Click a picture file to see it on the right."), kHelpTopic);
@@ -116,7 +116,7 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
 
     directoryListBox1_->ShowFolder(QDir::currentPath());
     fileListBox1_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Load Image File "));
     ShowNormalCursor();
 }
 
@@ -130,7 +130,7 @@ QStringList TGImageBrowser::Mask()
 
 QString TGImageBrowser::ClipArtFolder()
 {
-    return ProgramFolder() + QStringLiteral("clipart");
+    return ShippedDataFolder() + QStringLiteral("clipart");
 }
 
 QString TGImageBrowser::FileName() const

@@ -1,6 +1,7 @@
 #include "dialogs/TGetLabelText.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/ObjectDialogs.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
@@ -10,12 +11,9 @@
 #include <QVBoxLayout>
 
 TGetLabelText::TGetLabelText(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Text"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,7 +36,7 @@ TGetLabelText::TGetLabelText(QWidget *parent)
 
     resize(356, 133);
     labelText_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Text"));
 }
 
 bool ExecLabelTextDialog(QString &caption)

@@ -1,6 +1,7 @@
 #include "dialogs/TGetSymbol.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/TGSymbolLabel.h"
 #include "platform/widgets/FontDialog.h"
 #include "platform/gdi/GdiText.h"
@@ -92,12 +93,9 @@ private:
 
 }  // namespace
 
-TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Symbol Selector"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     listFont_.name = QStringLiteral("Wingdings");
     listFont_.height = -27;
@@ -126,6 +124,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     top->addStretch();
 
     symbolList_ = new SymbolGrid(this);
+    symbolList_->setAccessibleName(tr("Symbols"));
     symbolList_->setObjectName(QStringLiteral("SymbolList"));
     symbolList_->setItemDelegate(new GlyphDelegate(symbolList_));
     for (int i = 0; i < kItemCount; ++i) {
@@ -148,7 +147,7 @@ TGetSymbol::TGetSymbol(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Custo
 
     // Over the main window first, as every dialog; the picker then opens in the middle of
     // the screen.
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Symbol Selector"));
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

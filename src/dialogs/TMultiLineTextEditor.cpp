@@ -1,6 +1,7 @@
 #include "dialogs/TMultiLineTextEditor.h"
 
 #include "dialogs/DialogButtonStrip.h"
+#include "platform/widgets/DialogWindow.h"
 #include "objects/ObjectDialogs.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
@@ -77,17 +78,15 @@ void LimitedMemo::inputMethodEvent(QInputMethodEvent *event)
 }
 
 TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
-    setWindowTitle(tr("Multi-line Text Editor"));
-    QFont arial = font();
-    arial.setFamily(QStringLiteral("Arial"));
-    setFont(arial);
+    UseArialFont(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     memo_ = new LimitedMemo(kMaxLength, this);
+    memo_->setAccessibleName(tr("Lines of text"));
     memo_->setObjectName(QStringLiteral("Memo"));
     AttachWhatsThis(memo_,
                     tr("Type the lines of text this object shows. Press Enter to start a new line. "
@@ -100,7 +99,7 @@ TMultiLineTextEditor::TMultiLineTextEditor(QWidget *parent)
 
     resize(342, 243);
     memo_->setFocus();
-    CentreOnMainForm(this);
+    PlaceDialogWindow(*this, tr("Multi-line Text Editor"));
 }
 
 void TMultiLineTextEditor::SetMemoFont(const StoredFont &font)

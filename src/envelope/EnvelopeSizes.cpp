@@ -1,5 +1,6 @@
 #include "envelope/EnvelopeSizes.h"
 
+#include "platform/system/RoundHalfEven.h"
 #include "platform/system/ScreenMetrics.h"
 #include "surface/TGBasePanel.h"
 
@@ -72,7 +73,7 @@ int PanelPixels(double pixels)
 {
     if (!(pixels > 0.0))
         return 0;
-    return int(std::nearbyint(std::min(pixels, double(QWIDGETSIZE_MAX))));
+    return RoundHalfEven(std::min(pixels, double(QWIDGETSIZE_MAX)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "envelope/TEnvelopeFeed.h"
 
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -41,7 +42,7 @@ int EnvelopeLeft(int position, int envelopeWidth, int sheetWidth)
 }  // namespace
 
 TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, kDialogWindowFlags)
 {
     setObjectName(QStringLiteral("EnvelopeFeed"));
     setWindowTitle(tr("Paper Feed Method"));
@@ -113,6 +114,8 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     pointer->setGeometry(306, 278, 25, 25);
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     pointer->setAutoDefault(false);
+    pointer->setAccessibleName(tr("Context help"));
+    AttachWhatsThis(pointer, tr("Click here, then click any part of this window to find out what it does."), kHelpTopic);
 
     connect(left, &QPushButton::clicked, this, [this]() { Position = 0; DrawNow(); });
     connect(right, &QPushButton::clicked, this, [this]() { Position = 1; DrawNow(); });

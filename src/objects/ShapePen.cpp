@@ -1,14 +1,22 @@
 #include "objects/ShapePen.h"
 
+#include "platform/system/RoundHalfEven.h"
+
 #include <QCoreApplication>
 #include <QMenu>
-#include <cmath>
+#include <algorithm>
 
-int ZoomedPenWidth(int width, float zoom)
+int DrawnPenWidth(int storedWidth)
 {
+    return std::clamp(storedWidth, 0, 1000);
+}
+
+int ZoomedPenWidth(int storedWidth, float zoom)
+{
+    const int width = DrawnPenWidth(storedWidth);
     if (zoom == 1.0f)
         return width;
-    return int(std::nearbyint(double(width) * double(zoom)));
+    return RoundHalfEven(static_cast<long double>(width) * zoom);
 }
 
 QList<QAction *> AddLineThicknessMenu(QMenu *menu, std::function<void(int)> choose)

@@ -6,9 +6,14 @@
 class QAction;
 class QMenu;
 
-// The screen width of a shape's or line's pen at a zoom: the stored width at 1.0, otherwise
+// The width a shape or line draws its stored pen width with: documents may hold any width,
+// but drawing takes it as 0 to 1000 pixels, far beyond any real line and near enough to
+// keep the screen and paper arithmetic in range.
+int DrawnPenWidth(int storedWidth);
+
+// The screen width of a shape's or line's pen at a zoom: the drawn width at 1.0, otherwise
 // the product taken to the nearest integer with halves going to the even neighbour.
-int ZoomedPenWidth(int width, float zoom);
+int ZoomedPenWidth(int storedWidth, float zoom);
 
 // The "Line Thickness" submenu of shapes and lines: items 1 to 10 " Point" (the numbers are
 // screen pixels at zoom 1.0); `choose` receives the item's number.

@@ -3,7 +3,6 @@
 #include "objects/ObjectDialogs.h"
 #include "platform/gdi/GdiCanvas.h"
 #include "platform/widgets/Messages.h"
-#include "platform/system/ScreenMetrics.h"
 #include "report/TBaseReport.h"
 
 #include <QDir>
@@ -93,17 +92,13 @@ void TEImage::PrintOnReport(TBaseReport &report, double xOffset, double yOffset)
 {
     if (!HasPicture() || picture_->GraphicKind() == StoredGraphic::Kind::Icon)
         return;
-    const double pixelsPerInch = ScreenPixelsPerInch();
-    const double x1 = Left() / pixelsPerInch + xOffset;
-    const double y1 = Top() / pixelsPerInch + yOffset;
-    const double x2 = (Left() + Width()) / pixelsPerInch + xOffset;
-    const double y2 = (Top() + Height()) / pixelsPerInch + yOffset;
+    const InchBounds place = InchRect(xOffset, yOffset);
     if (picture_->GraphicKind() == StoredGraphic::Kind::Bitmap) {
-        report.DrawBitmap(picture_->Image(), x1, y1, x2, y2);
+        report.DrawBitmap(picture_->Image(), place.left, place.top, place.right, place.bottom);
         return;
     }
     QPicture metafile = picture_->ToPicture();
-    report.StretchGraphic(report.InchRectToDevice(x1, y1, x2, y2), metafile);
+    report.StretchGraphic(report.InchRectToDevice(place.left, place.top, place.right, place.bottom), metafile);
 }
 
 void TEImage::LoadImageFromDisk()
@@ -130,21 +125,18 @@ void TEImage::LoadImageFromDisk()
     QDir::setCurrent(startFolder);
 }
 
-void TEImage::ObjectLoaded()
+void TEImage::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Load Image From Disk")), &QAction::triggered, this, &TEImage::LoadImageFromDisk);
-    menu->addSeparator();
-    stretchItem_ = menu->addAction(tr("Stretch to Fit"));
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Load Image From Disk")), &QAction::triggered, this, &TEImage::LoadImageFromDisk);
+    menu.addSeparator();
+    stretchItem_ = menu.addAction(tr("Stretch to Fit"));
     stretchItem_->setCheckable(true);
     connect(stretchItem_, &QAction::triggered, this, [this]() { SetStretch(!stretch_); });
-    autoSizeItem_ = menu->addAction(tr("AutoSize"));
+    autoSizeItem_ = menu.addAction(tr("AutoSize"));
     autoSizeItem_->setCheckable(true);
     connect(autoSizeItem_, &QAction::triggered, this, [this]() { SetAutoSize(!autoSize_); });
-    UpdateMenuChecks();
-    connect(menu, &QMenu::aboutToShow, this, &TEImage::UpdateMenuChecks);
 }
 
 void TEImage::UpdateMenuChecks()

@@ -34,11 +34,11 @@ public:
     // Takes a picture from the clip-art browser.
     void LoadImageFromDisk();
 
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
 
 private:

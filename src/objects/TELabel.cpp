@@ -10,8 +10,8 @@ bool TELabel::ChooseFont()
     return true;
 }
 
-void TELabel::ObjectLoaded()
+void TELabel::BuildObjectMenu(QMenu &menu)
 {
-    TGBaseLabel::ObjectLoaded();
-    AppendTextCommands();
+    TGBaseLabel::BuildObjectMenu(menu);
+    AppendTextCommands(menu);
 }

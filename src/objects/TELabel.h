@@ -13,6 +13,8 @@ public:
     void EditText() { RunTextDialog(); }
     // Refits to the text after a font was chosen.
     bool ChooseFont() override;
+
+protected:
     // Adds "Text" and the "Rotation" submenu to the common text menu.
-    void ObjectLoaded() override;
+    void BuildObjectMenu(QMenu &menu) override;
 };

@@ -43,12 +43,11 @@ void TELineShape::StretchToEdges()
     update();
 }
 
-void TELineShape::ObjectLoaded()
+void TELineShape::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    QMenu *styles = menu->addMenu(tr("Style"));
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    QMenu *styles = menu.addMenu(tr("Style"));
     styleItems_.clear();
     const std::pair<TLineStyle, QString> choices[] = {
         {TLineStyle::stHorizontal, tr("Horizontal")},
@@ -66,15 +65,14 @@ void TELineShape::ObjectLoaded()
         });
         styleItems_.append(item);
     }
-    connect(menu->addAction(tr("Color")), &QAction::triggered, this, &TELineShape::ChooseColor);
-    thicknessItems_ = AddLineThicknessMenu(menu, [this](int width) {
+    connect(menu.addAction(tr("Color")), &QAction::triggered, this, &TELineShape::ChooseColor);
+    thicknessItems_ = AddLineThicknessMenu(&menu, [this](int width) {
         pen_.width = width;
         update();
         NotifyChanged();
     });
-    menu->addSeparator();
-    connect(menu->addAction(tr("Stretch To Edges")), &QAction::triggered, this, &TELineShape::StretchToEdges);
-    connect(menu, &QMenu::aboutToShow, this, &TELineShape::UpdateMenuChecks);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Stretch To Edges")), &QAction::triggered, this, &TELineShape::StretchToEdges);
 }
 
 void TELineShape::UpdateMenuChecks()
@@ -127,13 +125,15 @@ void TELineShape::Paint(QPainter &painter)
 void TELineShape::PrintOnReport(TBaseReport &report, double xOffset, double yOffset)
 {
     const double p = ScreenPixelsPerInch();
-    const int h = pen_.width / 2;
-    report.SelectPen(pen_.color, pen_.style, -pen_.width, TPenMode::pmCopy);
-    const double x1 = Left() / p + xOffset;
-    const double x2 = (Left() + Width()) / p + xOffset;
+    const int width = DrawnPenWidth(pen_.width);
+    const int h = width / 2;
+    report.SelectPen(pen_.color, pen_.style, -width, TPenMode::pmCopy);
+    const InchBounds place = InchRect(xOffset, yOffset);
+    const double x1 = place.left;
+    const double x2 = place.right;
     // Only the y coordinates take the half pen width, as the line's placement always has.
-    const double y1 = (Top() + h) / p + yOffset;
-    const double y2 = (Top() + h + Height()) / p + yOffset;
+    const double y1 = place.top + h / p;
+    const double y2 = place.bottom + h / p;
     switch (lineStyle_) {
     case TLineStyle::stHorizontal:
         report.MoveToPoint(x1, y1);

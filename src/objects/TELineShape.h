@@ -27,11 +27,11 @@ public:
     // Horizontal lines span the panel's width, vertical ones its height; sloping ones stay.
     void StretchToEdges();
 
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
 
 private:

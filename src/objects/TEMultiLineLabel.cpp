@@ -16,13 +16,12 @@ void TEMultiLineLabel::EditLines()
     NotifyChanged();
 }
 
-void TEMultiLineLabel::ObjectLoaded()
+void TEMultiLineLabel::BuildObjectMenu(QMenu &menu)
 {
-    TGMultiLineBaseLabel::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Text")), &QAction::triggered, this, &TEMultiLineLabel::EditLines);
-    wordWrapItem_ = menu->addAction(tr("Word Wrap"));
+    TGMultiLineBaseLabel::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Text")), &QAction::triggered, this, &TEMultiLineLabel::EditLines);
+    wordWrapItem_ = menu.addAction(tr("Word Wrap"));
     wordWrapItem_->setCheckable(true);
     wordWrapItem_->setChecked(WordWrap());
     connect(wordWrapItem_, &QAction::triggered, this, [this]() {

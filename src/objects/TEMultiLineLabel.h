@@ -11,9 +11,11 @@ public:
 
     // The multi-line text dialog on Items, in the object's font; the object keeps its size.
     void EditLines();
-    // Adds "Text" and "Word Wrap" to the common multi-line menu.
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
+
+protected:
+    // Adds "Text" and "Word Wrap" to the common multi-line menu.
+    void BuildObjectMenu(QMenu &menu) override;
 
 private:
     QAction *wordWrapItem_ = nullptr;

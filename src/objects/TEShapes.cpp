@@ -11,6 +11,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A corner ellipse wider than the shape draws as the shape's own ellipse, so any stored
+// percentage (beyond 100 or negative, which draws as its size) is limited here, never
+// where it is stored; that also keeps the corner within the drawing arithmetic.
+template <typename Real>
+Real LimitedCorner(Real corner, Real longerSide)
+{
+    return std::clamp(corner, -longerSide, longerSide);
+}
+
+}  // namespace
+
 TEShapes::TEShapes(QWidget *parent) : TGGraphicControl(parent)
 {
     // Not SetBounds: a new object's first placement must not count as a change.
@@ -59,35 +72,33 @@ void TEShapes::SetBrush(const GdiBrush &brush)
     update();
 }
 
-void TEShapes::ObjectLoaded()
+void TEShapes::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Background Color")), &QAction::triggered, this, &TEShapes::ChooseBackgroundColor);
-    connect(menu->addAction(tr("Line Color")), &QAction::triggered, this, &TEShapes::ChooseLineColor);
-    thicknessItems_ = AddLineThicknessMenu(menu, [this](int width) {
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Background Color")), &QAction::triggered, this, &TEShapes::ChooseBackgroundColor);
+    connect(menu.addAction(tr("Line Color")), &QAction::triggered, this, &TEShapes::ChooseLineColor);
+    thicknessItems_ = AddLineThicknessMenu(&menu, [this](int width) {
         pen_.width = width;
         update();
         NotifyChanged();
     });
-    menu->addSeparator();
-    transparentItem_ = menu->addAction(tr("Transparent"));
+    menu.addSeparator();
+    transparentItem_ = menu.addAction(tr("Transparent"));
     transparentItem_->setCheckable(true);
     connect(transparentItem_, &QAction::triggered, this, [this]() {
         SetTransparent(!transparent_);
         NotifyChanged();
     });
     if (Rounded()) {
-        menu->addSeparator();
-        QMenu *rounding = menu->addMenu(tr("Degree of Rounding"));
+        menu.addSeparator();
+        QMenu *rounding = menu.addMenu(tr("Degree of Rounding"));
         for (int percent = 20; percent <= 80; percent += 10)
             connect(rounding->addAction(tr("%1 %").arg(percent)), &QAction::triggered, this, [this, percent]() {
                 SetRoundPerc(percent);
                 NotifyChanged();
             });
     }
-    connect(menu, &QMenu::aboutToShow, this, &TEShapes::UpdateMenuChecks);
 }
 
 void TEShapes::UpdateMenuChecks()
@@ -121,7 +132,7 @@ void TEShapes::ChooseLineColor()
 void TEShapes::Paint(QPainter &painter)
 {
     int w = ZoomedPenWidth(pen_.width, ObjectZoom());
-    if (w <= 0 && pen_.width > 0)
+    if (w <= 0 && DrawnPenWidth(pen_.width) > 0)
         w = 1;
     GdiCanvas canvas(painter);
     canvas.SetPen({pen_.color, TPenStyle::psSolid, w, pen_.mode});
@@ -135,7 +146,8 @@ void TEShapes::Paint(QPainter &painter)
     case TShapeType::stSquare: canvas.Rectangle(h, h, right, bottom); break;
     case TShapeType::stRoundRect:
     case TShapeType::stRoundSquare: {
-        const int corner = int(std::trunc(std::max(Width(), Height()) * roundPerc_ * 0.01L));
+        const long double longerSide = std::max(Width(), Height());
+        const int corner = int(std::trunc(LimitedCorner(longerSide * roundPerc_ * 0.01L, longerSide)));
         canvas.RoundRect(h, h, right, bottom, corner, corner);
         break;
     }
@@ -151,19 +163,17 @@ void TEShapes::PrintOnReport(TBaseReport &report, double xOffset, double yOffset
 {
     const long double pixelsPerInch = ScreenPixelsPerInch();
     // The stored width is screen pixels; on paper it becomes hundredths of an inch.
-    report.SelectPen(pen_.color, pen_.style, -int(std::trunc(pen_.width / pixelsPerInch * 100)), pen_.mode);
+    report.SelectPen(pen_.color, pen_.style, -int(std::trunc(DrawnPenWidth(pen_.width) / pixelsPerInch * 100)),
+                     pen_.mode);
     report.SelectBrush(brush_.color, brush_.style);
-    const double p = double(pixelsPerInch);
-    const double x1 = Left() / p + xOffset;
-    const double y1 = Top() / p + yOffset;
-    const double x2 = (Left() + Width()) / p + xOffset;
-    const double y2 = (Top() + Height()) / p + yOffset;
+    const auto [x1, y1, x2, y2] = InchRect(xOffset, yOffset);
     switch (shape_) {
     case TShapeType::stRectangle:
     case TShapeType::stSquare: report.DrawRectangle(x1, y1, x2, y2); break;
     case TShapeType::stRoundRect:
     case TShapeType::stRoundSquare: {
-        const double corner = roundPerc_ * 0.01 * (Height() < Width() ? x2 - x1 : y2 - y1);
+        const double longerSide = Height() < Width() ? x2 - x1 : y2 - y1;
+        const double corner = LimitedCorner(roundPerc_ * 0.01 * longerSide, longerSide);
         report.DrawRoundRect(x1, y1, x2, y2, corner, corner);
         break;
     }

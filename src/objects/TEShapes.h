@@ -21,7 +21,8 @@ public:
     // while Loading() is set.
     TShapeType Shape() const { return shape_; }
     void SetShape(TShapeType shape);
-    // Corner size of the rounded kinds, percent of the longer side.
+    // Corner size of the rounded kinds, percent of the longer side: any value, kept as set;
+    // drawing limits the corner ellipse to the shape.
     int RoundPerc() const { return roundPerc_; }
     void SetRoundPerc(int percent);
     // True: the brush style is clear; false: solid.
@@ -33,12 +34,12 @@ public:
     const GdiBrush &Brush() const { return brush_; }
     void SetBrush(const GdiBrush &brush);
 
-    // The menu's "Degree of Rounding" exists only when Shape is rounded at this point.
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    // The menu's "Degree of Rounding" exists only when Shape is rounded at this point.
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
 
 private:

@@ -122,7 +122,10 @@ void TGBaseLabel::SetDirectionHighlight(THighlightDirection direction)
 
 void TGBaseLabel::UpdateOffsets()
 {
-    const int shadow = depthShadow_;
+    // Documents may hold any depth; the copies move at most this far, which keeps the
+    // layout arithmetic in range and is far beyond any object.
+    constexpr int kDeepestDrawnEffect = 1000;
+    const int shadow = std::clamp(depthShadow_, -kDeepestDrawnEffect, kDeepestDrawnEffect);
     switch (directionShadow_) {
     case TShadowDirection::sdNone: shadowOffset_ = {0, 0}; break;
     case TShadowDirection::sdRight: shadowOffset_ = {shadow, 0}; break;
@@ -131,7 +134,7 @@ void TGBaseLabel::UpdateOffsets()
     case TShadowDirection::sdDownLeft: shadowOffset_ = {-shadow, shadow}; break;
     case TShadowDirection::sdDown: shadowOffset_ = {0, shadow}; break;
     }
-    const int highlight = depthHighlight_;
+    const int highlight = std::clamp(depthHighlight_, -kDeepestDrawnEffect, kDeepestDrawnEffect);
     switch (directionHighlight_) {
     case THighlightDirection::hdNone: highlightOffset_ = {0, 0}; break;
     case THighlightDirection::hdright: highlightOffset_ = {highlight, 0}; break;
@@ -346,25 +349,24 @@ void TGBaseLabel::PrintOnReport(TBaseReport &report, double xOffset, double yOff
     StretchOverObject(report, *this, xOffset, yOffset, picture);
 }
 
-void TGBaseLabel::ObjectLoaded()
+void TGBaseLabel::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Font")), &QAction::triggered, this, [this]() { ChooseFont(); });
-    connect(menu->addAction(tr("3D Effects")), &QAction::triggered, this, &TGBaseLabel::OpenEffects);
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Font")), &QAction::triggered, this, [this]() { ChooseFont(); });
+    connect(menu.addAction(tr("3D Effects")), &QAction::triggered, this, &TGBaseLabel::OpenEffects);
 
-    alignmentMenu_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
+    alignmentMenu_ = AddAlignmentMenu(&menu, this, [this](TAlignment value) {
         SetAlignment(value);
         NotifyChanged();
         UpdateMenuChecks();
     });
-    transparentItem_ = menu->addAction(tr("Transparent"));
+    transparentItem_ = menu.addAction(tr("Transparent"));
     transparentItem_->setCheckable(true);
     transparentItem_->setChecked(transparent_);
     connect(transparentItem_, &QAction::triggered, this, [this]() { SetTransparent(!transparent_); });
-    connect(menu->addAction(tr("Background Color")), &QAction::triggered, this, &TGBaseLabel::ChooseBackColor);
-    borderItem_ = menu->addAction(tr("Border"));
+    connect(menu.addAction(tr("Background Color")), &QAction::triggered, this, &TGBaseLabel::ChooseBackColor);
+    borderItem_ = menu.addAction(tr("Border"));
     borderItem_->setCheckable(true);
     borderItem_->setChecked(borderStyle_ == TLabelBorderStyle::bsSingle);
     connect(borderItem_, &QAction::triggered, this, [this]() {
@@ -374,15 +376,14 @@ void TGBaseLabel::ObjectLoaded()
     rotationMenu_ = nullptr;
 }
 
-void TGBaseLabel::AppendTextCommands()
+void TGBaseLabel::AppendTextCommands(QMenu &menu)
 {
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    QAction *text = menu->addAction(tr("Text"));
+    menu.addSeparator();
+    QAction *text = menu.addAction(tr("Text"));
     text->setData(kTextItemTag);
     connect(text, &QAction::triggered, this, &TGBaseLabel::RunTextDialog);
-    menu->addSeparator();
-    rotationMenu_ = menu->addMenu(tr("Rotation"));
+    menu.addSeparator();
+    rotationMenu_ = menu.addMenu(tr("Rotation"));
     const std::pair<const char *, int> angles[] = {
         {QT_TR_NOOP("No Rotation"), 0},
         {QT_TR_NOOP("90 Degrees"), 90},

@@ -72,12 +72,12 @@ public:
     // screen pixels, one inch being the screen's pixels per inch.
     QPicture MakeMetafile();
 
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void SetObjectFont(const StoredFont &font) override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
     void BoundsChanged() override;
 
@@ -87,7 +87,7 @@ protected:
     // The "Text" command and the "Rotation" submenu of the envelope's text objects. The
     // "Text" item carries the tag 1000 as its data, by which menus that have no use for it
     // find it.
-    void AppendTextCommands();
+    void AppendTextCommands(QMenu &menu);
     void RunTextDialog();
 
 private:

@@ -2,6 +2,8 @@
 
 #include "objects/DesignSurface.h"
 #include "objects/ObjectMouseHook.h"
+#include "platform/system/RoundHalfEven.h"
+#include "platform/system/ScreenMetrics.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/Messages.h"
 
@@ -9,16 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
-
-namespace {
-
-// Halves go to the even neighbour, as the zoom arithmetic requires.
-int RoundHalfEven(long double value)
-{
-    return int(std::nearbyintl(value));
-}
-
-}  // namespace
 
 TGGraphicControl::TGGraphicControl(QWidget *parent) : QWidget(parent)
 {
@@ -114,40 +106,37 @@ void TGGraphicControl::SetUnselectable(bool unselectable)
             surface->RemoveFromSelection(this);
 }
 
-void TGGraphicControl::ObjectLoaded()
+void TGGraphicControl::BuildObjectMenu(QMenu &menu)
 {
-    delete objectMenu_;
-    objectMenu_ = new QMenu(this);
-    QMenu *menu = objectMenu_;
-    connect(menu->addAction(tr("Bring To Front")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Bring To Front")), &QAction::triggered, this, [this]() {
         NotifyChanged();
         if (DesignSurface *surface = Surface())
             surface->BringObjectToFront(this);
     });
-    connect(menu->addAction(tr("Send To Back")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Send To Back")), &QAction::triggered, this, [this]() {
         NotifyChanged();
         if (DesignSurface *surface = Surface()) {
             surface->SendObjectToBack(this);
             surface->ClearSelection();
         }
     });
-    connect(menu->addAction(tr("Cut")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Cut")), &QAction::triggered, this, [this]() {
         NotifyChanged();
         if (DesignSurface *surface = Surface())
             surface->ObjectClipboardAction(this, TClipboardAction::caCut);
     });
-    connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Copy")), &QAction::triggered, this, [this]() {
         if (DesignSurface *surface = Surface())
             surface->ObjectClipboardAction(this, TClipboardAction::caCopy);
     });
-    connect(menu->addAction(tr("Delete")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, [this]() {
         NotifyChanged();
         if (DesignSurface *surface = Surface())
             surface->ObjectClipboardAction(this, TClipboardAction::caDelete);
     });
-    connect(menu->addAction(tr("Clone")), &QAction::triggered, this, &TGGraphicControl::Clone);
-    menu->addSeparator();
-    lockedItem_ = menu->addAction(tr("Locked"));
+    connect(menu.addAction(tr("Clone")), &QAction::triggered, this, &TGGraphicControl::Clone);
+    menu.addSeparator();
+    lockedItem_ = menu.addAction(tr("Locked"));
     lockedItem_->setCheckable(true);
     lockedItem_->setChecked(locked_);
     connect(lockedItem_, &QAction::triggered, this, [this]() {
@@ -155,21 +144,23 @@ void TGGraphicControl::ObjectLoaded()
         lockedItem_->setChecked(locked_);
         NotifyChanged();
     });
-    connect(menu->addAction(tr("Unselectable")), &QAction::triggered, this, [this]() {
+    connect(menu.addAction(tr("Unselectable")), &QAction::triggered, this, [this]() {
         unselectable_ = true;
         NotifyChanged();
         if (DesignSurface *surface = Surface())
             surface->RemoveFromSelection(this);
     });
-    menu->addSeparator();
-    connect(menu->addAction(tr("Center Vertically")), &QAction::triggered, this, &TGGraphicControl::CenterVertically);
-    connect(menu->addAction(tr("Center Horizontally")), &QAction::triggered, this, &TGGraphicControl::CenterHorizontally);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Center Vertically")), &QAction::triggered, this, &TGGraphicControl::CenterVertically);
+    connect(menu.addAction(tr("Center Horizontally")), &QAction::triggered, this, &TGGraphicControl::CenterHorizontally);
 }
 
 void TGGraphicControl::PopupObjectMenu(const QPoint &globalPosition)
 {
-    if (!objectMenu_)
-        return;
+    if (!objectMenu_) {
+        objectMenu_ = new QMenu(this);
+        BuildObjectMenu(*objectMenu_);
+    }
     UpdateMenuChecks();
     objectMenu_->popup(globalPosition);
 }
@@ -177,6 +168,13 @@ void TGGraphicControl::PopupObjectMenu(const QPoint &globalPosition)
 void TGGraphicControl::SetObjectFont(const StoredFont &) {}
 
 void TGGraphicControl::PrintOnReport(TBaseReport &, double, double) {}
+
+InchBounds TGGraphicControl::InchRect(double x, double y) const
+{
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    return {Left() / pixelsPerInch + x, Top() / pixelsPerInch + y, (Left() + Width()) / pixelsPerInch + x,
+            (Top() + Height()) / pixelsPerInch + y};
+}
 
 void TGGraphicControl::Clone()
 {

@@ -13,6 +13,14 @@ class ObjectDialogs;
 class ObjectMouseHook;
 class TBaseReport;
 
+// A place on the report page in inches, (left, top, right, bottom).
+struct InchBounds {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
 // The base of every design object: a windowless child of its panel whose bounds are panel
 // pixels at ObjectZoom, with the common popup menu, the Locked and Unselectable flags,
 // selection squares and change reporting to the panel.
@@ -59,15 +67,21 @@ public:
 
     void SetMouseHook(ObjectMouseHook *hook) { hook_ = hook; }
 
-    // Builds the object menu; runs once after creation or after reading.
-    virtual void ObjectLoaded();
+    // Runs once after creation or after reading, when the stored properties are in.
+    virtual void ObjectLoaded() {}
+    // Null until the menu first pops up: a document of thousands of objects opens without
+    // building thousands of menus that are mostly never shown.
     QMenu *ObjectMenu() const { return objectMenu_; }
+    // Builds the menu on first use, then ticks it by the object's state.
     void PopupObjectMenu(const QPoint &globalPosition);
     virtual void UpdateMenuChecks() {}
 
     virtual void SetObjectFont(const StoredFont &font);
     // Draws the object on the open report page; offsets in inches, geometry at zoom 1.0.
     virtual void PrintOnReport(TBaseReport &report, double xOffset, double yOffset);
+    // The object's place on the page: its bounds at zoom 1.0 turned into inches by the
+    // screen's pixels per inch, offset by (x, y) inches.
+    InchBounds InchRect(double x, double y) const;
 
     // Selection squares in panel coordinates; origin is where the panel's (0, 0) lies in
     // the painter.
@@ -78,6 +92,8 @@ public:
     void NotifyChanged();
 
 protected:
+    // The common items; kinds append their own after calling this.
+    virtual void BuildObjectMenu(QMenu &menu);
     virtual void Paint(QPainter &painter);
     virtual void BoundsChanged();
     void Clone();

@@ -180,13 +180,12 @@ void TGMultiLineBaseLabel::PrintOnReport(TBaseReport &report, double xOffset, do
     StretchOverObject(report, *this, xOffset, yOffset, picture);
 }
 
-void TGMultiLineBaseLabel::ObjectLoaded()
+void TGMultiLineBaseLabel::BuildObjectMenu(QMenu &menu)
 {
-    TGGraphicControl::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
-    menu->addSeparator();
-    connect(menu->addAction(tr("Font")), &QAction::triggered, this, &TGMultiLineBaseLabel::ChooseFont);
-    alignmentMenu_ = AddAlignmentMenu(menu, this, [this](TAlignment value) {
+    TGGraphicControl::BuildObjectMenu(menu);
+    menu.addSeparator();
+    connect(menu.addAction(tr("Font")), &QAction::triggered, this, &TGMultiLineBaseLabel::ChooseFont);
+    alignmentMenu_ = AddAlignmentMenu(&menu, this, [this](TAlignment value) {
         SetAlignment(value);
         NotifyChanged();
         UpdateMenuChecks();

@@ -43,12 +43,12 @@ public:
     // The content recorded at the object's size, as the single-line text's.
     QPicture MakeMetafile();
 
-    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void SetObjectFont(const StoredFont &font) override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
 
 protected:
+    void BuildObjectMenu(QMenu &menu) override;
     void Paint(QPainter &painter) override;
     void BoundsChanged() override;
     QFont CanvasFont() const;

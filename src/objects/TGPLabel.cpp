@@ -10,8 +10,8 @@ bool TGPLabel::ChooseFont()
     return true;
 }
 
-void TGPLabel::ObjectLoaded()
+void TGPLabel::BuildObjectMenu(QMenu &menu)
 {
-    TGBaseLabel::ObjectLoaded();
-    AppendTextCommands();
+    TGBaseLabel::BuildObjectMenu(menu);
+    AppendTextCommands(menu);
 }

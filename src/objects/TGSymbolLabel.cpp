@@ -54,11 +54,17 @@ void TGSymbolLabel::SetObjectFont(const StoredFont &) {}
 void TGSymbolLabel::ObjectLoaded()
 {
     TGBaseLabel::ObjectLoaded();
-    QMenu *menu = ObjectMenu();
+    UpdateLayout();
+    BoundsChanged();
+}
+
+void TGSymbolLabel::BuildObjectMenu(QMenu &menu)
+{
+    TGBaseLabel::BuildObjectMenu(menu);
     // The captions as the text menu shows them.
     const QStringList dropped{TGBaseLabel::tr("Font"), QCoreApplication::translate("TextObject", "Alignment"),
                               TGBaseLabel::tr("Angle")};
-    for (QAction *item : menu->actions()) {
+    for (QAction *item : menu.actions()) {
         if (!dropped.contains(item->text()) && item->data().toInt() != kTextItemTag)
             continue;
         if (QMenu *submenu = item->menu())
@@ -66,10 +72,8 @@ void TGSymbolLabel::ObjectLoaded()
         else
             delete item;
     }
-    menu->addSeparator();
-    connect(menu->addAction(tr("Symbol Selector")), &QAction::triggered, this, &TGSymbolLabel::ChooseSymbol);
-    UpdateLayout();
-    BoundsChanged();
+    menu.addSeparator();
+    connect(menu.addAction(tr("Symbol Selector")), &QAction::triggered, this, &TGSymbolLabel::ChooseSymbol);
 }
 
 void TGSymbolLabel::BoundsChanged()

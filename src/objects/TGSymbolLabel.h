@@ -15,10 +15,12 @@ public:
 
     // The symbol's font is chosen in the picker only.
     void SetObjectFont(const StoredFont &font) override;
-    // The text menu without the commands a symbol has no use for, then "Symbol Selector".
+    // Fits the object to its glyph.
     void ObjectLoaded() override;
 
 protected:
+    // The text menu without the commands a symbol has no use for, then "Symbol Selector".
+    void BuildObjectMenu(QMenu &menu) override;
     void BoundsChanged() override;
     void Paint(QPainter &painter) override;
 

@@ -1,7 +1,6 @@
 #include "objects/TextObjectParts.h"
 
 #include "objects/TGGraphicControl.h"
-#include "platform/system/ScreenMetrics.h"
 #include "report/TBaseReport.h"
 
 #include <QCoreApplication>
@@ -56,12 +55,8 @@ QPicture RecordDrawing(QSize size, const std::function<void(QPainter &)> &draw)
 void StretchOverObject(TBaseReport &report, const TGGraphicControl &object, double xOffset, double yOffset,
                        QPicture &picture)
 {
-    const double pixelsPerInch = ScreenPixelsPerInch();
-    const QRect device = report.InchRectToDevice(
-        object.Left() / pixelsPerInch + xOffset, object.Top() / pixelsPerInch + yOffset,
-        (object.Left() + object.Width()) / pixelsPerInch + xOffset,
-        (object.Top() + object.Height()) / pixelsPerInch + yOffset);
-    report.StretchGraphic(device, picture);
+    const InchBounds place = object.InchRect(xOffset, yOffset);
+    report.StretchGraphic(report.InchRectToDevice(place.left, place.top, place.right, place.bottom), picture);
 }
 
 QPoint TurnedOffset(QPoint offset, int angle)

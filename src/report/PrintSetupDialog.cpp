@@ -1,6 +1,7 @@
 #include "report/PrintSetupDialog.h"
 
 #include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
 #include "report/PrinterDevice.h"
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -81,6 +83,16 @@ PrintSetupDialog::PrintSetupDialog(PrinterDevice &device, QWidget *parent) : QDi
     binBox_->setEnabled(binBox_->count() > 0);
     (device_.DeviceOrientation() == 1 ? landscape_ : portrait_)->setChecked(true);
     connect(printerBox_, &QComboBox::currentIndexChanged, this, &PrintSetupDialog::PrinterChanged);
+
+    AttachWhatsThis(printerBox_, tr("Choose the printer that prints your envelopes."));
+    AttachWhatsThis(paperBox_, tr("Choose the paper size the printer uses. For an envelope, choose the envelope's "
+                                  "own size when the printer lists it."));
+    AttachWhatsThis(binBox_, tr("Choose where the printer takes the paper from, for example its envelope feeder."));
+    AttachWhatsThis(portrait_, tr("Click here when the envelope goes into the printer short edge first."));
+    AttachWhatsThis(landscape_, tr("Click here when the envelope goes into the printer long edge first."));
+    AttachWhatsThis(buttons->button(QDialogButtonBox::Ok), tr("Click here to use these printer settings."));
+    AttachWhatsThis(buttons->button(QDialogButtonBox::Cancel),
+                    tr("Click here to close this window and keep the printer settings as they were."));
 
     adjustSize();
     CentreOnMainForm(this);

@@ -1,120 +1,26 @@
 #include "surface/TGBasePanel.h"
 
 #include "objects/ObjectDialogs.h"
-
 #include "objects/TGGraphicControl.h"
-#include "platform/widgets/Cursors.h"
-#include "platform/widgets/FontDialog.h"
 #include "platform/gdi/GdiCanvas.h"
+#include "platform/system/RoundHalfEven.h"
 #include "platform/widgets/Messages.h"
-#include "platform/system/ProgramPaths.h"
-#include "platform/system/Tick.h"
+#include "surface/DragFrameOverlay.h"
 #include "surface/TGHandle.h"
-#include "surface/TGLabelObjectFiler.h"
-#include "surface/stream/StreamError.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 // WM_USER + 42 of the original message loop: objects whose bounds changed ask for a re-fit.
 const QEvent::Type kFitSelectionEvent = QEvent::Type(1066);
 
-bool ShiftDown()
-{
-    return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
-}
-
-int RoundHalfEven(long double value)
-{
-    return int(std::nearbyintl(value));
-}
-
-// A clipboard or clone failure is shown and ends that command; the program goes on.
-bool ShowingStreamErrors(const std::function<void()> &action)
-{
-    try {
-        action();
-        return true;
-    } catch (const StreamError &error) {
-        ShowError(error.Message());
-        return false;
-    }
-}
-
 }  // namespace
-
-// Dotted frames drawn by inverting what lies beneath, over every object and the frame.
-class DragFrameOverlay : public QWidget {
-public:
-    explicit DragFrameOverlay(QWidget *panel) : QWidget(panel)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setObjectName(QStringLiteral("DragFrameOverlay"));
-    }
-
-    void Toggle(const GdiRect &rect)
-    {
-        const int index = frames_.indexOf(rect);
-        if (index >= 0)
-            frames_.removeAt(index);
-        else
-            frames_.append(rect);
-        Sync();
-    }
-
-    void EraseWithin(const GdiRect &area)
-    {
-        frames_.removeIf([&](const GdiRect &frame) {
-            const GdiRect f = frame.Normalized();
-            return f.left >= area.left && f.top >= area.top && f.right <= area.right && f.bottom <= area.bottom;
-        });
-        Sync();
-    }
-
-    void Clear()
-    {
-        frames_.clear();
-        Sync();
-    }
-
-    const QList<GdiRect> &Frames() const { return frames_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        for (const GdiRect &frame : frames_) {
-            const GdiRect f = frame.Normalized();
-            if (f.right > f.left && f.bottom > f.top)
-                painter.drawRect(f.left, f.top, f.right - f.left - 1, f.bottom - f.top - 1);
-        }
-    }
-
-private:
-    void Sync()
-    {
-        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
-        setVisible(!frames_.isEmpty());
-        raise();
-        update();
-    }
-
-    QList<GdiRect> frames_;
-};
 
 TGBasePanel::TGBasePanel(QWidget *parent) : QWidget(parent)
 {
@@ -125,17 +31,11 @@ TGBasePanel::TGBasePanel(QWidget *parent) : QWidget(parent)
     overlay_ = new DragFrameOverlay(this);
     overlay_->hide();
     frame_->SetSnapToGrid(false);
-    clipboardFileName_ = DataFolder() + QStringLiteral("Clipbrd.tmp");
-    lastPasteTick_ = 0;
     BuildPanelMenu();
     frame_->SetPanelMenu(panelMenu_);
 }
 
-TGBasePanel::~TGBasePanel()
-{
-    // The private clipboard lasts one run of the program.
-    QFile::remove(clipboardFileName_);
-}
+TGBasePanel::~TGBasePanel() = default;
 
 QList<TGGraphicControl *> TGBasePanel::Objects() const
 {
@@ -155,9 +55,20 @@ void TGBasePanel::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
     // A new object lands on top of the stack; the frame and the drag frames stay above it.
-    if (event->added() && frame_ && overlay_ && event->child() != frame_ && event->child() != overlay_
-        && event->child()->isWidgetType())
+    if (event->added() && openBatches_ == 0 && frame_ && overlay_ && event->child() != frame_
+        && event->child() != overlay_ && event->child()->isWidgetType())
         KeepFrameOnTop();
+}
+
+TGBasePanel::ObjectBatch::ObjectBatch(TGBasePanel &panel) : panel_(panel)
+{
+    ++panel_.openBatches_;
+}
+
+TGBasePanel::ObjectBatch::~ObjectBatch()
+{
+    if (--panel_.openBatches_ == 0)
+        panel_.KeepFrameOnTop();
 }
 
 void TGBasePanel::KeepFrameOnTop()
@@ -169,6 +80,13 @@ void TGBasePanel::KeepFrameOnTop()
 void TGBasePanel::RaiseOverlay()
 {
     overlay_->raise();
+}
+
+void TGBasePanel::BeginGesture(PanelGesture gesture)
+{
+    if (gesture_ != PanelGesture::Idle)
+        RepaintAll();
+    gesture_ = gesture;
 }
 
 void TGBasePanel::SetShape(TLabelShapeType shape)
@@ -470,276 +388,6 @@ void TGBasePanel::PlaceObject(TGGraphicControl *object, const QString &namePrefi
     ProcessMessages();
 }
 
-void TGBasePanel::SelectObjectsInRect(const GdiRect &rect)
-{
-    const bool shift = ShiftDown();
-    QList<TGGraphicControl *> list = shift ? Selected() : QList<TGGraphicControl *>();
-    frame_->ClearSelection();
-    const QList<TGGraphicControl *> objects = Objects();
-    const bool empty = rect.right <= rect.left || rect.bottom <= rect.top;
-    for (auto it = objects.rbegin(); it != objects.rend() && !empty; ++it) {
-        TGGraphicControl *object = *it;
-        const bool touches = object->Width() > 0 && object->Height() > 0 && object->Left() < rect.right
-                          && object->Left() + object->Width() > rect.left && object->Top() < rect.bottom
-                          && object->Top() + object->Height() > rect.top;
-        if (!touches)
-            continue;
-        if (shift && list.contains(object))
-            list.removeAll(object);
-        else
-            list.append(object);
-    }
-    for (TGGraphicControl *object : list)
-        frame_->AddToSelection(object);
-}
-
-void TGBasePanel::SurfaceMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
-{
-    dragRect_ = {x, y, x, y};
-    if (button == Qt::LeftButton) {
-        rubberBandActive_ = true;
-        SetScreenCursor(ScreenCursor::HandPoint);
-    } else {
-        PopupPanelMenu(mapToGlobal(QPoint(x, y)));
-    }
-}
-
-void TGBasePanel::SurfaceMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y)
-{
-    if (!rubberBandActive_)
-        return;
-    SetScreenCursor(ScreenCursor::HandPoint);
-    DrawDragFrame(dragRect_.Normalized());
-    dragRect_.right = x;
-    dragRect_.bottom = y;
-    DrawDragFrame(dragRect_.Normalized());
-}
-
-void TGBasePanel::SurfaceMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
-{
-    if (rubberBandActive_) {
-        if (dragRect_.right < dragRect_.left) {
-            dragRect_.right = dragRect_.left;
-            dragRect_.left = x;
-        }
-        if (dragRect_.bottom < dragRect_.top) {
-            dragRect_.bottom = dragRect_.top;
-            dragRect_.top = y;
-        }
-        overlay_->EraseWithin(dragRect_.Normalized());
-        update(dragRect_.Normalized().ToQRect().adjusted(0, 0, 1, 1));
-        rubberBandActive_ = false;
-        if (pointing_) {
-            SelectObjectsInRect(dragRect_);
-            frame_->update();
-        } else {
-            DropObject(dragRect_);
-            if (DroppedObjectEvent) {
-                GdiRect dropped = dragRect_;
-                DroppedObjectEvent(dropped);
-            }
-        }
-    }
-    if (pointing_)
-        SetScreenCursor(ScreenCursor::Default);
-}
-
-void TGBasePanel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    SurfaceMouseDown(event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TGBasePanel::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    SurfaceMouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
-}
-
-void TGBasePanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    const QPoint at = event->position().toPoint();
-    SurfaceMouseUp(event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TGBasePanel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (OnDblClick)
-        OnDblClick();
-    const QPoint at = event->position().toPoint();
-    SurfaceMouseDown(event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void TGBasePanel::ObjectMouseDown(TGGraphicControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                  int x, int y)
-{
-    if (!pointing_ || sender->Unselectable()) {
-        SurfaceMouseDown(button, shift, x + sender->Left(), y + sender->Top());
-        return;
-    }
-    if (!(shift & Qt::ShiftModifier))
-        frame_->ClearSelection();
-    frame_->AddToSelection(sender);
-    frame_->update();
-    if (frame_->SelectedCount() == 1 && button == Qt::RightButton)
-        sender->PopupObjectMenu(sender->mapToGlobal(QPoint(x, y)));
-}
-
-void TGBasePanel::ObjectMouseMove(TGGraphicControl *sender, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
-                                  int x, int y)
-{
-    if (pointing_)
-        SetScreenCursor(ScreenCursor::HandPoint);
-    SurfaceMouseMove(buttons, shift, x + sender->Left(), y + sender->Top());
-}
-
-void TGBasePanel::ObjectMouseUp(TGGraphicControl *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                                int x, int y)
-{
-    SurfaceMouseUp(button, shift, x + sender->Left(), y + sender->Top());
-}
-
-void TGBasePanel::ObjectDblClick(TGGraphicControl *sender, int x, int y)
-{
-    sender->PopupObjectMenu(sender->mapToGlobal(QPoint(x, y)));
-    frame_->SetSuppressDrag(true);
-}
-
-void TGBasePanel::FrameMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
-{
-    if (!(shift & Qt::ShiftModifier))
-        return;
-    QList<TGGraphicControl *> list = Selected();
-    frame_->ClearSelection();
-    ProcessMessages();
-    if (ShiftDown())
-        list.removeIf([&](TGGraphicControl *object) {
-            return QRect(object->Left(), object->Top(), object->Width(), object->Height()).contains(x, y);
-        });
-    for (TGGraphicControl *object : list)
-        frame_->AddToSelection(object);
-}
-
-void TGBasePanel::FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y)
-{
-    SurfaceMouseMove(buttons, shift, x, y);
-}
-
-void TGBasePanel::FrameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
-{
-    SurfaceMouseUp(button, shift, x, y);
-}
-
-void TGBasePanel::FrameDblClick(int x, int y)
-{
-    if (frame_->SelectedCount() > 1)
-        return;
-    if (TGGraphicControl *object = frame_->ObjectAtPoint(QPoint(x, y)))
-        object->PopupObjectMenu(mapToGlobal(QPoint(x, y)));
-    frame_->SetSuppressDrag(true);
-}
-
-void TGBasePanel::FrameKeyDown(QKeyEvent *event)
-{
-    KeyDownHandling(event);
-}
-
-void TGBasePanel::keyPressEvent(QKeyEvent *event)
-{
-    KeyDownHandling(event);
-    event->accept();
-}
-
-void TGBasePanel::KeyDownHandling(QKeyEvent *event)
-{
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    if (control) {
-        switch (event->key()) {
-        case Qt::Key_C: SelectionClipboardAction(TClipboardAction::caCopy); break;
-        case Qt::Key_V: SelectionClipboardAction(TClipboardAction::caPaste); break;
-        case Qt::Key_X: SelectionClipboardAction(TClipboardAction::caCut); break;
-        default: break;
-        }
-    } else if (event->key() == Qt::Key_Delete) {
-        SelectionClipboardAction(TClipboardAction::caDelete);
-    }
-    if (OnKeyDown)
-        OnKeyDown(event);
-}
-
-bool TGBasePanel::SaveSelectionToClipboard()
-{
-    const QList<TGGraphicControl *> selected = Selected();
-    if (selected.isEmpty())
-        return false;
-    return ShowingStreamErrors([&]() { TGLabelObjectFiler(window()).SaveSelection(selected, clipboardFileName_); });
-}
-
-void TGBasePanel::PasteFromClipboard()
-{
-    if (!QFile::exists(clipboardFileName_))
-        return;
-    // A second paste within a second of the last one is taken for a key bounce.
-    const std::uint32_t now = MillisecondTick();
-    if (lastPasteTick_ == 0)
-        lastPasteTick_ = now;
-    else if (now - lastPasteTick_ < 1000)
-        return;
-    // Objects read before a failure stay, so they are hooked like the others.
-    ShowingStreamErrors([this]() { TGLabelObjectFiler(window()).LoadObjects(this, clipboardFileName_); });
-    HookAllObjects();
-    DoLabelChanged();
-    ProcessMessages();
-    lastPasteTick_ = MillisecondTick();
-}
-
-void TGBasePanel::SelectionClipboardAction(TClipboardAction action)
-{
-    if (action == TClipboardAction::caCopy) {
-        SaveSelectionToClipboard();
-        return;
-    }
-    if (action == TClipboardAction::caPaste) {
-        PasteFromClipboard();
-        return;
-    }
-    if (action == TClipboardAction::caCut && !SaveSelectionToClipboard())
-        return;
-    if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
-        const QList<TGGraphicControl *> selected = Selected();
-        for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-            FreeObject(*it);
-            DoLabelChanged();
-        }
-    }
-}
-
-void TGBasePanel::ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action)
-{
-    if (frame_->IndexOfSelected(object) >= 0) {
-        SelectionClipboardAction(action);
-        return;
-    }
-    if ((action == TClipboardAction::caCut || action == TClipboardAction::caCopy)
-        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(window()).SaveObject(*object, clipboardFileName_); }))
-        return;
-    if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
-        DoLabelChanged();
-        FreeObject(object);
-    }
-}
-
-TGGraphicControl *TGBasePanel::CloneObject(TGGraphicControl *object)
-{
-    TGGraphicControl *copy = nullptr;
-    ShowingStreamErrors([&]() { copy = TGLabelObjectFiler(window()).CloneObject(*object, this); });
-    return copy;
-}
-
 int TGBasePanel::IndexOfSelected(const TGGraphicControl *object) const
 {
     return frame_->IndexOfSelected(object);
@@ -794,154 +442,6 @@ void TGBasePanel::DrawDragFrame(const GdiRect &rect)
 void TGBasePanel::RepaintAll()
 {
     overlay_->Clear();
-    update();
-}
-
-void TGBasePanel::PopupPanelMenu(const QPoint &globalPosition)
-{
-    panelMenu_->popup(globalPosition);
-}
-
-void TGBasePanel::BuildPanelMenu()
-{
-    panelMenu_ = new QMenu(this);
-    QMenu *menu = panelMenu_;
-    auto add = [&](const QString &caption, auto handler, QList<QAction *> *group) {
-        QAction *item = menu->addAction(caption);
-        connect(item, &QAction::triggered, this, handler);
-        if (group)
-            group->append(item);
-        return item;
-    };
-    add(tr("Bring To Front"), [this]() {
-        if (Selected().isEmpty())
-            return;
-        frame_->BringSelectionToFront();
-        DoLabelChanged();
-    }, &needSelection_);
-    add(tr("Send To Back"), [this]() {
-        if (Selected().isEmpty())
-            return;
-        frame_->SendSelectionToBack();
-        frame_->ClearSelection();
-        DoLabelChanged();
-    }, &needSelection_);
-    menu->addSeparator();
-    add(tr("Cut"), [this]() { SelectionClipboardAction(TClipboardAction::caCut); }, &needSelection_);
-    add(tr("Copy"), [this]() { SelectionClipboardAction(TClipboardAction::caCopy); }, &needSelection_);
-    pasteItem_ = add(tr("Paste"), [this]() { SelectionClipboardAction(TClipboardAction::caPaste); }, nullptr);
-    menu->addSeparator();
-    add(tr("Delete"), [this]() { SelectionClipboardAction(TClipboardAction::caDelete); }, &needSelection_);
-    menu->addSeparator();
-    add(tr("Align Left"), [this]() { AlignSelection(0); }, &needSelection_);
-    add(tr("Align Right"), [this]() { AlignSelection(1); }, &needSelection_);
-    add(tr("Align Tops"), [this]() { AlignSelection(2); }, &needSelection_);
-    add(tr("Align Bottoms"), [this]() { AlignSelection(3); }, &needSelection_);
-    menu->addSeparator();
-    add(tr("Center Vertically"), [this]() {
-        for (TGGraphicControl *object : Selected())
-            object->CenterVertically();
-        update();
-    }, &needSelection_);
-    add(tr("Center Horizontally"), [this]() {
-        for (TGGraphicControl *object : Selected())
-            object->CenterHorizontally();
-        update();
-    }, &needSelection_);
-    menu->addSeparator();
-    add(tr("Lock All"), [this]() {
-        for (TGGraphicControl *object : Objects())
-            if (!object->Locked())
-                object->SetLocked(true);
-    }, &needObjects_);
-    add(tr("Unlock All"), [this]() {
-        for (TGGraphicControl *object : Objects())
-            if (object->Locked())
-                object->SetLocked(false);
-    }, &needObjects_);
-    menu->addSeparator();
-    add(tr("Mark All Selectable"), [this]() {
-        for (TGGraphicControl *object : Objects())
-            object->SetUnselectable(false);
-    }, nullptr);
-    add(tr("Mark All Unselectable"), [this]() {
-        for (TGGraphicControl *object : Objects())
-            object->SetUnselectable(true);
-    }, nullptr);
-    add(tr("Select All"), [this]() {
-        frame_->ClearSelection();
-        for (TGGraphicControl *object : Objects())
-            frame_->AddToSelection(object);
-    }, nullptr);
-    menu->addSeparator();
-    add(tr("Font"), [this]() { ChooseObjectsFont(); }, &needSelection_);
-    connect(menu, &QMenu::aboutToShow, this, &TGBasePanel::UpdatePopupItems);
-}
-
-void TGBasePanel::UpdatePopupItems()
-{
-    const bool anySelected = frame_->SelectedCount() > 0;
-    for (QAction *item : needSelection_)
-        item->setEnabled(anySelected);
-    const bool anyObjects = !Objects().isEmpty();
-    for (QAction *item : needObjects_)
-        item->setEnabled(anyObjects);
-    pasteItem_->setEnabled(QFile::exists(clipboardFileName_));
-}
-
-void TGBasePanel::AlignSelection(int edge)
-{
-    const QList<TGGraphicControl *> selected = Selected();
-    if (selected.isEmpty())
-        return;
-    DoLabelChanged();
-    switch (edge) {
-    case 0: {
-        int left = width();
-        for (TGGraphicControl *object : selected)
-            left = std::min(left, object->Left());
-        for (TGGraphicControl *object : selected)
-            object->SetLeft(left);
-        break;
-    }
-    case 1: {
-        int right = 0;
-        for (TGGraphicControl *object : selected)
-            right = std::max(right, object->Left() + object->Width());
-        for (TGGraphicControl *object : selected)
-            object->SetLeft(right - object->Width());
-        break;
-    }
-    case 2: {
-        int top = height();
-        for (TGGraphicControl *object : selected)
-            top = std::min(top, object->Top());
-        for (TGGraphicControl *object : selected)
-            object->SetTop(top);
-        break;
-    }
-    default: {
-        int bottom = 0;
-        for (TGGraphicControl *object : selected)
-            bottom = std::max(bottom, object->Top() + object->Height());
-        for (TGGraphicControl *object : selected)
-            object->SetTop(bottom - object->Height());
-        break;
-    }
-    }
-    update();
-}
-
-void TGBasePanel::ChooseObjectsFont()
-{
-    const QList<TGGraphicControl *> selected = Selected();
-    if (selected.isEmpty())
-        return;
-    StoredFont font = panelFont_;
-    if (!ExecFontDialog(font, this))
-        return;
-    for (TGGraphicControl *object : selected)
-        object->SetObjectFont(font);
     update();
 }
 

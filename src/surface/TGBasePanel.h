@@ -4,11 +4,11 @@
 #include "objects/ObjectMouseHook.h"
 #include "platform/gdi/GdiRect.h"
 #include "platform/gdi/StoredFont.h"
+#include "surface/PanelClipboard.h"
 
 #include <QImage>
 #include <QList>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -19,6 +19,11 @@ class DragFrameOverlay;
 
 enum class TLabelShapeType { lsRectangle, lsRoundRect, lsEllipse };
 enum class TGridSize { gs4x4, gs8x8 };
+
+// What the mouse or the arrow keys are doing on the panel and its frame. A rubber band
+// selects, a creation rectangle goes to DropObject; the frame moves or resizes the
+// selection by the mouse, or nudges it by the arrow keys.
+enum class PanelGesture { Idle, RubberBand, Creating, FrameMove, FrameResize, Nudge };
 
 // The generic design surface: holds the design objects as children (child order is
 // stacking and saving order) and the selection frame on top; paints the background,
@@ -58,11 +63,27 @@ public:
     const StoredFont &PanelFont() const { return panelFont_; }
     void SetPanelFont(const StoredFont &font) { panelFont_ = font; }
 
-    QString ClipboardFileName() const { return clipboardFileName_; }
-    std::uint32_t LastPasteTick() const { return lastPasteTick_; }
-    void SetLastPasteTick(std::uint32_t tick) { lastPasteTick_ = tick; }
-    bool RubberBandActive() const { return rubberBandActive_; }
+    QString ClipboardFileName() const { return clipboard_.FileName(); }
+    PanelGesture Gesture() const { return gesture_; }
+    bool RubberBandActive() const
+    {
+        return gesture_ == PanelGesture::RubberBand || gesture_ == PanelGesture::Creating;
+    }
     GdiRect DragRect() const { return dragRect_; }
+
+    // While one lives, objects added to the panel are not raised above one by one (that
+    // walks every sibling, so a read of n objects would cost n²): the frame and the drag
+    // frames go back on top once, when the outermost batch ends, also by an exception.
+    class ObjectBatch {
+    public:
+        explicit ObjectBatch(TGBasePanel &panel);
+        ~ObjectBatch();
+        ObjectBatch(const ObjectBatch &) = delete;
+        ObjectBatch &operator=(const ObjectBatch &) = delete;
+
+    private:
+        TGBasePanel &panel_;
+    };
 
     std::function<void(GdiRect &)> DroppedObjectEvent;
     std::function<void()> LabelChangedEvent;
@@ -82,7 +103,7 @@ public:
     bool NameTaken(const QString &name) const;
 
     void KeyDownHandling(QKeyEvent *event);
-    void SelectionClipboardAction(TClipboardAction action);
+    void SelectionClipboardAction(TClipboardAction action) { clipboard_.SelectionClipboardAction(action); }
     void PopupPanelMenu(const QPoint &globalPosition);
 
     // XOR-style dotted frame: drawing the same rectangle twice removes it.
@@ -98,7 +119,9 @@ public:
     void FrameMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void FrameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void FrameDblClick(int x, int y);
+    // True when the double-click was the single selection's: it opened the object's menu,
+    // and the press it carries must not drag.
+    bool FrameDblClick(int x, int y);
     void FrameKeyDown(QKeyEvent *event);
 
     // DesignSurface
@@ -115,8 +138,11 @@ public:
     TColor SecondarySelectionColor() const override;
     void BringObjectToFront(TGGraphicControl *object) override;
     void SendObjectToBack(TGGraphicControl *object) override;
-    void ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action) override;
-    TGGraphicControl *CloneObject(TGGraphicControl *object) override;
+    void ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action) override
+    {
+        clipboard_.ObjectClipboardAction(object, action);
+    }
+    TGGraphicControl *CloneObject(TGGraphicControl *object) override { return clipboard_.CloneObject(object); }
     void HookAllObjects() override;
     void PostFitSelection() override;
     ObjectDialogs *Dialogs() const override;
@@ -138,8 +164,6 @@ protected:
     // pixels, or in 100 % pixels that are then scaled to the zoom.
     enum class ZoomOfBounds { Zoomed, FullSize };
     void PlaceObject(TGGraphicControl *object, const QString &namePrefix, const GdiRect &rect, ZoomOfBounds zoom);
-    // Writes the selection to the private clipboard file; false when nothing was written.
-    virtual bool SaveSelectionToClipboard();
 
     bool event(QEvent *event) override;
     void childEvent(QChildEvent *event) override;
@@ -152,7 +176,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void PasteFromClipboard();
+    friend class PanelClipboard;
+    friend class TGHandle;
+
+    // A press starts its gesture whatever was going on (a drag whose release went
+    // elsewhere, a nudge), and the bands that one drew go with it.
+    void BeginGesture(PanelGesture gesture);
+    void EndGesture() { gesture_ = PanelGesture::Idle; }
+    // Ends a band or creation rectangle released at (x, y): normalised and erased.
+    void FinishDragRect(int x, int y);
     void BuildPanelMenu();
     void UpdatePopupItems();
     void InvalidateBackground();
@@ -171,18 +203,18 @@ private:
     QList<QAction *> needObjects_;
     QAction *pasteItem_ = nullptr;
     TLabelShapeType shape_ = TLabelShapeType::lsRoundRect;
-    bool rubberBandActive_ = false;
+    PanelGesture gesture_ = PanelGesture::Idle;
     TGridSize gridSize_ = TGridSize::gs4x4;
     bool showGrid_ = false;
     bool snapToGrid_ = false;
     bool printing_ = false;
-    std::uint32_t lastPasteTick_ = 0;
     bool drawOutline_ = false;
     bool zooming_ = false;
     bool fitPending_ = false;
     TGHandle *frame_ = nullptr;
     DragFrameOverlay *overlay_ = nullptr;
-    QString clipboardFileName_;
+    int openBatches_ = 0;
+    PanelClipboard clipboard_{*this};
     GdiRect dragRect_;
     StoredFont panelFont_;
     QImage background_;

@@ -82,7 +82,7 @@ void TGHandle::AddToSelection(TGGraphicControl *object)
         MoveFrameOnly(left, top, right - left + 3, bottom - top + 3);
     }
     selected_.append(object);
-    grabZone_ = 0;
+    grabZone_ = GrabZone::Move;
     raise();
     panel_->RaiseOverlay();
     Capture();
@@ -280,45 +280,43 @@ QRect TGHandle::ComputeDragBounds(int mouseX, int mouseY) const
     const int l = x(), t = y(), w = width(), h = height();
     int left = l, top = t, newWidth = w, newHeight = h;
     switch (grabZone_) {
-    case 0:
+    case GrabZone::Move:
         left = SnapX(l + dx);
         top = SnapY(t + dy);
         break;
-    case 1:
+    case GrabZone::TopLeft:
         left = SnapX(l + dx);
         top = SnapY(t + dy);
         newWidth = w - (left - l);
         newHeight = h - (top - t);
         break;
-    case 2:
+    case GrabZone::TopRight:
         top = SnapY(t + dy);
         newWidth = SnapX(w + dx) - 1;
         newHeight = h - (top - t);
         break;
-    case 3:
+    case GrabZone::BottomLeft:
         left = SnapX(l + dx);
         newWidth = w - (left - l);
         newHeight = SnapY(h + dy) - 1;
         break;
-    case 4:
+    case GrabZone::BottomRight:
         newWidth = SnapX(w + dx) - 1;
         newHeight = SnapY(h + dy) - 1;
         break;
-    case 5:
+    case GrabZone::Top:
         top = SnapY(t + dy);
         newHeight = h - (top - t);
         break;
-    case 6:
+    case GrabZone::Left:
         left = SnapX(l + dx);
         newWidth = w - (left - l);
         break;
-    case 7:
+    case GrabZone::Bottom:
         newHeight = SnapY(h + dy) - 1;
         break;
-    case 8:
+    case GrabZone::Right:
         newWidth = SnapX(w + dx) - 1;
-        break;
-    default:
         break;
     }
     return QRect(left, top, std::max(newWidth, kMinimumSize), std::max(newHeight, kMinimumSize));
@@ -337,28 +335,28 @@ void TGHandle::DrawDragOutline(bool draw, int mouseX, int mouseY)
     panel_->DrawDragFrame({outline_[0], outline_[1], outline_[2], outline_[3]});
 }
 
-int TGHandle::ZoneAt(int mx, int my) const
+GrabZone TGHandle::ZoneAt(int mx, int my) const
 {
     if (SelectedObjects().size() != 1)
-        return 0;
+        return GrabZone::Move;
     const int w = width(), h = height();
-    int zone = 0;
+    GrabZone zone = GrabZone::Move;
     ScreenCursor cursor = CurrentScreenCursor();
-    auto test = [&](bool hit, int found, ScreenCursor shape) {
+    auto test = [&](bool hit, GrabZone found, ScreenCursor shape) {
         if (hit) {
             zone = found;
             cursor = shape;
         }
     };
-    test(std::abs(mx) < 8 && std::abs(my) < 8, 1, ScreenCursor::SizeNWSE);
-    test(std::abs(mx - w) < 8 && std::abs(my - h) < 8, 4, ScreenCursor::SizeNWSE);
-    test(std::abs(mx - w) < 8 && std::abs(my) < 8, 2, ScreenCursor::SizeNESW);
-    test(std::abs(mx) < 8 && std::abs(my - h) < 8, 3, ScreenCursor::SizeNESW);
-    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my) < 8, 5, ScreenCursor::SizeNS);
-    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my - h) < 8, 7, ScreenCursor::SizeNS);
-    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx) < 8, 6, ScreenCursor::SizeWE);
-    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx - w) < 8, 8, ScreenCursor::SizeWE);
-    if (zone != 0)
+    test(std::abs(mx) < 8 && std::abs(my) < 8, GrabZone::TopLeft, ScreenCursor::SizeNWSE);
+    test(std::abs(mx - w) < 8 && std::abs(my - h) < 8, GrabZone::BottomRight, ScreenCursor::SizeNWSE);
+    test(std::abs(mx - w) < 8 && std::abs(my) < 8, GrabZone::TopRight, ScreenCursor::SizeNESW);
+    test(std::abs(mx) < 8 && std::abs(my - h) < 8, GrabZone::BottomLeft, ScreenCursor::SizeNESW);
+    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my) < 8, GrabZone::Top, ScreenCursor::SizeNS);
+    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my - h) < 8, GrabZone::Bottom, ScreenCursor::SizeNS);
+    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx) < 8, GrabZone::Left, ScreenCursor::SizeWE);
+    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx - w) < 8, GrabZone::Right, ScreenCursor::SizeWE);
+    if (zone != GrabZone::Move)
         SetScreenCursor(cursor);
     return zone;
 }
@@ -372,12 +370,44 @@ void TGHandle::ForwardMouse(bool press, Qt::MouseButton button, QPoint at)
         panel_->SurfaceMouseUp(button, Qt::NoModifier, panelPoint.x(), panelPoint.y());
 }
 
+bool TGHandle::Dragging() const
+{
+    return panel_->Gesture() == PanelGesture::FrameMove || panel_->Gesture() == PanelGesture::FrameResize;
+}
+
+bool TGHandle::Nudging() const
+{
+    return panel_->Gesture() == PanelGesture::Nudge;
+}
+
+void TGHandle::StartDrag(QPoint at)
+{
+    dragStart_ = at;
+    panel_->BeginGesture(grabZone_ == GrabZone::Move ? PanelGesture::FrameMove : PanelGesture::FrameResize);
+    // Any outline left from a drag that another press cut short went with its gesture.
+    outline_ = {};
+}
+
+void TGHandle::CancelDrag()
+{
+    if (!Dragging())
+        return;
+    DrawDragOutline(false, 0, 0);
+    panel_->EndGesture();
+}
+
+void TGHandle::Hover(QPoint at)
+{
+    ReleaseCapture();
+    SetScreenCursor(ScreenCursor::HandGrab);
+    grabZone_ = ZoneAt(at.x(), at.y());
+}
+
 void TGHandle::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
 {
     mouseDownTick_ = MillisecondTick();
     if (panel_->Pointing() && button == Qt::LeftButton) {
-        dragStart_ = at;
-        dragging_ = true;
+        StartDrag(at);
         panel_->FrameMouseDown(button, shift, at.x() + x(), at.y() + y());
         return;
     }
@@ -404,60 +434,76 @@ void TGHandle::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
     QPoint at = event->position().toPoint();
-    if (suppressDrag_)
-        dragging_ = false;
-    suppressDrag_ = false;
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (!panel_->Pointing()) {
         SetScreenCursor(ScreenCursor::Drag);
-        panel_->FrameMouseMove(event->buttons(), event->modifiers(), at.x() + x(), at.y() + y());
-        return;
-    }
-    const bool leftHeld = event->buttons() & Qt::LeftButton;
-    if (leftHeld && !dragging_) {
-        if (mouseDownTick_ > 0 && MillisecondTick() - mouseDownTick_ > kDragDelayMs) {
-            dragStart_ = at;
-            dragging_ = true;
-        }
-        panel_->FrameMouseMove(event->buttons(), event->modifiers(), at.x() + x(), at.y() + y());
-        return;
-    }
-    if (!leftHeld)
-        ReleaseCapture();
-    if (!dragging_)
-        SetScreenCursor(ScreenCursor::HandGrab);
-    const int zone = ZoneAt(at.x(), at.y());
-    if (dragging_) {
-        at = ClampToPanel(at);
-        DrawDragOutline(true, at.x(), at.y());
     } else {
-        grabZone_ = zone;
+        switch (panel_->Gesture()) {
+        case PanelGesture::Idle:
+            if (!leftHeld)
+                Hover(at);
+            else if (mouseDownTick_ > 0 && MillisecondTick() - mouseDownTick_ > kDragDelayMs)
+                StartDrag(at);
+            break;
+        case PanelGesture::FrameMove:
+        case PanelGesture::FrameResize:
+            if (!leftHeld)
+                ReleaseCapture();
+            ZoneAt(at.x(), at.y());
+            at = ClampToPanel(at);
+            DrawDragOutline(true, at.x(), at.y());
+            break;
+        case PanelGesture::RubberBand:
+        case PanelGesture::Creating:
+        case PanelGesture::Nudge:
+            if (!leftHeld)
+                Hover(at);
+            break;
+        }
     }
     panel_->FrameMouseMove(event->buttons(), event->modifiers(), at.x() + x(), at.y() + y());
+}
+
+void TGHandle::FinishDrag(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
+{
+    at = ClampToPanel(at);
+    if (at != dragStart_) {
+        update();
+        const QRect bounds = ComputeDragBounds(at.x(), at.y());
+        SetFrameBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    }
+    DrawDragOutline(false, 0, 0);
+    TakeFocus();
+    panel_->EndGesture();
+    SetScreenCursor(ScreenCursor::Default);
+    ReleaseCapture();
+    panel_->FrameMouseUp(button, shift, at.x() + x(), at.y() + y());
 }
 
 void TGHandle::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    QPoint at = event->position().toPoint();
-    if (dragging_ && MillisecondTick() - mouseDownTick_ < kClickMs)
-        dragStart_ = at;
+    const QPoint at = event->position().toPoint();
+    const bool quickClick = MillisecondTick() - mouseDownTick_ < kClickMs;
     mouseDownTick_ = 0;
-    if (dragging_ && event->button() == Qt::LeftButton) {
-        at = ClampToPanel(at);
-        if (at != dragStart_) {
-            update();
-            const QRect bounds = ComputeDragBounds(at.x(), at.y());
-            SetFrameBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    switch (panel_->Gesture()) {
+    case PanelGesture::FrameMove:
+    case PanelGesture::FrameResize:
+        // A quick click never moves anything.
+        if (quickClick)
+            dragStart_ = at;
+        if (event->button() == Qt::LeftButton) {
+            FinishDrag(event->button(), event->modifiers(), at);
+            break;
         }
-        DrawDragOutline(false, 0, 0);
-        TakeFocus();
-        dragging_ = false;
-        SetScreenCursor(ScreenCursor::Default);
-        ReleaseCapture();
-        panel_->FrameMouseUp(event->button(), event->modifiers(), at.x() + x(), at.y() + y());
-    } else {
+        [[fallthrough]];
+    case PanelGesture::Idle:
+    case PanelGesture::RubberBand:
+    case PanelGesture::Creating:
+    case PanelGesture::Nudge:
         ReleaseCapture();
         ForwardMouse(false, event->button(), at);
+        break;
     }
     update();
 }
@@ -465,53 +511,69 @@ void TGHandle::mouseReleaseEvent(QMouseEvent *event)
 void TGHandle::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    suppressDrag_ = true;
     const QPoint at = event->position().toPoint();
-    panel_->FrameDblClick(at.x() + x(), at.y() + y());
+    const bool tookTheMenu = panel_->FrameDblClick(at.x() + x(), at.y() + y());
     // The second press of a double-click is still a press.
     PressAt(event->button(), event->modifiers(), at);
+    if (tookTheMenu)
+        CancelDrag();
+}
+
+void TGHandle::NudgeBy(int key, Qt::KeyboardModifiers shift)
+{
+    GdiRect &r = nudgeRect_;
+    const int panelWidth = panel_->width(), panelHeight = panel_->height();
+    if ((shift & Qt::ShiftModifier) && SelectedObjects().size() == 1) {
+        if (key == Qt::Key_Left && r.right - r.left + 1 > 10)
+            --r.right;
+        else if (key == Qt::Key_Up && r.bottom - r.top + 1 > 10)
+            --r.bottom;
+        else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth)
+            ++r.right;
+        else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight)
+            ++r.bottom;
+    } else {
+        if (key == Qt::Key_Left && r.left > 0) {
+            --r.left;
+            --r.right;
+        } else if (key == Qt::Key_Up && r.top > 0) {
+            --r.top;
+            --r.bottom;
+        } else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth) {
+            ++r.left;
+            ++r.right;
+        } else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight) {
+            ++r.top;
+            ++r.bottom;
+        }
+    }
 }
 
 void TGHandle::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (nudging_)
-        panel_->DrawDragFrame(nudgeRect_);
-    if (IsArrow(key) && !nudging_) {
-        nudging_ = true;
-        nudgeRect_ = {x() + 2, y() + 2, x() + width() - 3, y() + height() - 3};
-    }
-    GdiRect &r = nudgeRect_;
-    if (IsArrow(key)) {
-        const int panelWidth = panel_->width(), panelHeight = panel_->height();
-        if ((event->modifiers() & Qt::ShiftModifier) && SelectedObjects().size() == 1) {
-            if (key == Qt::Key_Left && r.right - r.left + 1 > 10)
-                --r.right;
-            else if (key == Qt::Key_Up && r.bottom - r.top + 1 > 10)
-                --r.bottom;
-            else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth)
-                ++r.right;
-            else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight)
-                ++r.bottom;
-        } else {
-            if (key == Qt::Key_Left && r.left > 0) {
-                --r.left;
-                --r.right;
-            } else if (key == Qt::Key_Up && r.top > 0) {
-                --r.top;
-                --r.bottom;
-            } else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth) {
-                ++r.left;
-                ++r.right;
-            } else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight) {
-                ++r.top;
-                ++r.bottom;
-            }
+    switch (panel_->Gesture()) {
+    case PanelGesture::Idle:
+        if (IsArrow(key)) {
+            panel_->BeginGesture(PanelGesture::Nudge);
+            nudgeRect_ = {x() + 2, y() + 2, x() + width() - 3, y() + height() - 3};
+            NudgeBy(key, event->modifiers());
         }
+        break;
+    case PanelGesture::Nudge:
+        panel_->DrawDragFrame(nudgeRect_);
+        NudgeBy(key, event->modifiers());
+        break;
+    case PanelGesture::RubberBand:
+    case PanelGesture::Creating:
+    case PanelGesture::FrameMove:
+    case PanelGesture::FrameResize:
+        // The mouse has the selection; the key only goes on to the panel.
+        break;
     }
     panel_->FrameKeyDown(event);
-    if (nudging_)
-        panel_->DrawDragFrame(r);
+    if (Nudging())
+        panel_->DrawDragFrame(nudgeRect_);
     event->accept();
 }
 
@@ -519,19 +581,29 @@ void TGHandle::keyReleaseEvent(QKeyEvent *event)
 {
     event->accept();
     // A held key repeats its presses only; the move is applied when it is let go.
-    if (event->isAutoRepeat() || !nudging_)
+    if (event->isAutoRepeat())
         return;
-    nudging_ = false;
-    SetFrameBounds(nudgeRect_.left - 2, nudgeRect_.top - 2, nudgeRect_.right - nudgeRect_.left + 5,
-                   nudgeRect_.bottom - nudgeRect_.top + 5);
-    update();
-    panel_->RepaintAll();
+    switch (panel_->Gesture()) {
+    case PanelGesture::Nudge:
+        panel_->EndGesture();
+        SetFrameBounds(nudgeRect_.left - 2, nudgeRect_.top - 2, nudgeRect_.right - nudgeRect_.left + 5,
+                       nudgeRect_.bottom - nudgeRect_.top + 5);
+        update();
+        panel_->RepaintAll();
+        break;
+    case PanelGesture::Idle:
+    case PanelGesture::RubberBand:
+    case PanelGesture::Creating:
+    case PanelGesture::FrameMove:
+    case PanelGesture::FrameResize:
+        break;
+    }
 }
 
 void TGHandle::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (!dragging_)
+    if (!Dragging())
         SetScreenCursor(panel_->Pointing() ? ScreenCursor::Default : ScreenCursor::Drag);
 }
 

@@ -14,6 +14,12 @@ class QMenu;
 class TGBasePanel;
 class TGGraphicControl;
 
+// Where a drag on the frame grabs it: the body moves the selection, a corner or an edge
+// midpoint resizes a single selected object.
+enum class GrabZone {
+    Move, TopLeft, TopRight, BottomLeft, BottomRight, Top, Left, Bottom, Right
+};
+
 // The selection frame: a transparent child of the panel, kept on top, that holds the
 // ordered selection, covers its bounding box and turns drags and arrow keys into moves and
 // resizes of the selected objects.
@@ -54,10 +60,11 @@ public:
     int SnapX(int value) const { return (value / effectiveX_) * effectiveX_; }
     int SnapY(int value) const { return (value / effectiveY_) * effectiveY_; }
 
-    void SetSuppressDrag(bool suppress) { suppressDrag_ = suppress; }
-    bool Dragging() const { return dragging_; }
-    int GrabZone() const { return grabZone_; }
-    bool Nudging() const { return nudging_; }
+    // The frame's gestures, held by the panel as its current one.
+    bool Dragging() const;
+    bool Nudging() const;
+    // Ends a move or resize without applying it, as a double-click that opened a menu does.
+    void CancelDrag();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,7 +85,12 @@ private:
     void ReleaseCapture();
     QPoint ClampToPanel(QPoint framePoint) const;
     void DrawDragOutline(bool draw, int x, int y);
-    int ZoneAt(int x, int y) const;
+    // Also shows the zone's resize cursor.
+    GrabZone ZoneAt(int x, int y) const;
+    void Hover(QPoint at);
+    void StartDrag(QPoint at);
+    void FinishDrag(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
+    void NudgeBy(int key, Qt::KeyboardModifiers shift);
     void ForwardMouse(bool press, Qt::MouseButton button, QPoint framePoint);
     void PressAt(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
 
@@ -86,9 +98,8 @@ private:
     QMenu *panelMenu_ = nullptr;
     std::uint32_t mouseDownTick_ = 0;
     QPoint dragStart_;
-    int grabZone_ = 0;
-    bool dragging_ = false;
-    bool nudging_ = false;
+    // Under the mouse while idle; the one the drag started from while dragging.
+    GrabZone grabZone_ = GrabZone::Move;
     GdiRect nudgeRect_;  // panel pixels moved or resized by the arrow keys
     std::array<int, 4> outline_{};  // left, top, width, height drawn last; all zero = none
     TColor color_ = clBlack;
@@ -98,5 +109,4 @@ private:
     int effectiveX_ = 1;
     int effectiveY_ = 1;
     QList<QPointer<TGGraphicControl>> selected_;
-    bool suppressDrag_ = false;
 };

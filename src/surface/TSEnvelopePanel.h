@@ -54,7 +54,8 @@ public:
 
     // The design and the envelope fields as a document file, geometry at 100 %. Errors are
     // StreamError; a failed save leaves the file as it was, a failed load leaves the
-    // objects read so far on the panel. Loading a file that does not exist changes nothing.
+    // objects read so far on the panel (none when memory ran out). Loading a file that does
+    // not exist changes nothing.
     // Objects read are named "Component" with the first free number, whatever they were.
     void SaveToFile(const QString &fileName);
     void LoadFromFile(const QString &fileName);

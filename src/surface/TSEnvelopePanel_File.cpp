@@ -4,11 +4,13 @@
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/EnvelopeSize.h"
 #include "surface/stream/StreamClasses.h"
+#include "surface/stream/StreamError.h"
 #include "surface/stream/StreamFile.h"
 #include "surface/stream/ValueReader.h"
 
 #include <QFileInfo>
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -48,17 +50,26 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
         return;
-    const QByteArray bytes = ReadStreamFile(fileName);
-    ValueReader values(bytes);
     EnvelopeSize size;
-    {
+    try {
+        const QByteArray bytes = ReadStreamFile(fileName);
+        ValueReader values(bytes);
         // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
-        const OnScopeExit zoom([this]() { ApplyZoomToObjects(); });
+        // One repaint of the panel afterwards, instead of one region more for every object
+        // shown and moved.
+        setUpdatesEnabled(false);
+        const OnScopeExit zoom([this]() {
+            ApplyZoomToObjects();
+            setUpdatesEnabled(true);
+        });
+        const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
+    } catch (const std::bad_alloc &) {
+        throw StreamError::OutOfMemory();
     }
     envelope_ = size;
 }

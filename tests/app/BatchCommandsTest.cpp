@@ -1,7 +1,11 @@
 #include "StampwellTest.h"
 
+#include "surface/stream/StoredNames.h"
+#include "surface/stream/ValueReader.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,3 +163,155 @@ TEST_F(BatchCommandsTest, AnUnreadableFileGivesTheOpenMessageAndTheReadersReason
     EXPECT_EQ(resave.status, 1);
     EXPECT_FALSE(QFile::exists(DataPath("out.SW")));
 }
+
+TEST_F(BatchCommandsTest, ScriptsLeaveTheClipboardOfAProgramOnTheSameDataFolderAlone)
+{
+    const QString clipboard = DataPath("Clipbrd.tmp");
+    const QByteArray copied = Bytes(Fixture("line-no10.SW"));
+    QFile file(clipboard);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(copied);
+    file.close();
+    EXPECT_EQ(Stampwell({"--dump", Fixture("shapes-c4.SW")}).status, 0);
+    EXPECT_EQ(Stampwell({"--resave", Fixture("shapes-c4.SW"), DataPath("out.SW")}).status, 0);
+    EXPECT_EQ(Bytes(clipboard), copied);
+}
+
+namespace {
+
+// Every sample document: the shipped examples and the test documents.
+QStringList SampleDocuments()
+{
+    QStringList paths;
+    for (const QString &folder : {QStringLiteral(STAMPWELL_SOURCE_DIR "/examples"),
+                                  QStringLiteral(STAMPWELL_TEST_DATA "/documents")}) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList({QStringLiteral("*.SW")}, QDir::Files, QDir::Name))
+            paths << dir.filePath(name);
+    }
+    return paths;
+}
+
+// Where a record's value shows in the object's JSON: its dotted path, with a contained
+// object's lines and picture shown as the contained object itself.
+QJsonValue DumpedValue(const QJsonObject &object, const QString &recordName)
+{
+    QStringList path = recordName.split(QLatin1Char('.'));
+    if (path.size() > 1 && (path.last() == QLatin1String("Strings") || path.last() == QLatin1String("Data")))
+        path.removeLast();
+    QJsonValue value = object;
+    for (const QString &part : path)
+        value = value.toObject().value(part);
+    return value;
+}
+
+// The record's value, read off the stream, against its JSON; empty when they agree.
+std::string Disagreement(ValueReader &values, const QJsonValue &dumped)
+{
+    const auto differ = [&](const QString &stored) {
+        return "stored " + stored.toStdString() + ", dumped "
+             + QJsonDocument(QJsonArray{dumped}).toJson(QJsonDocument::Compact).toStdString();
+    };
+    switch (values.PeekTag()) {
+    case ValueTag::Int8:
+    case ValueTag::Int16:
+    case ValueTag::Int32: {
+        // Colours show as their unsigned 0x00BBGGRR value.
+        const std::int32_t stored = values.ReadInteger();
+        return dumped.isDouble() && quint32(dumped.toInteger()) == quint32(stored) ? "" : differ(QString::number(stored));
+    }
+    case ValueTag::True:
+    case ValueTag::False: {
+        const bool stored = values.ReadTag() == ValueTag::True;
+        return dumped.isBool() && dumped.toBool() == stored ? "" : differ(stored ? "True" : "False");
+    }
+    case ValueTag::Identifier: {
+        const QString stored = values.ReadIdentifier();
+        if (dumped.isDouble())
+            return ColorFromStoredName(stored) == TColor(dumped.toInteger()) ? "" : differ(stored);
+        return dumped.toString() == stored ? "" : differ(stored);
+    }
+    case ValueTag::String:
+    case ValueTag::LongString: {
+        const QString stored = values.ReadString();
+        return dumped.isString() && dumped.toString() == stored ? "" : differ(stored);
+    }
+    case ValueTag::Set: {
+        const QStringList stored = values.ReadSet();
+        return dumped.toArray() == QJsonArray::fromStringList(stored) ? "" : differ(stored.join(' '));
+    }
+    case ValueTag::List: {
+        QStringList stored;
+        values.ReadListStart();
+        while (!values.EndOfList())
+            stored << values.ReadString();
+        values.ReadListEnd();
+        return dumped.toArray() == QJsonArray::fromStringList(stored) ? "" : differ(stored.join('|'));
+    }
+    case ValueTag::Binary: {
+        ValueReader block(values.ReadBinary());
+        const QString graphicClass = block.ReadShortString();
+        return dumped.toObject().value("Class").toString() == graphicClass ? "" : differ(graphicClass);
+    }
+    default: values.SkipValue(); return "a value of a type documents do not hold";
+    }
+}
+
+class DumpAgreesWithTheWriterTest : public BatchCommandsTest, public ::testing::WithParamInterface<QString> {};
+
+// The JSON and the file cannot drift apart: every record the writer emits for a document
+// shows in --dump with the same value, as does the envelope list.
+TEST_P(DumpAgreesWithTheWriterTest, EveryWrittenRecordShowsWithItsValue)
+{
+    if (Bytes(GetParam()).contains(QByteArrayLiteral("\x09TTestKind")))
+        GTEST_SKIP() << "holds the stream's test kind, which only the stream tests register";
+    const QString resaved = DataPath(QStringLiteral("resaved.SW"));
+    const ProgramRun resave = Stampwell({"--resave", GetParam(), resaved});
+    ASSERT_EQ(resave.status, 0) << resave.err.toStdString();
+    const QByteArray written = Bytes(resaved);
+    EXPECT_EQ(written, Bytes(GetParam()));
+    const ProgramRun dump = Stampwell({"--dump", GetParam()});
+    ASSERT_EQ(dump.status, 0) << dump.err.toStdString();
+    QJsonParseError parsed;
+    const QJsonObject document = QJsonDocument::fromJson(dump.out, &parsed).object();
+    ASSERT_EQ(parsed.error, QJsonParseError::NoError) << parsed.errorString().toStdString();
+    const QJsonArray objects = document["objects"].toArray();
+
+    ValueReader values(written);
+    values.ReadListStart();
+    qsizetype index = 0;
+    while (!values.EndOfList()) {
+        ASSERT_LT(index, objects.size());
+        const QJsonObject object = objects[index].toObject();
+        values.ReadRaw(4);
+        EXPECT_EQ(object["Class"].toString(), values.ReadShortString());
+        values.ReadShortString();
+        while (!values.EndOfList()) {
+            const QString record = values.ReadShortString();
+            const QJsonValue dumped = DumpedValue(object, record);
+            EXPECT_FALSE(dumped.isUndefined()) << "object " << index << ": " << record.toStdString();
+            EXPECT_EQ(Disagreement(values, dumped), "") << "object " << index << ": " << record.toStdString();
+        }
+        values.ReadListEnd();
+        values.ReadListEnd();
+        ++index;
+    }
+    values.ReadListEnd();
+    EXPECT_EQ(index, objects.size());
+
+    const QJsonObject envelope = document["envelope"].toObject();
+    values.ReadListStart();
+    // The sides show as the shortest decimals of their single-precision values.
+    EXPECT_EQ(float(envelope["ShortSideInches"].toDouble()), values.ReadSingle());
+    EXPECT_EQ(float(envelope["LongSideInches"].toDouble()), values.ReadSingle());
+    EXPECT_EQ(envelope["PaperSizeCode"].toInt(), values.ReadInteger());
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, DumpAgreesWithTheWriterTest, ::testing::ValuesIn(SampleDocuments()),
+                         [](const ::testing::TestParamInfo<QString> &info) {
+                             const QFileInfo file(info.param);
+                             QString name = file.dir().dirName() + '_' + file.completeBaseName();
+                             return name.replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
+                         });
+
+}  // namespace

@@ -118,6 +118,73 @@ TEST_F(PlacementTest, AtNinetySixPixelsPerInchTheSectionHasNoNumber)
     EXPECT_EQ(Stored("TMainForm_Placement120"), QList<int>({1, 1, 601, 401, -1}));
 }
 
+struct HostileSection {
+    const char *name;
+    QByteArray keys;
+};
+
+void PrintTo(const HostileSection &section, std::ostream *out)
+{
+    *out << section.name;
+}
+
+class HostilePlacementTest : public PlacementTest, public ::testing::WithParamInterface<HostileSection> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, HostilePlacementTest,
+    ::testing::Values(
+        HostileSection{"ZeroWidth", "Left=200\nTop=100\nRight=200\nBottom=500\n"},
+        HostileSection{"ZeroHeight", "Left=100\nTop=300\nRight=700\nBottom=300\n"},
+        HostileSection{"Inverted", "Left=700\nTop=500\nRight=100\nBottom=50\n"},
+        HostileSection{"OutermostIntegers", "Left=-2147483648\nTop=-2147483648\nRight=2147483647\nBottom=2147483647\n"},
+        HostileSection{"OutermostIntegersInverted", "Left=2147483647\nTop=2147483647\nRight=-2147483648\nBottom=-2147483648\n"},
+        HostileSection{"NearTheUpperLimit", "Left=2147483000\nTop=2147483000\nRight=2147483600\nBottom=2147483400\n"},
+        HostileSection{"BelowTheMinimumSize", "Left=100\nTop=100\nRight=102\nBottom=101\n"},
+        HostileSection{"LeftOfEveryScreen", "Left=-3000\nTop=100\nRight=-2400\nBottom=500\n"},
+        HostileSection{"AboveEveryScreen", "Left=100\nTop=-3000\nRight=700\nBottom=-2600\n"},
+        HostileSection{"Garbage", "Left=x1\nTop=0x\nRight=--5\nBottom=\xff\xfe\n"},
+        HostileSection{"GarbageAroundANumber", "Left=abc\nTop=12junk\nRight=\nBottom=-7\n"},
+        HostileSection{"InvertedAndMaximised", "Left=600\nTop=600\nRight=0\nBottom=1\nMaximized=1\n"}),
+    [](const ::testing::TestParamInfo<HostileSection> &info) { return std::string(info.param.name); });
+
+// Whatever the section holds, the window comes up on the screen, centred, and what is
+// stored afterwards brings it back to the same place.
+TEST_P(HostilePlacementTest, TheWindowIsCentredOnTheScreenAndASoundPlacementIsStored)
+{
+    WriteSettingsFile("[TMainForm_Placement]\n" + GetParam().keys);
+    Start();
+    ASSERT_TRUE(form_->isVisible());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const bool maximized = GetParam().keys.contains("Maximized=1");
+    EXPECT_EQ(form_->isMaximized(), maximized);
+    const QRect normal = maximized ? form_->normalGeometry() : form_->geometry();
+    EXPECT_TRUE(screen.contains(normal)) << normal.x() << "," << normal.y() << " " << normal.width() << "x" << normal.height();
+    EXPECT_GE(normal.width(), form_->minimumSizeHint().width());
+    EXPECT_GE(normal.height(), form_->minimumSizeHint().height());
+    if (!maximized) {
+        const QRect frame = form_->frameGeometry();
+        EXPECT_EQ(frame.left(), (screen.width() - frame.width()) / 2);
+        EXPECT_EQ(frame.top(), (screen.height() - frame.height()) / 2);
+    }
+    const QList<int> stored = Stored("TMainForm_Placement");
+    EXPECT_EQ(stored, Corners(normal, maximized));
+
+    form_->close();
+    delete form_;
+    form_ = nullptr;
+    Start();
+    EXPECT_EQ(maximized ? form_->normalGeometry() : form_->geometry(), normal);
+    EXPECT_EQ(Stored("TMainForm_Placement"), stored);
+}
+
+TEST_F(PlacementTest, ARectangleHangingPartlyOffTheScreenIsKept)
+{
+    WriteSettingsFile("[TMainForm_Placement]\nLeft=-300\nTop=-100\nRight=400\nBottom=400\n");
+    Start();
+    EXPECT_EQ(form_->size(), QSize(700, 500));
+    EXPECT_EQ(Stored("TMainForm_Placement"), QList<int>({-300, -100, 400, 400, 0}));
+}
+
 // ctest runs this suite once more on a 120-pixels-per-inch screen.
 class PlacementAt120PixelsPerInch : public PlacementTest {
 protected:

@@ -6,12 +6,13 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include "CupsServers.h"
+#include "SmallTmpfs.h"
 #include "StampwellTest.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -166,28 +167,38 @@ TEST_F(PreferencesTest, StartUpWithAPrinterLoadsThePreferencesAndTheMargins)
     EXPECT_EQ(metrics.PaperHeightPx, int(11.0 * ppi));
 }
 
-TEST_F(PreferencesTest, StartUpWithoutAPrinterDoesNoneOfItAndSaysNothing)
+TEST_F(PreferencesTest, StartUpWithoutAPrinterReadsOnlyTheWarningAndTheHintsAndSaysNothing)
 {
+    WriteSettingsFile("[Warn]\nPaperSize=0\n[Hints]\nOn=0\n");
     const MessageBoxAnswerer answerer;
     StartWithServer(CupsServer::NoDefault);
     EXPECT_FALSE(form_->PrinterAvailable);
     EXPECT_EQ(form_->PrintEngine, nullptr);
     EXPECT_FALSE(TMainForm::HintsOn);
     EXPECT_FALSE(form_->Action("mnuShowHint")->isChecked());
+    EXPECT_FALSE(form_->Action("mnuWarnifEnvelopeSizeNotSupported")->isChecked());
     EXPECT_EQ(form_->EnvelopePanel()->PrinterMetrics.PaperWidthPx, 0);
     EXPECT_FALSE(form_->CheckSupportNewPaperSize());
     EXPECT_TRUE(answerer.Texts().isEmpty());
     EXPECT_EQ(Stored("Envelope Printer", "Printer"), "<missing>");
 }
 
-TEST_F(PreferencesTest, SavingWithoutAPrinterLeavesTheFileByteIdentical)
+// Without a printer the hints and the warning are still the user's to choose, and kept.
+TEST_F(PreferencesTest, WithoutAPrinterHintsAndWarningSurviveARestartAndThePrinterPartStaysAsItWas)
 {
-    WriteSettingsFile("[Envelope Feed]\nOrientation=0\n[Hints]\nOn=1\n");
+    WriteSettingsFile("[Envelope Feed]\nOrientation=0\n[Envelope Printer]\nPrinter=Gone\n[Hints]\nOn=1\n");
     StartWithServer(CupsServer::Empty);
-    const QByteArray before = SettingsBytes();
+    ASSERT_TRUE(TMainForm::HintsOn);
     ToggleShowHints();
-    form_->SavePreferences();
-    EXPECT_EQ(SettingsBytes(), before);
+    form_->Action("mnuWarnifEnvelopeSizeNotSupported")->trigger();
+    delete form_;
+    form_ = nullptr;
+    TMainForm::HintsOn = true;
+    Start();
+    EXPECT_FALSE(TMainForm::HintsOn);
+    EXPECT_FALSE(form_->Action("mnuWarnifEnvelopeSizeNotSupported")->isChecked());
+    EXPECT_EQ(Stored("Envelope Feed", "Orientation"), "0");
+    EXPECT_EQ(Stored("Envelope Printer", "Printer"), "Gone");
 }
 
 TEST_F(PreferencesTest, ANameOnPortEntrySelectsThePrinterByNameAndTheNextSaveWritesTheFullEntry)
@@ -287,36 +298,95 @@ TEST_F(PreferencesTest, ASettingsFileThatCannotBeWrittenIsReportedOncePerSave)
     ASSERT_TRUE(QDir(home_.path()).mkdir("SW.ini"));
     const MessageBoxAnswerer answerer;
     Start();
-    const QString message = "Unable to write to " + SettingsPath();
+    const QString message = "Unable to write to " + SettingsPath() + ": Is a directory";
     EXPECT_EQ(answerer.Texts(), QStringList({message}));
     ToggleShowHints();
     Settle();
     EXPECT_EQ(answerer.Texts(), QStringList({message, message}));
 }
 
+TEST_F(PreferencesTest, AFullDataFolderKeepsTheSettingsAndTellsTheUserWhy)
+{
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
+    const QString settings = tmpfs->FilePath("SW.ini");
+    const QByteArray earlier = "[Hints]\nOn=1\n\n[Recent]\nFile1=/home/me/party.SW\n";
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    tmpfs->Fill();
+    const QStringList entries = QDir(tmpfs->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    qputenv("STAMPWELL_HOME", tmpfs->Path().toLocal8Bit());
+
+    const MessageBoxAnswerer answerer;
+    Start();
+    ToggleShowHints();
+    Settle();
+    // Once for the window's placement at the start, once for the command.
+    const QString message = "Unable to write to " + settings + ": No space left on device";
+    EXPECT_EQ(answerer.Texts(), QStringList({message, message}));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(tmpfs->Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
 // Receives the addresses the program hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
+// A desktop launcher of our own on PATH, which notes what it was asked to open.
+class FakeLauncher {
 public:
-    QList<QUrl> urls;
-    Q_INVOKABLE void Open(const QUrl &url) { urls << url; }
+    explicit FakeLauncher(int exitCode) : path_(qgetenv("PATH"))
+    {
+        QFile script(folder_.filePath("xdg-open"));
+        script.open(QIODevice::WriteOnly);
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n")
+                         .arg(Log(), QString::number(exitCode))
+                         .toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", folder_.path().toUtf8() + ":" + path_);
+    }
+    ~FakeLauncher() { qputenv("PATH", path_); }
+
+    QString Log() const { return folder_.filePath("opened"); }
+    QStringList Opened() const
+    {
+        QFile log(Log());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
+                                             : QStringList();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_;
 };
 
 TEST_F(PreferencesTest, TheWebsiteCommandOpensTheAddressFromTheSettings)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "Open");
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    const FakeLauncher launcher(0);
     WriteSettingsFile("[Online]\nWebsite=https://example.org/envelopes\n");
     Start();
     form_->Action("mnuVisit")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return launcher.Opened().size() == 1; }));
     WriteSettingsFile("[Online]\nWebsite=file:///etc/passwd\n");
     form_->Action("mnuVisit")->trigger();
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(catcher.urls, QList<QUrl>({QUrl("https://example.org/envelopes"), QUrl("https://stampwell.org/")}));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return launcher.Opened().size() == 2; }));
+    EXPECT_EQ(launcher.Opened(), QStringList({"https://example.org/envelopes", "https://stampwell.org/"}));
+}
+
+// With no browser the launcher fails after it started; the user is told, with the address.
+TEST_F(PreferencesTest, WhenNoBrowserOpensTheUserGetsTheAddressToCopy)
+{
+    const FakeLauncher launcher(3);
+    const MessageBoxAnswerer answerer;
+    WriteSettingsFile("[Online]\nWebsite=https://example.org/envelopes\n");
+    Start();
+    form_->Action("mnuVisit")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !answerer.Texts().isEmpty(); }));
+    EXPECT_TRUE(answerer.Texts().first().contains("https://example.org/envelopes"));
 }
 
 }  // namespace
 
-#include "PreferencesTest.moc"

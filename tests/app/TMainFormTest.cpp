@@ -6,6 +6,7 @@
 
 #include "app/TMainForm.h"
 #include "app/TSplashform.h"
+#include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
@@ -318,12 +319,12 @@ TEST_F(MainFormTest, WhatsThisShowsTheControlsTextInThePalePopup)
 TEST_F(MainFormTest, ShowHintsSwitchesToolTips)
 {
     QAction *hints = form_->Action("mnuShowHint");
-    EXPECT_FALSE(hints->isChecked());
-    EXPECT_FALSE(TMainForm::HintsOn);
-    hints->trigger();
+    EXPECT_TRUE(hints->isChecked());
     EXPECT_TRUE(TMainForm::HintsOn);
     hints->trigger();
     EXPECT_FALSE(TMainForm::HintsOn);
+    hints->trigger();
+    EXPECT_TRUE(TMainForm::HintsOn);
     EXPECT_EQ(form_->ToolButton("DrawHLinebutton")->toolTip(), "Horizontal line tool");
     EXPECT_EQ(form_->ToolButton("ShowPrinterMarginsButton")->toolTip(),
               "Show current printer 's \"unprintable' \nareas (shown as red dotted line)");
@@ -336,4 +337,76 @@ TEST_F(MainFormTest, ActivatingAgainDoesNotRepeatTheStartUp)
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(form_, &activation);
     EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 1.0f);
+}
+
+// Closing the main window ends the program: the help window closes with it and does not
+// keep the process alive.
+TEST_F(MainFormTest, ClosingTheWindowClosesTheHelpWindowAndEndsTheProgram)
+{
+    ShowHelpContents();
+    ASSERT_TRUE(HelpWindow::Instance()->isVisible());
+    form_->close();
+    Settle();
+    EXPECT_FALSE(HelpWindow::Instance()->isVisible());
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && window->testAttribute(Qt::WA_QuitOnClose))
+            << window->metaObject()->className();
+}
+
+TEST_F(MainFormTest, F1InTheMainWindowOpensTheHelpContents)
+{
+    KeyClick(Qt::Key_F1);
+    HelpWindow *help = HelpWindow::Instance();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->Source().fileName(), "index.html");
+    help->close();
+    Settle();
+}
+
+TEST_F(MainFormTest, ANarrowWindowKeepsEveryToolInReachAndShowsNoScrollBarsWithoutAnEnvelope)
+{
+    form_->resize(200, 300);
+    Settle();
+    for (QAbstractButton *button : form_->Toolbar()->findChildren<QAbstractButton *>())
+        EXPECT_LE(button->mapTo(form_, QPoint(button->width(), 0)).x(), form_->width()) << button->objectName().toStdString();
+    EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
+    // The 6 3/4 envelope fits beside the tool bar at 60 %.
+    CreateEnvelope(form_, {}, {}, 15);
+    EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
+    for (int step = 0; step < 8; ++step)
+        form_->ZoomIn();
+    Settle();
+    EXPECT_TRUE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form_->ScrollBox()->verticalScrollBar()->isVisible());
+}
+
+// A disabled tool draws at a third of its strength, so it reads as disabled at a glance.
+TEST_F(MainFormTest, DisabledToolButtonsAreFaded)
+{
+    auto strongest = [](const QImage &image) {
+        int alpha = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                alpha = std::max(alpha, qAlpha(image.pixel(x, y)));
+        return alpha;
+    };
+    QAbstractButton *line = form_->ToolButton("DrawHLinebutton");
+    ASSERT_FALSE(line->isEnabled());
+    const QImage disabled = line->icon().pixmap(QSize(22, 22), QIcon::Disabled).toImage();
+    const QImage normal = line->icon().pixmap(QSize(22, 22), QIcon::Normal).toImage();
+    EXPECT_LT(strongest(disabled), strongest(normal) / 2);
+}
+
+TEST_F(MainFormTest, TheAboutLogoShowsTheWholeName)
+{
+    const QImage logo = StampwellLogo(QSize(160, 50)).toImage();
+    int rightmost = -1;
+    for (int x = 0; x < logo.width(); ++x)
+        for (int y = 0; y < logo.height(); ++y)
+            if (qAlpha(logo.pixel(x, y)) > 0)
+                rightmost = x;
+    // The name is drawn beside the picture and ends before the edge, so nothing of it is cut.
+    EXPECT_GT(rightmost, 120);
+    EXPECT_LT(rightmost, 158);
 }

@@ -25,6 +25,17 @@ inline QStringList Ticked(const QMenu *menu)
     return on;
 }
 
+// The object's menu as a right press shows it (built when it first shows, ticked by the
+// object's state), closed again to be read or to have its items triggered.
+inline QMenu *ShownObjectMenu(TGGraphicControl *object)
+{
+    object->PopupObjectMenu(object->mapToGlobal(QPoint(2, 2)));
+    QMenu *menu = object->ObjectMenu();
+    if (menu)
+        menu->close();
+    return menu;
+}
+
 // Opens the object's menu over the object and goes down the captions as a user does.
 inline void ChooseFromMenu(TGGraphicControl *object, const QStringList &path)
 {

@@ -300,7 +300,7 @@ TEST_F(PictureTest, TurningStretchOffIsAChangeToTheDocument)
 TEST_F(PictureTest, TheMenuAddsLoadingAndTheTwoSizeChoices)
 {
     TEImage *image = AddImage();
-    const QStringList captions = MenuCaptions(image->ObjectMenu());
+    const QStringList captions = MenuCaptions(ShownObjectMenu(image));
     EXPECT_EQ(captions.mid(captions.indexOf("Center Horizontally") + 1),
               (QStringList{"-", "Load Image From Disk", "-", "Stretch to Fit", "AutoSize"}));
     image->PopupObjectMenu(image->mapToGlobal(QPoint(2, 2)));

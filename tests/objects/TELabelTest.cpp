@@ -35,12 +35,14 @@ protected:
 class TrimmedLabel : public TGBaseLabel {
 public:
     QString ClassName() const override { return QStringLiteral("TTrimmedLabel"); }
-    void ObjectLoaded() override
+
+protected:
+    void BuildObjectMenu(QMenu &menu) override
     {
-        TGBaseLabel::ObjectLoaded();
-        for (QAction *item : ObjectMenu()->actions())
+        TGBaseLabel::BuildObjectMenu(menu);
+        for (QAction *item : menu.actions())
             if (item->text() == "Font" || item->text() == "Alignment" || item->data().toInt() == 1000) {
-                ObjectMenu()->removeAction(item);
+                menu.removeAction(item);
                 delete item->menu();
             }
     }
@@ -63,14 +65,14 @@ TEST_F(TextObjectTest, MenuAddsTheTextCommandsAfterTheCommonOnes)
                              "Unselectable", "-", "Center Vertically", "Center Horizontally"};
     const QStringList text{"-", "Font", "3D Effects", "Alignment", "Transparent", "Background Color", "Border",
                            "-", "Text", "-", "Rotation"};
-    EXPECT_EQ(MenuCaptions(label->ObjectMenu()), common + text);
+    EXPECT_EQ(MenuCaptions(ShownObjectMenu(label)), common + text);
     EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
     EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Rotation")->menu()),
               (QStringList{"No Rotation", "90 Degrees", "180 Degrees", "270 Degrees"}));
     EXPECT_EQ(Item(label->ObjectMenu(), "Text")->data().toInt(), 1000);
 
     TGPLabel *sample = AddLabel<TGPLabel>(20, 100);
-    EXPECT_EQ(MenuCaptions(sample->ObjectMenu()), MenuCaptions(label->ObjectMenu()));
+    EXPECT_EQ(MenuCaptions(ShownObjectMenu(sample)), MenuCaptions(label->ObjectMenu()));
 }
 
 TEST_F(TextObjectTest, KindsBuiltOnTheTextMayDropItemsAndKeepTheirTicks)

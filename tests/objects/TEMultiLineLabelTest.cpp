@@ -34,7 +34,7 @@ TEST_F(MultiLineObjectTest, MenuAddsFontAlignmentTextAndWordWrap)
     const QStringList common{"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
                              "Unselectable", "-", "Center Vertically", "Center Horizontally"};
     const QStringList own{"-", "Font", "Alignment", "-", "Text", "Word Wrap"};
-    EXPECT_EQ(MenuCaptions(label->ObjectMenu()), common + own);
+    EXPECT_EQ(MenuCaptions(ShownObjectMenu(label)), common + own);
     EXPECT_EQ(MenuCaptions(Item(label->ObjectMenu(), "Alignment")->menu()), (QStringList{"Left", "Center", "Right"}));
 }
 

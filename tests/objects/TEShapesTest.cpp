@@ -4,6 +4,7 @@
 #include "platform/system/ScreenMetrics.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -330,5 +331,55 @@ TEST_F(ShapeOnPaper, PdfShowsTheOutlineWhereTheImageDoes)
     EXPECT_NEAR(inked.bottom(), 525, 1);
     EXPECT_EQ(QColor(page.pixel(750, 400)), QColor(Qt::red));
 }
+
+// Documents may store any rounding. A corner ellipse larger than the shape draws as the
+// shape's own ellipse, on screen, at 300 dots per inch and in a PDF, and the stored value is
+// kept for saving.
+class StoredRoundingTest : public ShapeOnPaper, public ::testing::WithParamInterface<int> {
+protected:
+    struct Drawn {
+        QImage screen;
+        QImage sheet;
+        QImage pdf;
+    };
+
+    Drawn OpenAndDraw(int percent)
+    {
+        panel_->ClearObjects();
+        panel_->LoadFromFile(QStringLiteral(STAMPWELL_TEST_DATA "/documents/rounding-%1-no10.SW").arg(percent));
+        panel_->resize(460, 160);
+        panel_->ClearSelection();
+        Settle();
+        for (const TGGraphicControl *object : panel_->Objects())
+            EXPECT_EQ(static_cast<const TEShapes *>(object)->RoundPerc(), percent);
+        return {panel_->grab().toImage().convertToFormat(QImage::Format_RGB32), PrintedSheet(5, 2, 300, 0, 0),
+                PrintedPdf(5, 2, 0, 0)};
+    }
+};
+
+TEST_P(StoredRoundingTest, OpensKeepsItsValueAndDrawsItsCornersLimitedByTheShape)
+{
+    const Drawn drawn = OpenAndDraw(GetParam());
+    // The first shape's top-left corner: on the outline when the corners are square, outside
+    // the shape when its corner ellipse spans the whole shape.
+    const int corner = 20 + 1;
+    const int dot = int(std::lround((20 + 1) / P() * 300));
+    if (GetParam() == 0) {
+        EXPECT_TRUE(Dark(drawn.screen.pixel(corner, corner)));
+        EXPECT_TRUE(Dark(drawn.sheet.pixel(dot, dot)));
+        EXPECT_TRUE(Dark(drawn.pdf.pixel(dot, dot)));
+        return;
+    }
+    EXPECT_EQ(drawn.screen.pixel(corner, corner), kSurface);
+    EXPECT_EQ(drawn.sheet.pixel(dot, dot), kWhite);
+    EXPECT_EQ(drawn.pdf.pixel(dot, dot), kWhite);
+    const Drawn whole = OpenAndDraw(100);
+    EXPECT_EQ(drawn.screen, whole.screen);
+    EXPECT_EQ(drawn.sheet, whole.sheet);
+    EXPECT_EQ(drawn.pdf, whole.pdf);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, StoredRoundingTest, ::testing::Values(0, 100, 127, 300, 32767),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Round" + std::to_string(info.param); });
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST_F(SymbolTest, AtAnotherZoomTheGlyphIsMeasuredAtTheZoomedSize)
 TEST_F(SymbolTest, TheMenuIsTheTextMenuWithoutFontAlignmentAndTextAndEndsInTheSelector)
 {
     TESymbol *symbol = AddSymbol();
-    EXPECT_EQ(MenuCaptions(symbol->ObjectMenu()),
+    EXPECT_EQ(MenuCaptions(ShownObjectMenu(symbol)),
               (QStringList{"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
                            "Unselectable", "-", "Center Vertically", "Center Horizontally", "-", "3D Effects",
                            "Transparent", "Background Color", "Border", "-", "Symbol Selector"}));

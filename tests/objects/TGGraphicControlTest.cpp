@@ -1,3 +1,4 @@
+#include "ObjectMenuDriver.h"
 #include "PanelHarness.h"
 #include "TestObject.h"
 
@@ -13,7 +14,7 @@ class ObjectBaseTest : public PanelTest {
 protected:
     QAction *ObjectMenuItem(TGGraphicControl *object, const QString &caption)
     {
-        for (QAction *item : object->ObjectMenu()->actions())
+        for (QAction *item : ShownObjectMenu(object)->actions())
             if (item->text() == caption)
                 return item;
         ADD_FAILURE() << "no item " << caption.toStdString();
@@ -92,7 +93,7 @@ TEST_F(ObjectBaseTest, ObjectMenuHasTheCommonItemsInOrder)
 {
     TestObject *object = AddObject(10, 10, 40, 40);
     QStringList captions;
-    for (QAction *item : object->ObjectMenu()->actions())
+    for (QAction *item : ShownObjectMenu(object)->actions())
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
     EXPECT_EQ(captions, (QStringList{"Bring To Front", "Send To Back", "Cut", "Copy", "Delete", "Clone", "-", "Locked",
                                      "Unselectable", "-", "Center Vertically", "Center Horizontally"}));
@@ -108,6 +109,15 @@ TEST_F(ObjectBaseTest, LockedItemTicksWithTheFlag)
     EXPECT_TRUE(locked->isChecked());
     object->SetLocked(false);
     EXPECT_FALSE(locked->isChecked());
+}
+
+TEST_F(ObjectBaseTest, TheMenuFirstOpenedTicksLockedAsReadFromADocument)
+{
+    TestObject *object = AddObject(10, 10, 40, 40);
+    object->SetLoading(true);
+    object->SetLocked(true);
+    object->SetLoading(false);
+    EXPECT_TRUE(ObjectMenuItem(object, "Locked")->isChecked());
 }
 
 TEST_F(ObjectBaseTest, UnselectableLeavesTheSelectionAtOnce)

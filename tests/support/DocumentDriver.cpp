@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -142,15 +143,17 @@ void TypeLines(QPlainTextEdit *memo, const QString &lines)
     }
 }
 
-void CreateEnvelope(TMainForm *form, const QString &mailing, const QString &returnAddress)
+void CreateEnvelope(TMainForm *form, const QString &mailing, const QString &returnAddress, int sizeIndex)
 {
-    AnswerModals({[mailing, returnAddress](QWidget *dialog) {
+    AnswerModals({[mailing, returnAddress, sizeIndex](QWidget *dialog) {
                       auto *create = qobject_cast<TCreateEnvelope *>(dialog);
                       if (!create) {
                           ADD_FAILURE() << "expected the new-envelope dialog";
                           dialog->close();
                           return;
                       }
+                      if (sizeIndex >= 0)
+                          create->ListOfSizes()->setCurrentRow(sizeIndex);
                       create->ReturnAddress()->selectAll();
                       QTest::keyClick(create->ReturnAddress(), Qt::Key_Delete);
                       TypeLines(create->MailingAddress(), mailing);

@@ -32,8 +32,10 @@ ModalAnswer CancelFileDialog(QString *proposed = nullptr);
 // Types lines into a memo, Enter between them.
 void TypeLines(QPlainTextEdit *memo, const QString &lines);
 // File > New with these addresses typed into the dialog and OK; the message that follows is
-// answered. Both empty makes an envelope without objects.
-void CreateEnvelope(TMainForm *form, const QString &mailing = {}, const QString &returnAddress = {});
+// answered. Both empty makes an envelope without objects. sizeIndex picks a size of the
+// list first.
+void CreateEnvelope(TMainForm *form, const QString &mailing = {}, const QString &returnAddress = {},
+                    int sizeIndex = -1);
 // File > Open on a document that opens, its path typed into the open dialog.
 void OpenDocument(TMainForm *form, const QString &path);
 // A sample document of tests/data/documents copied into a folder under a name of its own.

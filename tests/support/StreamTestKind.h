@@ -7,7 +7,7 @@
 #include "surface/stream/ObjectKindStreams.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/PropertyReader.h"
-#include "surface/stream/PropertyWriter.h"
+#include "surface/stream/PropertySink.h"
 #include "surface/stream/StreamClasses.h"
 
 #include <QStringList>
@@ -48,7 +48,7 @@ private:
     QString className_;
 };
 
-inline void WriteTestKindProperties(PropertyWriter &out, const TGGraphicControl &object)
+inline void WriteTestKindProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &kind = static_cast<const StreamTestKind &>(object);
     out.Enumeration(QStringLiteral("Alignment"), kind.alignment, TAlignment::taLeftJustify);

@@ -247,6 +247,36 @@ TEST_F(FrameTest, NudgingStopsAtTheTopLeftEdge)
     EXPECT_EQ(Bounds(box), QRect(0, 0, 20, 20));
 }
 
+// The mouse and the arrow keys take turns: a gesture in progress keeps the selection until
+// it ends, and a press ends a nudge without applying it.
+TEST_F(FrameTest, ArrowKeysDuringADragDoNotNudge)
+{
+    TestObject *box = AddObject(100, 100, 40, 30);
+    Click(QPoint(110, 110));
+    Press(QPoint(110, 110));
+    Advance(200);
+    Move(QPoint(120, 115));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Release(QPoint(120, 115));
+    EXPECT_EQ(Bounds(box), QRect(110, 105, 40, 30));
+}
+
+TEST_F(FrameTest, APressWhileNudgingDropsTheNudge)
+{
+    TestObject *box = AddObject(100, 100, 40, 30);
+    Click(QPoint(110, 110));
+    QWidget *frame = QApplication::focusWidget();
+    ASSERT_EQ(frame, panel_->Frame());
+    QTest::keyPress(frame, Qt::Key_Right);
+    QTest::keyPress(frame, Qt::Key_Right);
+    Advance(200);
+    Drag(QPoint(110, 110), QPoint(110, 130));
+    QTest::keyRelease(frame, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Bounds(box), QRect(100, 120, 40, 30));
+}
+
 TEST_F(FrameTest, RightClickOverTheSingleObjectOpensItsMenu)
 {
     TestObject *box = AddObject(100, 100, 40, 30);

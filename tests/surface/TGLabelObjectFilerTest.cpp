@@ -3,17 +3,23 @@
 #include "surface/TGBasePanel.h"
 #include "surface/stream/StreamClasses.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/ModalDriver.h"
 #include "support/PanelHarness.h"
+#include "support/SmallTmpfs.h"
 #include "support/StreamBytes.h"
 #include "support/TestObject.h"
+#include "support/WriteFailures.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -47,7 +53,7 @@ protected:
 
     void ChooseFromObjectMenu(TGGraphicControl *object, const QString &caption)
     {
-        for (QAction *item : object->ObjectMenu()->actions())
+        for (QAction *item : ShownObjectMenu(object)->actions())
             if (item->text() == caption) {
                 item->trigger();
                 Settle();
@@ -99,6 +105,24 @@ TEST_F(ClipboardTest, OnlyPastesASecondAfterTheLastOneAddObjects)
     EXPECT_EQ(Objects()[2]->geometry(), QRect(35, 35, 40, 30));
     // The clipboard survives any number of pastes.
     EXPECT_TRUE(QFile::exists(Clipboard()));
+}
+
+TEST_F(ClipboardTest, PastedObjectsStayBelowTheSelectionFrame)
+{
+    TestObject *a = AddObject(20, 20, 40, 30);
+    TestObject *b = AddObject(100, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Click(QPoint(110, 60), Qt::ShiftModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), 4);
+
+    // (50, 45) lies on a and on its pasted copy: the frame takes the press and moves a and b.
+    Drag(QPoint(50, 45), QPoint(80, 85));
+
+    EXPECT_EQ(Selection(), (QList<TGGraphicControl *>{a, b}));
+    EXPECT_EQ(AllBounds(), (QList<QRect>{QRect(50, 60, 40, 30), QRect(130, 90, 40, 30), QRect(35, 35, 40, 30),
+                                         QRect(115, 65, 40, 30)}));
 }
 
 TEST_F(ClipboardTest, ObjectsCopiedAtSixtyPercentKeepTheirScreenSizeWhenPastedAtFull)
@@ -229,6 +253,80 @@ TEST_F(ClipboardTest, PastingWithoutAClipboardDoesNothing)
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Objects().size(), 1);
     EXPECT_EQ(changes_, 0);
+}
+
+// The clipboard file in a data folder on a small file system of its own.
+class FullClipboardTest : public ClipboardTest {
+protected:
+    void SetUp() override
+    {
+        ClipboardTest::SetUp();
+        MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs_);
+        qputenv("STAMPWELL_HOME", tmpfs_->Path().toLocal8Bit());
+        // The panel takes its clipboard's place in the data folder when it is made.
+        delete panel_;
+        panel_ = new TGBasePanel(window_);
+        panel_->setGeometry(10, 10, 400, 300);
+        panel_->LabelChangedEvent = [this]() { ++changes_; };
+        panel_->show();
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        ClipboardTest::TearDown();
+        tmpfs_.reset();
+    }
+
+    QStringList Entries() const
+    {
+        return QDir(tmpfs_->Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    }
+
+    std::unique_ptr<SmallTmpfs> tmpfs_;
+};
+
+TEST_F(FullClipboardTest, CopyingOntoAFullDiskKeepsTheEarlierCopyAndSaysWhy)
+{
+    AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
+    Click(QPoint(30, 30));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const QByteArray copied = FileBytes(Clipboard());
+    ASSERT_FALSE(copied.isEmpty());
+    tmpfs_->Fill();
+    const QStringList entries = Entries();
+
+    QString shown;
+    WhenModalShows([&shown](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        shown = box ? box->text() : QStringLiteral("not a message box");
+        dialog->close();
+    });
+    Click(QPoint(110, 60));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Settle();
+
+    EXPECT_EQ(shown, QStringLiteral("Stream write error: No space left on device"));
+    EXPECT_EQ(FileBytes(Clipboard()), copied);
+    EXPECT_EQ(Entries(), entries);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Objects().size(), 3);
+    EXPECT_EQ(Objects()[2]->geometry(), QRect(35, 35, 40, 30));
+}
+
+TEST(ClipboardFileTest, EveryFailedWriteSyncOrCloseOfTheClipboardKeepsTheEarlierCopy)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("data")));
+    const QString clipboard = home.filePath(QStringLiteral("data/Clipbrd.tmp"));
+    const QString probe = QStringLiteral(STAMPWELL_SAVE_PROBE);
+    ASSERT_EQ(QProcess::execute(probe, {QStringLiteral("clipboard"), QStringLiteral(STAMPWELL_TEST_DATA "/documents/shapes-c4.SW"), clipboard}), 0);
+    EXPECT_GE(ExpectEveryFailedCallKeepsTheTarget(
+                  probe, {QStringLiteral("clipboard"), QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW"), clipboard},
+                  clipboard, QStringLiteral("Stream write error: No space left on device")),
+              3);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "surface/TGHandle.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 
+#include "support/SmallTmpfs.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 #include "support/StreamTestKind.h"
@@ -165,10 +167,43 @@ TEST_F(EnvelopePanelFileTest, AFailedLoadKeepsTheObjectsReadBeforeAndTheEnvelope
     EXPECT_EQ(panel_->Envelope().PaperSizeCode, 35);
 }
 
+// The mouse must still reach the selection frame over everything a read brought, and the
+// drag frames must still show above it, whether the read got through or stopped part-way.
+TEST_F(EnvelopePanelFileTest, AReadOfManyObjectsLeavesTheFrameAndTheDragFramesOnTop)
+{
+    for (int i = 0; i < 300; ++i)
+        AddObject(QRect(i % 60, i % 40, 80, 50));
+    const QString path = DataPath(QStringLiteral("many.SW"));
+    panel_->SaveToFile(path);
+    const QByteArray whole = FileBytes(path);
+    const QWidget *overlay = panel_->findChild<QWidget *>(QStringLiteral("DragFrameOverlay"));
+    ASSERT_NE(overlay, nullptr);
+
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "whole");
+        panel_->ClearObjects();
+        Settle();
+        StreamTestKind *selected = AddObject(QRect(30, 20, 40, 30));
+        panel_->Frame()->AddToSelection(selected);
+        WriteFile(path, cutShort ? whole.left(whole.size() * 2 / 3) : whole);
+
+        const QString failure = StreamFailure([&]() { panel_->LoadFromFile(path); });
+
+        EXPECT_EQ(failure.isEmpty(), !cutShort);
+        ASSERT_GT(PanelObjects().size(), 150);
+        EXPECT_EQ(panel_->childAt(QPoint(50, 35)), panel_->Frame());
+        const QObjectList stack = panel_->children();
+        const qsizetype frameAt = stack.indexOf(panel_->Frame());
+        for (TGGraphicControl *object : panel_->Objects())
+            ASSERT_LT(stack.indexOf(object), frameAt);
+        EXPECT_GT(stack.indexOf(overlay), frameAt);
+    }
+}
+
 TEST_F(EnvelopePanelFileTest, SavingWhereNoFileCanBeMadeFails)
 {
     const QString path = DataPath(QStringLiteral("no/such/folder/env.SW"));
-    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Cannot create file ") + path);
+    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }), QStringLiteral("Cannot create file ") + path + QStringLiteral(": No such file or directory"));
 }
 
 TEST_F(EnvelopePanelFileTest, AFailedSaveLeavesThePreviousFileAndTheZoom)
@@ -187,6 +222,26 @@ TEST_F(EnvelopePanelFileTest, AFailedSaveLeavesThePreviousFileAndTheZoom)
     EXPECT_EQ(unknown->geometry(), QRect(3, 3, 30, 30));
     EXPECT_TRUE(panel_->updatesEnabled());
     EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files), QStringList({QStringLiteral("kept.SW")}));
+}
+
+TEST_F(EnvelopePanelFileTest, SavingOntoAFullFileSystemKeepsTheEarlierDocumentAndSaysWhy)
+{
+    std::unique_ptr<SmallTmpfs> tmpfs;
+    MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
+    const QString path = tmpfs->FilePath(QStringLiteral("doc.SW"));
+    const QByteArray earlier = FileBytes(QStringLiteral(STAMPWELL_TEST_DATA "/documents/address-no10.SW"));
+    WriteFile(path, earlier);
+    tmpfs->Fill();
+    const QStringList entries = QDir(tmpfs->Path()).entryList(QDir::Files | QDir::Hidden);
+    panel_->SetZoomFactor(0.6f);
+    AddObject(QRect(6, 12, 60, 9));
+
+    EXPECT_EQ(StreamFailure([&]() { panel_->SaveToFile(path); }),
+              QStringLiteral("Stream write error: No space left on device"));
+    EXPECT_EQ(FileBytes(path), earlier);
+    EXPECT_EQ(QDir(tmpfs->Path()).entryList(QDir::Files | QDir::Hidden), entries);
+    EXPECT_EQ(PanelObjects().first()->geometry(), QRect(6, 12, 60, 9));
+    EXPECT_TRUE(panel_->updatesEnabled());
 }
 
 // Every sample document reads and writes back byte for byte.

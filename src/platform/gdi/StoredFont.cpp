@@ -4,12 +4,27 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Documents may hold any height; text is measured and drawn at most this tall, far beyond
+// any real type size and near enough to keep the font engine's arithmetic in range.
+constexpr int kTallestDrawnPixels = 32767;
+
+int DrawnPixels(int height)
+{
+    return int(std::min<long long>(std::llabs(height), kTallestDrawnPixels));
+}
+
+}  // namespace
 
 int StoredFont::PointSize() const
 {
     // Points are 1/72 inch; a positive height counts the internal leading as well.
-    const int pixels = height < 0 ? -height : height;
+    const int pixels = DrawnPixels(height);
     return int(std::lround(pixels * 72.0 / ScreenPixelsPerInch()));
 }
 
@@ -21,7 +36,7 @@ void StoredFont::SetPointSize(int points)
 QFont StoredFont::ToQFont(double scale) const
 {
     QFont font(name);
-    int pixels = height < 0 ? -height : height;
+    int pixels = DrawnPixels(height);
     if (height > 0) {
         // A cell height: shrink by the face's internal leading to get the character height.
         QFont probe(name);

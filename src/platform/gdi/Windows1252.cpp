@@ -21,10 +21,12 @@ QChar Windows1252Char(uchar code)
 
 QString FromWindows1252(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // One character for every byte: written in place, since the document reader converts
+    // every name and value this way.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (char byte : bytes)
-        text.append(Windows1252Char(uchar(byte)));
+        *out++ = Windows1252Char(uchar(byte));
     return text;
 }
 

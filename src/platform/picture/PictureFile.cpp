@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <new>
 
 namespace {
 
@@ -105,7 +106,9 @@ bool JpegIsComplete(QByteArrayView bytes)
     return false;
 }
 
-std::optional<StoredGraphic> LoadPictureBytes(QByteArrayView bytes, const QString &suffix)
+namespace {
+
+std::optional<StoredGraphic> DecodePicture(QByteArrayView bytes, const QString &suffix)
 {
     if (bytes.isEmpty() || bytes.size() > kMaxPictureFileBytes)
         return std::nullopt;
@@ -149,12 +152,28 @@ std::optional<StoredGraphic> LoadPictureBytes(QByteArrayView bytes, const QStrin
     return StoredGraphic::FromImage(image);
 }
 
+}  // namespace
+
+std::optional<StoredGraphic> LoadPictureBytes(QByteArrayView bytes, const QString &suffix)
+{
+    try {
+        return DecodePicture(bytes, suffix);
+    } catch (const std::bad_alloc &) {
+        // A picture there is no memory for cannot be taken, like a damaged one.
+        return std::nullopt;
+    }
+}
+
 std::optional<StoredGraphic> LoadPictureFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
         return std::nullopt;
-    return LoadPictureBytes(file.readAll(), QFileInfo(path).suffix());
+    try {
+        return LoadPictureBytes(file.readAll(), QFileInfo(path).suffix());
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
 }
 
 QStringList ReadablePictureSuffixes()

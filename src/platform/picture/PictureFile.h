@@ -10,7 +10,8 @@
 // Picture files as the picture object takes them: a bitmap file stays a bitmap, a Windows
 // or enhanced metafile a metafile (a plain Windows metafile gets its placeable header), an
 // icon an icon; every other kind (packed .DIB, JPEG, PCX, TGA, PNG, GIF, TIFF, WebP) becomes
-// a bitmap. Nothing when the file cannot be read or is damaged, truncated or too large.
+// a bitmap. Nothing when the file cannot be read or is damaged, truncated or too large, or
+// when there is no memory for it.
 std::optional<StoredGraphic> LoadPictureFile(const QString &path);
 // The same for bytes already read; `suffix` (without the dot) is the file's extension,
 // which only matters for kinds that carry no signature of their own.

@@ -1,11 +1,15 @@
 #include "platform/system/IniFile.h"
 
+#include "platform/system/AtomicFileWriter.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace {
@@ -121,11 +125,16 @@ KeyPlace FindKey(const IniText &text, const QString &section, const QString &key
 
 std::optional<QString> FindValue(const QString &fileName, const QString &section, const QString &key)
 {
-    const IniText text = Load(fileName);
-    const KeyPlace place = FindKey(text, section, key);
-    if (place.keyLine < 0)
+    try {
+        const IniText text = Load(fileName);
+        const KeyPlace place = FindKey(text, section, key);
+        if (place.keyLine < 0)
+            return std::nullopt;
+        return ParseKeyLine(text.lines.at(place.keyLine))->value;
+    } catch (const std::bad_alloc &) {
+        // A file too big to hold reads as a missing one: the defaults.
         return std::nullopt;
-    return ParseKeyLine(text.lines.at(place.keyLine))->value;
+    }
 }
 
 bool AllDigits(const QString &text, int base)
@@ -160,21 +169,21 @@ void Save(const QString &fileName, const IniText &text)
     QByteArray bytes = text.utf8Mark ? kUtf8Mark : QByteArray();
     for (const QString &line : text.lines)
         bytes += (line + text.lineBreak).toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IniWriteError(fileName);
+    AtomicFileWriter file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        throw IniWriteError(fileName, file.errorString());
 }
 
 }  // namespace
 
-IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(("Unable to write to " + path).toStdString()), path_(path)
+IniWriteError::IniWriteError(const QString &path, const QString &reason)
+    : std::runtime_error(("Unable to write to " + path + ": " + reason).toStdString()), path_(path), reason_(reason)
 {
 }
 
 QString IniWriteError::Message() const
 {
-    return QCoreApplication::translate("IniFile", "Unable to write to %1").arg(path_);
+    return QCoreApplication::translate("IniFile", "Unable to write to %1: %2").arg(path_, reason_);
 }
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName))
@@ -205,7 +214,13 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
-    IniText text = Load(fileName_);
+    IniText text;
+    try {
+        text = Load(fileName_);
+    } catch (const std::bad_alloc &) {
+        // Without the file's other lines, writing would lose them.
+        throw IniWriteError(fileName_, QString::fromLocal8Bit(std::strerror(ENOMEM)));
+    }
     const QStringList before = text.lines;
     const KeyPlace place = FindKey(text, section, key);
     if (place.keyLine >= 0) {

@@ -7,21 +7,22 @@
 #include <stdexcept>
 
 // Raised by every write that cannot replace the settings file; Message() is what the
-// user is shown.
+// user is shown: the path and the system's reason.
 class IniWriteError : public std::runtime_error {
 public:
-    explicit IniWriteError(const QString &path);
+    IniWriteError(const QString &path, const QString &reason);
     QString Message() const;
     QString Path() const { return path_; }
 
 private:
     QString path_;
+    QString reason_;
 };
 
 // A settings file in the private-profile layout: "[Section]" lines, then "Key=Value"
 // lines. Section and key names match without regard to case; the first of duplicate
 // sections or keys wins. Every read looks at the file as it is now and every write
-// replaces the whole file at once.
+// replaces the whole file at once, or leaves it as it was when the write fails.
 class IniFile {
 public:
     explicit IniFile(QString fileName);

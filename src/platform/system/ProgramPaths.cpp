@@ -14,11 +14,26 @@ QString WithSeparator(QString path)
     return path;
 }
 
+QString InstalledDataFolder()
+{
+    return WithSeparator(QDir::cleanPath(ProgramFolder() + QStringLiteral(STAMPWELL_DATA_FROM_PROGRAM)));
+}
+
 }  // namespace
 
 QString ProgramFolder()
 {
     return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+bool IsInstalledCopy()
+{
+    return QFileInfo(InstalledDataFolder()).isDir();
+}
+
+QString ShippedDataFolder()
+{
+    return IsInstalledCopy() ? InstalledDataFolder() : ProgramFolder();
 }
 
 QString DataFolder()
@@ -28,7 +43,7 @@ QString DataFolder()
         QDir().mkpath(fromEnvironment);
         return WithSeparator(QDir(fromEnvironment).absolutePath());
     }
-    if (QFileInfo::exists(ProgramFolder() + QStringLiteral("SW.ini")))
+    if (!IsInstalledCopy() && QFileInfo::exists(ProgramFolder() + QStringLiteral("SW.ini")))
         return ProgramFolder();
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);

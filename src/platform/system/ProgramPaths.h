@@ -5,10 +5,20 @@
 // The folder of the program file, ending in a separator.
 QString ProgramFolder();
 
+// The folder of the data that comes with the program (clip art, help pages), ending in a
+// separator: share/stampwell beside the program's bin folder in an installed copy, else the
+// program folder itself (the build tree, a portable copy).
+QString ShippedDataFolder();
+
+// Whether the program runs from an installation prefix rather than from where it was built
+// or unpacked.
+bool IsInstalledCopy();
+
 // Where the files that live beside the program in a portable install are kept (the
 // settings file, the return address, the private clipboard, new documents): ending in a
-// separator. $STAMPWELL_HOME when set; else the program folder when it holds SW.ini;
-// else the per-user data folder, created on first use.
+// separator. $STAMPWELL_HOME when set; else the program folder when it holds SW.ini and
+// is not an installed copy, which never writes beside itself; else the per-user data
+// folder, created on first use.
 QString DataFolder();
 
 // Where the open and save dialogs start and new documents are proposed, ending in a

@@ -1,20 +1,139 @@
 #include "platform/widgets/HelpWindow.h"
 
+#include "platform/widgets/Messages.h"
+
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
+const QString kHelpFolder = QStringLiteral(":/help/");
 const QString kContentsPage = QStringLiteral("qrc:/help/index.html");
+const QString kSearchScheme = QStringLiteral("search");
+constexpr int kWidth = 600;
+constexpr int kNarrowestWidth = 380;
+
+QString PageText(const QString &path, QString *title = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    if (title)
+        *title = document.metaInformation(QTextDocument::DocumentTitle);
+    return document.toPlainText();
+}
+
+QToolButton *NavigationButton(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setObjectName(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAccessibleName(text);
+    return button;
+}
+
+QString SearchResultsPage(const QString &query)
+{
+    const QStringList pages = HelpWindow::PagesMatching(query);
+    const QString heading = HelpWindow::tr("Search: %1").arg(query.toHtmlEscaped());
+    QString html = QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1>").arg(heading);
+    if (pages.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>").arg(HelpWindow::tr("No page holds all of these words. Try fewer or "
+                                                               "other words, or open the "
+                                                               "<a href=\"qrc:/help/index.html\">contents</a>."));
+    } else {
+        html += QStringLiteral("<ul>");
+        for (const QString &path : pages) {
+            QString title;
+            PageText(path, &title);
+            html += QStringLiteral("<li><a href=\"qrc%1\">%2</a></li>").arg(path, title.toHtmlEscaped());
+        }
+        html += QStringLiteral("</ul>");
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+// Search results are pages of their own, so Back and Forward treat them like any other.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.scheme() == kSearchScheme)
+            return SearchResultsPage(name.path());
+        return QTextBrowser::loadResource(type, name);
+    }
+};
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : QTextBrowser(parent)
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Stampwell Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setOpenExternalLinks(true);
-    resize(560, 480);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    back_ = NavigationButton(tr("Back"), QStringLiteral("BackButton"), this);
+    forward_ = NavigationButton(tr("Forward"), QStringLiteral("ForwardButton"), this);
+    QToolButton *contents = NavigationButton(tr("Contents"), QStringLiteral("ContentsButton"), this);
+    QToolButton *print = NavigationButton(tr("Print"), QStringLiteral("PrintButton"), this);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("SearchBox"));
+    search_->setPlaceholderText(tr("Search the help"));
+    search_->setAccessibleName(tr("Search the help"));
+    search_->setClearButtonEnabled(true);
+
+    browser_ = new HelpBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpPage"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setAccessibleName(tr("Help page"));
+    browser_->setSearchPaths({kHelpFolder});
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(back_);
+    bar->addWidget(forward_);
+    bar->addWidget(contents);
+    bar->addWidget(search_, 1);
+    bar->addWidget(print);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(bar);
+    column->addWidget(browser_);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(contents, &QToolButton::clicked, this, &HelpWindow::ShowContents);
+    connect(print, &QToolButton::clicked, this, &HelpWindow::PrintPage);
+    connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::ShowSearchResults);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this]() {
+        const QString title = PageTitle();
+        setWindowTitle(title.isEmpty() || title == tr("Stampwell Help") ? tr("Stampwell Help")
+                                                                         : tr("Stampwell Help: %1").arg(title));
+    });
+    resize(kWidth, 520);
 }
 
 HelpWindow *HelpWindow::Instance()
@@ -25,21 +144,140 @@ HelpWindow *HelpWindow::Instance()
     return window;
 }
 
-void HelpWindow::ShowTopic(int topic)
+QString HelpWindow::TopicPage(int topic)
 {
-    const QString page = QStringLiteral(":/help/topic%1.html").arg(topic);
-    setSource(QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : QUrl(kContentsPage));
+    return kHelpFolder + QStringLiteral("topic%1.html").arg(topic);
+}
+
+QStringList HelpWindow::PagePaths()
+{
+    QStringList paths;
+    for (const QString &name : QDir(kHelpFolder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        paths.append(kHelpFolder + name);
+    return paths;
+}
+
+QStringList HelpWindow::PagesMatching(const QString &query)
+{
+    const QStringList words = query.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    // The contents and the index name every page; they would answer every search.
+    const QStringList listings = {kHelpFolder + QStringLiteral("index.html"), kHelpFolder + QStringLiteral("keywords.html")};
+    struct Found {
+        qsizetype mentions;
+        QString title;
+        QString path;
+    };
+    QList<Found> found;
+    for (const QString &path : PagePaths()) {
+        if (listings.contains(path))
+            continue;
+        QString title;
+        const QString text = PageText(path, &title);
+        qsizetype mentions = 0;
+        for (const QString &word : words) {
+            const qsizetype count = text.count(word, Qt::CaseInsensitive);
+            if (count == 0) {
+                mentions = 0;
+                break;
+            }
+            mentions += count;
+        }
+        if (mentions > 0)
+            found.append({mentions, title, path});
+    }
+    // The pages that say most about the words come first.
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.mentions != b.mentions ? a.mentions > b.mentions : a.title < b.title;
+    });
+    QStringList paths;
+    for (const Found &page : found)
+        paths.append(page.path);
+    return paths;
+}
+
+void HelpWindow::Open(const QUrl &page)
+{
+    PlaceBesideMainWindow();
+    browser_->setSource(page);
     show();
     raise();
     activateWindow();
 }
 
+void HelpWindow::ShowTopic(int topic)
+{
+    const QString page = TopicPage(topic);
+    Open(QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : QUrl(kContentsPage));
+}
+
 void HelpWindow::ShowContents()
 {
-    setSource(QUrl(kContentsPage));
-    show();
-    raise();
-    activateWindow();
+    Open(QUrl(kContentsPage));
+}
+
+QUrl HelpWindow::Source() const
+{
+    return browser_->source();
+}
+
+QString HelpWindow::PageTitle() const
+{
+    return browser_->documentTitle();
+}
+
+void HelpWindow::ShowSearchResults()
+{
+    const QString query = search_->text().trimmed();
+    if (query.isEmpty())
+        return;
+    QUrl results;
+    results.setScheme(kSearchScheme);
+    results.setPath(query);
+    browser_->setSource(results);
+}
+
+void HelpWindow::PrintPage()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Help Page"));
+    if (dialog.exec() == QDialog::Accepted)
+        browser_->print(&printer);
+}
+
+void HelpWindow::PlaceBesideMainWindow()
+{
+    QWidget *main = MainForm();
+    if (placed_ || !main || !main->isVisible())
+        return;
+    placed_ = true;
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    const int gap = 8;
+    const int roomRight = area.right() - frame.right() - gap;
+    const int roomLeft = frame.left() - area.left() - gap;
+    // The side with more room; the window narrows to fit it, down to a width that still
+    // reads well, and only then overlaps the main window.
+    const bool right = roomRight >= roomLeft;
+    const int width = qBound(kNarrowestWidth, right ? roomRight : roomLeft, kWidth);
+    int left = right ? frame.right() + 1 + gap : frame.left() - gap - width;
+    left = qBound(area.left(), left, area.right() + 1 - width);
+    const int top = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - height()));
+    setGeometry(left, top, width, height());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ShowHelpContext(int topic)

@@ -1,18 +1,53 @@
 #pragma once
 
-#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
 
-// The program's own help pages, opened by topic number. Topics without a page of their own
-// open the contents.
-class HelpWindow : public QTextBrowser {
+class QLineEdit;
+class QTextBrowser;
+class QToolButton;
+
+// The program's own help pages, opened by topic number (page "topicN.html"); a topic
+// without a page opens the contents. Back and Forward walk the pages seen, the search box
+// lists every page holding all the words typed, and a page can be printed. Esc closes it.
+// It never keeps the program running on its own.
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static HelpWindow *Instance();
     void ShowTopic(int topic);
     void ShowContents();
 
+    // The page shown and its title.
+    QUrl Source() const;
+    QString PageTitle() const;
+    QTextBrowser *Browser() const { return browser_; }
+    QLineEdit *SearchBox() const { return search_; }
+
+    // Every page of the help, as resource paths (":/help/…").
+    static QStringList PagePaths();
+    static QString TopicPage(int topic);
+
+    // The pages whose text holds every word of the query, those that mention them most
+    // first; a page of links to them is what the search shows. The contents and the index
+    // are left out, as they name every page.
+    static QStringList PagesMatching(const QString &query);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     explicit HelpWindow(QWidget *parent = nullptr);
+    void Open(const QUrl &page);
+    void ShowSearchResults();
+    void PrintPage();
+    void PlaceBesideMainWindow();
+
+    QTextBrowser *browser_;
+    QLineEdit *search_;
+    QToolButton *back_;
+    QToolButton *forward_;
+    bool placed_ = false;
 };
 
 void ShowHelpContext(int topic);

@@ -31,6 +31,8 @@ void ShowInformation(const QString &text)
 {
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("Messages", "Information"),
                     text, QMessageBox::Ok, MainForm());
+    // An address or a file name in the message can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

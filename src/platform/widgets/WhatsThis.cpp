@@ -61,7 +61,55 @@ private:
     }
 };
 
+// F1 anywhere opens the help topic of the window it was pressed in.
+class HelpKeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1
+            || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        // Each key reaches the filter once per widget on its way up; act where it starts.
+        if (widget != QApplication::focusWidget() && !(QApplication::focusWidget() == nullptr && widget->isWindow()))
+            return false;
+        if (qobject_cast<WhatsThisPopup *>(widget->window()))
+            return false;
+        const int topic = HelpTopicOf(widget);
+        if (topic > 0)
+            ShowHelpContext(topic);
+        else
+            ShowHelpContents();
+        return true;
+    }
+};
+
 }  // namespace
+
+int HelpTopicOf(QWidget *widget)
+{
+    for (QWidget *at = widget; at; at = at->parentWidget()) {
+        const int topic = at->property(kTopicProperty).toInt();
+        if (topic > 0)
+            return topic;
+    }
+    for (const QWidget *control : widget->window()->findChildren<QWidget *>()) {
+        const int topic = control->property(kTopicProperty).toInt();
+        if (topic > 0)
+            return topic;
+    }
+    return 0;
+}
+
+void InstallHelpKey()
+{
+    static HelpKeyFilter *filter = nullptr;
+    if (filter)
+        return;
+    filter = new HelpKeyFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
 
 WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent)
     : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpTopic_(helpTopic)
@@ -120,6 +168,9 @@ void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic)
 {
     control->setProperty(kTextProperty, text);
     control->setProperty(kTopicProperty, helpTopic);
+    // A screen reader tells the same as the popup.
+    if (control->accessibleDescription().isEmpty())
+        control->setAccessibleDescription(text);
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(control, &QWidget::customContextMenuRequested, control, [control](const QPoint &at) {
         QMenu menu;

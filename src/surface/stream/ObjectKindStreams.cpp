@@ -10,18 +10,15 @@
 #include "surface/stream/PictureData.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/PropertyReader.h"
-#include "surface/stream/PropertyWriter.h"
+#include "surface/stream/PropertySink.h"
 #include "surface/stream/StreamClasses.h"
 
-// Each kind writes its properties after the common ones, in stored order, and reads them
+// Each kind walks its properties after the common ones, in stored order, and reads them
 // back by name; the two functions of a kind mirror each other.
 
 namespace {
 
-// The text effects offer depths up to 10; far more would push the text out of any object.
-constexpr std::int32_t kDeepestEffect = 1000;
-
-void WriteLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteLabelProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &label = static_cast<const TGBaseLabel &>(object);
     out.Enumeration(QStringLiteral("Alignment"), label.Alignment(), TAlignment::taLeftJustify);
@@ -45,9 +42,9 @@ bool ReadLabelProperty(PropertyReader &in, TGGraphicControl &object)
     if (in.Is(QLatin1String("Alignment"))) {
         label.SetAlignment(in.Enumeration<TAlignment>());
     } else if (in.Is(QLatin1String("DepthHighlight"))) {
-        label.SetDepthHighlight(in.Integer(0, kDeepestEffect));
+        label.SetDepthHighlight(in.Integer());
     } else if (in.Is(QLatin1String("DepthShadow"))) {
-        label.SetDepthShadow(in.Integer(0, kDeepestEffect));
+        label.SetDepthShadow(in.Integer());
     } else if (in.Is(QLatin1String("DirectionHighlight"))) {
         label.SetDirectionHighlight(in.Enumeration<THighlightDirection>());
     } else if (in.Is(QLatin1String("DirectionShadow"))) {
@@ -76,7 +73,7 @@ bool ReadLabelProperty(PropertyReader &in, TGGraphicControl &object)
     return true;
 }
 
-void WriteMultiLineLabelProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteMultiLineLabelProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &label = static_cast<const TEMultiLineLabel &>(object);
     out.Strings(QStringLiteral("Items"), label.Items());
@@ -109,7 +106,7 @@ bool ReadMultiLineLabelProperty(PropertyReader &in, TGGraphicControl &object)
     return true;
 }
 
-void WriteShapesProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteShapesProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &shape = static_cast<const TEShapes &>(object);
     out.Boolean(QStringLiteral("Transparent"), shape.Transparent());
@@ -133,8 +130,8 @@ bool ReadShapesProperty(PropertyReader &in, TGGraphicControl &object)
         in.Pen(pen);
         shape.SetPen(pen);
     } else if (in.Is(QLatin1String("RoundPerc"))) {
-        // A percentage of the longer side; more would overflow the shape's drawing.
-        shape.SetRoundPerc(in.Integer(0, 100));
+        // Any percentage is kept as stored; drawing limits the corner to the shape.
+        shape.SetRoundPerc(in.Integer());
     } else if (in.Is(QLatin1String("Shape"))) {
         shape.SetShape(in.Enumeration<TShapeType>());
     } else {
@@ -143,7 +140,7 @@ bool ReadShapesProperty(PropertyReader &in, TGGraphicControl &object)
     return true;
 }
 
-void WriteLineShapeProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteLineShapeProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &line = static_cast<const TELineShape &>(object);
     out.Enumeration(QStringLiteral("LineStyle"), line.LineStyle(), TLineStyle::stHorizontal);
@@ -185,12 +182,14 @@ StoredGraphic FromPictureData(const PictureData &picture)
     return *read.graphic;
 }
 
-void WriteImageProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteImageProperties(PropertySink &out, const TGGraphicControl &object)
 {
     const auto &image = static_cast<const TEImage &>(object);
     out.Boolean(QStringLiteral("AutoSize"), image.AutoSize(), false);
-    if (image.Picture())
-        out.Picture(QStringLiteral("Picture"), ToPictureData(*image.Picture()));
+    if (const std::optional<StoredGraphic> &picture = image.Picture())
+        out.Picture(QStringLiteral("Picture"), ToPictureData(*picture), picture->NaturalSize());
+    else
+        out.Picture(QStringLiteral("Picture"), PictureData());
     out.Boolean(QStringLiteral("Stretch"), image.Stretch(), true);
 }
 

@@ -1,12 +1,14 @@
 #include "surface/stream/ObjectReader.h"
 
 #include "objects/TGGraphicControl.h"
+#include "platform/system/MemoryHeadroom.h"
 #include "surface/stream/PropertyReader.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -91,23 +93,34 @@ QList<TGGraphicControl *> ObjectReader::ReadObjectList(QWidget *parent)
     QList<TGGraphicControl *> objects;
     const auto announceLoaded = [&objects]() {
         for (TGGraphicControl *object : objects) {
+            RequireMemoryHeadroom();
             object->SetLoading(false);
             object->ObjectLoaded();
         }
     };
     try {
-        values_.ReadListStart();
-        while (!values_.EndOfList()) {
-            objects.append(ReadRootObject(parent));
-            if (ObjectRead)
-                ObjectRead(*objects.last());
+        try {
+            values_.ReadListStart();
+            while (!values_.EndOfList()) {
+                RequireMemoryHeadroom();
+                objects.append(ReadRootObject(parent));
+                if (ObjectRead)
+                    ObjectRead(*objects.last());
+            }
+            values_.ReadListEnd();
+        } catch (const std::bad_alloc &) {
+            throw;
+        } catch (...) {
+            announceLoaded();
+            throw;
         }
-        values_.ReadListEnd();
-    } catch (...) {
         announceLoaded();
-        throw;
+    } catch (const std::bad_alloc &) {
+        // The objects read so far hold the memory that reporting the error, and whatever
+        // the user does next, needs.
+        qDeleteAll(objects);
+        throw StreamError::OutOfMemory();
     }
-    announceLoaded();
     return objects;
 }
 

@@ -16,7 +16,8 @@ class ValueReader;
 // Every object is flagged as loading while its properties are read; once the whole list
 // has been read, or reading has failed, each complete object has its flag cleared and runs
 // ObjectLoaded, in reading order. An object whose record fails part-way is deleted; those
-// before it stay with the parent. Errors inside a property record read
+// before it stay with the parent, unless memory ran out: then every object read is deleted
+// and the error is StreamError::OutOfMemory. Errors inside a property record read
 // "Error reading <object>.<path>: <cause>".
 class ObjectReader {
 public:

@@ -8,7 +8,7 @@
 
 namespace {
 
-void WriteCommonProperties(PropertyWriter &out, const TGGraphicControl &object)
+void WriteCommonProperties(PropertySink &out, const TGGraphicControl &object)
 {
     out.Integer(QStringLiteral("Tag"), object.Tag(), 0);
     out.Integer(QStringLiteral("Left"), object.Left());
@@ -23,6 +23,13 @@ void WriteCommonProperties(PropertyWriter &out, const TGGraphicControl &object)
 
 }  // namespace
 
+void WriteObjectProperties(PropertySink &out, const StreamClass &kind, const TGGraphicControl &object)
+{
+    WriteCommonProperties(out, object);
+    if (kind.writeProperties)
+        kind.writeProperties(out, object);
+}
+
 void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TGGraphicControl &object)
 {
     const StreamClass *kind = classes.Find(object.ClassName());
@@ -32,9 +39,7 @@ void WriteRootObject(ValueWriter &values, const StreamClasses &classes, const TG
     values.WriteShortString(kind->name);
     values.WriteShortString(object.objectName());
     PropertyWriter out(values);
-    WriteCommonProperties(out, object);
-    if (kind->writeProperties)
-        kind->writeProperties(out, object);
+    WriteObjectProperties(out, *kind, object);
     values.WriteListEnd();
     // Design objects have no children.
     values.WriteListEnd();

@@ -7,26 +7,44 @@
 
 namespace {
 
-// Far beyond any real type size or line, near enough to keep the drawing arithmetic in
-// range.
+// Size is never stored: it becomes the stored Height, and within this bound that
+// conversion stays inside the height's integer type.
 constexpr std::int32_t kLargestFontSize = 32767;
-constexpr std::int32_t kWidestPen = 1000;
 
 }  // namespace
 
-PropertyReader::PropertyReader(ValueReader &values, const QString &path)
-    : values_(values), parts_(path.split(QLatin1Char('.')))
+PropertyReader::PropertyReader(ValueReader &values, QStringView path) : values_(values)
 {
+    Resolve(path);
+}
+
+void PropertyReader::Resolve(QStringView path)
+{
+    const qsizetype dot = path.indexOf(QLatin1Char('.'));
+    moreParts_ = dot >= 0;
+    part_ = moreParts_ ? path.first(dot) : path;
+    rest_ = moreParts_ ? path.sliced(dot + 1) : QStringView();
 }
 
 bool PropertyReader::Is(QLatin1String name) const
 {
-    return parts_.at(part_).compare(name, Qt::CaseInsensitive) == 0;
+    // Every property of a document is asked for here, most of them several times, and
+    // folding both names is slow. Folding maps one code unit to one, so a name of another
+    // length never matches; the names a kind asks for mostly differ in their first letter
+    // (only an ASCII letter is compared so); and writers spell names as the kinds do.
+    if (part_.size() != name.size())
+        return false;
+    if (!part_.isEmpty() && part_.front().unicode() < 0x80) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(part_.front().unicode()) != lower(name.front().unicode()))
+            return false;
+    }
+    return part_ == name || part_.compare(name, Qt::CaseInsensitive) == 0;
 }
 
 void PropertyReader::Leaf() const
 {
-    if (part_ + 1 < parts_.size())
+    if (moreParts_)
         throw StreamError::InvalidPath();
 }
 
@@ -34,9 +52,9 @@ void PropertyReader::Descend()
 {
     // A contained object given a value of its own would be a reference to another
     // component, which documents never hold.
-    if (part_ + 1 >= parts_.size())
+    if (!moreParts_)
         throw StreamError::InvalidValue();
-    ++part_;
+    Resolve(rest_);
 }
 
 void PropertyReader::Unknown()
@@ -103,7 +121,7 @@ void PropertyReader::Font(StoredFont &font)
     if (Is(QLatin1String("Color")))
         font.color = Color();
     else if (Is(QLatin1String("Height")))
-        font.height = Integer(-kLargestFontSize, kLargestFontSize);
+        font.height = Integer();
     else if (Is(QLatin1String("Name")))
         font.name = String();
     else if (Is(QLatin1String("Pitch")))
@@ -126,7 +144,7 @@ void PropertyReader::Pen(GdiPen &pen)
     else if (Is(QLatin1String("Style")))
         pen.style = Enumeration<TPenStyle>();
     else if (Is(QLatin1String("Width")))
-        pen.width = Integer(0, kWidestPen);
+        pen.width = Integer();
     else
         Unknown();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 
 class ValueReader;
@@ -20,7 +21,8 @@ struct StoredFont;
 // next part themselves.
 class PropertyReader {
 public:
-    PropertyReader(ValueReader &values, const QString &path);
+    // The path must outlive the reader.
+    PropertyReader(ValueReader &values, QStringView path);
 
     // Whether the part being resolved names this property, without regard to case.
     bool Is(QLatin1String name) const;
@@ -57,8 +59,12 @@ private:
     QString Identifier();
     void Leaf() const;
     void Descend();
+    void Resolve(QStringView path);
 
     ValueReader &values_;
-    QStringList parts_;
-    qsizetype part_ = 0;
+    // Views into the path: every property of a document passes through here, and this way
+    // none of them allocates.
+    QStringView part_;
+    QStringView rest_;
+    bool moreParts_ = false;
 };

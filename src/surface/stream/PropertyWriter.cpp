@@ -1,65 +1,31 @@
 #include "surface/stream/PropertyWriter.h"
 
-#include "platform/gdi/GdiStyles.h"
-#include "platform/gdi/StoredFont.h"
 #include "surface/stream/PictureData.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueWriter.h"
 
 #include <QBuffer>
 
-namespace {
-
-// Contained objects write their records under the owner's path and then restore it.
-class PathScope {
-public:
-    PathScope(QString &prefix, const QString &name) : prefix_(prefix), saved_(prefix)
-    {
-        prefix_ += name + QLatin1Char('.');
-    }
-    ~PathScope() { prefix_ = saved_; }
-    PathScope(const PathScope &) = delete;
-    PathScope &operator=(const PathScope &) = delete;
-
-private:
-    QString &prefix_;
-    QString saved_;
-};
-
-}  // namespace
-
-PropertyWriter::PropertyWriter(ValueWriter &values) : values_(values) {}
+PropertyWriter::PropertyWriter(ValueWriter &values) : PropertySink(Defaults::Skip), values_(values) {}
 
 void PropertyWriter::Record(const QString &name)
 {
     values_.WriteShortString(prefix_ + name);
 }
 
-void PropertyWriter::Integer(const QString &name, std::int32_t value)
+void PropertyWriter::PutInteger(const QString &name, std::int32_t value)
 {
     Record(name);
     values_.WriteInteger(value);
 }
 
-void PropertyWriter::Integer(const QString &name, std::int32_t value, std::int32_t defaultValue)
-{
-    if (value != defaultValue)
-        Integer(name, value);
-}
-
-void PropertyWriter::Boolean(const QString &name, bool value)
+void PropertyWriter::PutBoolean(const QString &name, bool value)
 {
     Record(name);
     values_.WriteBoolean(value);
 }
 
-void PropertyWriter::Boolean(const QString &name, bool value, bool defaultValue)
-{
-    if (value != defaultValue)
-        Boolean(name, value);
-}
-
-void PropertyWriter::Color(const QString &name, TColor value)
+void PropertyWriter::PutColor(const QString &name, TColor value)
 {
     Record(name);
     if (const std::optional<QLatin1String> colorName = StoredColorName(value))
@@ -68,27 +34,19 @@ void PropertyWriter::Color(const QString &name, TColor value)
         values_.WriteInteger(std::int32_t(value));
 }
 
-void PropertyWriter::Color(const QString &name, TColor value, TColor defaultValue)
+void PropertyWriter::PutString(const QString &name, const QString &value)
 {
-    if (value != defaultValue)
-        Color(name, value);
-}
-
-void PropertyWriter::String(const QString &name, const QString &value)
-{
-    if (value.isEmpty())
-        return;
     Record(name);
     values_.WriteString(value);
 }
 
-void PropertyWriter::FontStyles(const QString &name, int style)
+void PropertyWriter::PutFontStyles(const QString &name, const QStringList &members)
 {
     Record(name);
-    values_.WriteSet(FontStyleMembers(style));
+    values_.WriteSet(members);
 }
 
-void PropertyWriter::Identifier(const QString &name, QLatin1String identifier)
+void PropertyWriter::PutIdentifier(const QString &name, QLatin1String identifier)
 {
     // Only a value outside its enumeration has no name; the reader never stores one.
     if (identifier.isEmpty())
@@ -97,49 +55,31 @@ void PropertyWriter::Identifier(const QString &name, QLatin1String identifier)
     values_.WriteIdentifier(identifier);
 }
 
-void PropertyWriter::Font(const QString &name, const StoredFont &font)
+void PropertyWriter::BeginContained(const QString &name)
 {
-    PathScope scope(prefix_, name);
-    Color(QStringLiteral("Color"), font.color);
-    Integer(QStringLiteral("Height"), font.height);
-    String(QStringLiteral("Name"), font.name);
-    Enumeration(QStringLiteral("Pitch"), font.pitch, TFontPitch::fpDefault);
-    FontStyles(QStringLiteral("Style"), font.style);
+    ownerPrefixLengths_.append(prefix_.size());
+    prefix_ += name + QLatin1Char('.');
 }
 
-void PropertyWriter::Pen(const QString &name, const GdiPen &pen)
+void PropertyWriter::EndContained()
 {
-    PathScope scope(prefix_, name);
-    Color(QStringLiteral("Color"), pen.color, clBlack);
-    Enumeration(QStringLiteral("Mode"), pen.mode, TPenMode::pmCopy);
-    Enumeration(QStringLiteral("Style"), pen.style, TPenStyle::psSolid);
-    Integer(QStringLiteral("Width"), pen.width, 1);
+    prefix_.truncate(ownerPrefixLengths_.takeLast());
 }
 
-void PropertyWriter::Brush(const QString &name, const GdiBrush &brush)
+void PropertyWriter::PutStrings(const QString &name, const QStringList &lines)
 {
-    PathScope scope(prefix_, name);
-    Color(QStringLiteral("Color"), brush.color, clWhite);
-    Enumeration(QStringLiteral("Style"), brush.style, TBrushStyle::bsSolid);
-}
-
-void PropertyWriter::Strings(const QString &name, const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return;
-    PathScope scope(prefix_, name);
+    BeginContained(name);
     Record(QStringLiteral("Strings"));
     values_.WriteListStart();
     for (const QString &line : lines)
         values_.WriteString(line);
     values_.WriteListEnd();
+    EndContained();
 }
 
-void PropertyWriter::Picture(const QString &name, const PictureData &picture)
+void PropertyWriter::PutPicture(const QString &name, const PictureData &picture, QSize)
 {
-    if (picture.IsEmpty())
-        return;
-    PathScope scope(prefix_, name);
+    BeginContained(name);
     Record(QStringLiteral("Data"));
     QByteArray block;
     QBuffer device(&block);
@@ -149,4 +89,5 @@ void PropertyWriter::Picture(const QString &name, const PictureData &picture)
     blockWriter.WriteRaw(picture.bytes);
     blockWriter.Flush();
     values_.WriteBinary(block);
+    EndContained();
 }

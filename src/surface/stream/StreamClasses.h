@@ -6,17 +6,18 @@
 #include <vector>
 
 class PropertyReader;
-class PropertyWriter;
+class PropertySink;
 class QWidget;
 class TGGraphicControl;
 
 // What the stream knows of one object kind. The common properties (Tag to Unselectable)
-// are the stream's own; a kind adds a writer of its further properties in stored order
-// and a mirrored reader of one of them by name.
+// are the stream's own; a kind adds a walk over its further properties in stored order
+// (which the document writer and --dump both use) and a mirrored reader of one of them by
+// name.
 struct StreamClass {
     QString name;
     std::function<TGGraphicControl *(QWidget *parent)> create;
-    std::function<void(PropertyWriter &out, const TGGraphicControl &object)> writeProperties;
+    std::function<void(PropertySink &out, const TGGraphicControl &object)> writeProperties;
     // False when the kind has no property of the name being resolved.
     std::function<bool(PropertyReader &in, TGGraphicControl &object)> readProperty;
 };

@@ -48,9 +48,9 @@ StreamError StreamError::InProperty(const QString &objectName, const QString &pa
     return StreamError(Text("Error reading %1.%2: %3").arg(objectName, path, cause.Message()));
 }
 
-StreamError StreamError::CannotCreateFile(const QString &fileName)
+StreamError StreamError::CannotCreateFile(const QString &fileName, const QString &reason)
 {
-    return StreamError(Text("Cannot create file %1").arg(fileName));
+    return StreamError(Text("Cannot create file %1: %2").arg(fileName, reason));
 }
 
 StreamError StreamError::CannotOpenFile(const QString &fileName)
@@ -58,7 +58,14 @@ StreamError StreamError::CannotOpenFile(const QString &fileName)
     return StreamError(Text("Cannot open file %1").arg(fileName));
 }
 
-StreamError StreamError::WriteError()
+StreamError StreamError::WriteError(const QString &reason)
 {
-    return StreamError(Text("Stream write error"));
+    if (reason.isEmpty())
+        return StreamError(Text("Stream write error"));
+    return StreamError(Text("Stream write error: %1").arg(reason));
+}
+
+StreamError StreamError::OutOfMemory()
+{
+    return StreamError(Text("Out of memory"));
 }

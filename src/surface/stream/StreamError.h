@@ -21,9 +21,11 @@ public:
     static StreamError UnknownProperty();
     // An error inside one property record, named by its object and property path.
     static StreamError InProperty(const QString &objectName, const QString &path, const StreamError &cause);
-    static StreamError CannotCreateFile(const QString &fileName);
+    // The reason, when given, is the system's ("No space left on device").
+    static StreamError CannotCreateFile(const QString &fileName, const QString &reason);
     static StreamError CannotOpenFile(const QString &fileName);
-    static StreamError WriteError();
+    static StreamError WriteError(const QString &reason = QString());
+    static StreamError OutOfMemory();
 
 private:
     QString message_;

@@ -7,14 +7,14 @@
 StreamFileWriter::StreamFileWriter(const QString &fileName) : file_(fileName), values_(file_)
 {
     if (!file_.open(QIODevice::WriteOnly))
-        throw StreamError::CannotCreateFile(fileName);
+        throw StreamError::CannotCreateFile(fileName, file_.errorString());
 }
 
 void StreamFileWriter::Commit()
 {
     values_.Flush();
-    if (!file_.commit())
-        throw StreamError::WriteError();
+    if (!file_.Commit())
+        throw StreamError::WriteError(file_.errorString());
 }
 
 QByteArray ReadStreamFile(const QString &fileName)

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "platform/system/AtomicFileWriter.h"
 #include "surface/stream/ValueWriter.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 // A file being written through the stream. The file on disk is replaced only by Commit, so
-// a failed write leaves what was there before.
+// a failed write, or a writer left by an exception, leaves what was there before.
 class StreamFileWriter {
 public:
-    // Throws "Cannot create file ..." when the file cannot be made.
+    // Throws "Cannot create file ...: reason" when the file cannot be made.
     explicit StreamFileWriter(const QString &fileName);
 
     ValueWriter &Values() { return values_; }
-    // Throws "Stream write error" when the data did not all reach the disk.
+    // Throws "Stream write error: reason" when the data did not all reach the disk.
     void Commit();
 
 private:
-    QSaveFile file_;
+    AtomicFileWriter file_;
     ValueWriter values_;
 };
 

@@ -46,7 +46,7 @@ void ValueWriter::Flush()
     const qint64 written = device_.write(buffer_);
     buffer_.resize(0);
     if (written != size)
-        throw StreamError::WriteError();
+        throw StreamError::WriteError(device_.errorString());
 }
 
 void ValueWriter::WriteListStart()
@@ -142,7 +142,7 @@ void ValueWriter::WriteRaw(const QByteArray &bytes)
     if (bytes.size() >= kBufferBytes) {
         Flush();
         if (device_.write(bytes) != bytes.size())
-            throw StreamError::WriteError();
+            throw StreamError::WriteError(device_.errorString());
         return;
     }
     buffer_.append(bytes);

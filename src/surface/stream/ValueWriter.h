@@ -8,7 +8,8 @@
 class QIODevice;
 
 // Writes the tagged values of the document stream to a device, buffered. Every call either
-// completes its value or throws StreamError; Flush must run before the device is closed.
+// completes its value or throws StreamError, which carries the device's errorString() when
+// the device refused bytes; Flush must run before the device is closed.
 class ValueWriter {
 public:
     explicit ValueWriter(QIODevice &device);

@@ -181,7 +181,7 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesTheUsersMessage)
         ini.WriteBool(QStringLiteral("Hints"), QStringLiteral("On"), true);
         FAIL() << "the write did not fail";
     } catch (const IniWriteError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Unable to write to ") + Path());
+        EXPECT_EQ(error.Message(), QStringLiteral("Unable to write to ") + Path() + QStringLiteral(": Is a directory"));
     }
     EXPECT_TRUE(ini.ReadBool(QStringLiteral("Hints"), QStringLiteral("On"), true));
 }

@@ -2,14 +2,60 @@
 
 #include "platform/system/SingleInstance.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
-class SingleInstanceTest : public StampwellTest {};
+// Each test gets a runtime folder of its own, as a login session would give it.
+class SingleInstanceTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        ASSERT_TRUE(runtime_.isValid());
+        saved_ = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_RUNTIME_DIR", saved_);
+        StampwellTest::TearDown();
+    }
+
+    QTemporaryDir runtime_;
+    QByteArray saved_;
+};
+
+mode_t Mode(const QString &path)
+{
+    struct stat status = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+// What a killed instance leaves: a socket file nobody listens on.
+void LeaveDeadSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+}
 
 QProcess *StartProgram(const QString &home, const QStringList &arguments)
 {
@@ -76,4 +122,46 @@ TEST_F(SingleInstanceTest, TerminatedProgramRemovesItsSocket)
     socket.connectToServer(server);
     EXPECT_FALSE(socket.waitForConnected(100));
     EXPECT_EQ(socket.error(), QLocalSocket::ServerNotFoundError);
+}
+
+TEST_F(SingleInstanceTest, TheSocketLiesInAPrivateFolderOfTheRuntimeFolder)
+{
+    SingleInstance first;
+    ASSERT_FALSE(first.HandOverToRunningInstance(QString()));
+    const QString server = SingleInstance::ServerName();
+    EXPECT_EQ(QFileInfo(server).path(), runtime_.path() + "/stampwell");
+    EXPECT_EQ(Mode(QFileInfo(server).path()), mode_t(0700));
+    EXPECT_TRUE(QFileInfo(server).exists());
+}
+
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheSocketStillLiesInAPrivateFolder)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString server = SingleInstance::ServerName();
+    ASSERT_FALSE(server.isEmpty());
+    EXPECT_FALSE(QFileInfo(server).path() == QDir::tempPath());
+    for (QString folder = QFileInfo(server).path(); folder != QDir::tempPath() && folder != "/"; folder = QFileInfo(folder).path())
+        EXPECT_EQ(Mode(folder) & 077, mode_t(0)) << folder.toStdString();
+}
+
+TEST_F(SingleInstanceTest, AFolderOthersCanEnterIsNotUsed)
+{
+    ASSERT_EQ(::mkdir(QFile::encodeName(runtime_.path() + "/stampwell").constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime_.path() + "/stampwell").constData(), 0755), 0);
+    EXPECT_EQ(SingleInstance::ServerName(), QString());
+    SingleInstance first;
+    EXPECT_FALSE(first.HandOverToRunningInstance(QString()));
+}
+
+TEST_F(SingleInstanceTest, ADeadSocketIsReplaced)
+{
+    const QString server = SingleInstance::ServerName();
+    LeaveDeadSocket(server);
+    SingleInstance first;
+    ASSERT_FALSE(first.HandOverToRunningInstance(QString()));
+    QSignalSpy activations(&first, &SingleInstance::activationRequested);
+    SingleInstance second;
+    EXPECT_TRUE(second.HandOverToRunningInstance("/home/user/ENV0002.SW"));
+    ASSERT_TRUE(activations.wait(5000));
+    EXPECT_EQ(activations.first().first().toString(), "/home/user/ENV0002.SW");
 }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,8 +59,37 @@ TEST_F(WhatsThisTest, HelpOpensTheContentsPage)
     ShowHelpContents();
     HelpWindow *help = HelpWindow::Instance();
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->documentTitle(), "Stampwell Help");
+    EXPECT_EQ(help->PageTitle(), "Stampwell Help");
     ShowHelpContext(123456);
-    EXPECT_EQ(help->documentTitle(), "Stampwell Help");
+    EXPECT_EQ(help->PageTitle(), "Stampwell Help");
     help->close();
+}
+
+// F1 answers with the topic of the window it is pressed in, wherever the focus is there.
+TEST_F(WhatsThisTest, F1OpensTheTopicOfTheWindowItIsPressedIn)
+{
+    InstallHelpKey();
+    QDialog dialog;
+    auto *edit = new QLineEdit(&dialog);
+    auto *help = new QPushButton("Help", &dialog);
+    help->move(0, 40);
+    AttachWhatsThis(help, "Click to bring up Help for the program", 1017);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow::Instance()->isVisible());
+    EXPECT_EQ(HelpWindow::Instance()->Source().fileName(), "topic1017.html");
+    HelpWindow::Instance()->close();
+    Settle();
+
+    QDialog plain;
+    auto *other = new QLineEdit(&plain);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_F1);
+    EXPECT_EQ(HelpWindow::Instance()->Source().fileName(), "index.html");
+    HelpWindow::Instance()->close();
+    Settle();
 }

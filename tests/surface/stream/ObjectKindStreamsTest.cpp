@@ -10,6 +10,7 @@
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 
@@ -147,16 +148,16 @@ TEST_F(ObjectKindStreamsTest, ShapePropertiesAreStoredInOrderAndReadBack)
 // The menu is built after the properties are read, so it fits the shape read.
 TEST_F(ObjectKindStreamsTest, ARoundedShapeReadFromAFileOffersTheDegreeOfRounding)
 {
-    const auto hasRounding = [](const TEShapes &shape) {
-        for (const QAction *item : shape.ObjectMenu()->actions())
+    const auto hasRounding = [](TEShapes &shape) {
+        for (const QAction *item : ShownObjectMenu(&shape)->actions())
             if (item->text() == QStringLiteral("Degree of Rounding"))
                 return true;
         return false;
     };
     auto rounded = NewObject<TEShapes>();
     rounded->SetShape(TShapeType::stRoundSquare);
-    const TEShapes *roundedCopy = ReadBack<TEShapes>(List(*rounded));
-    const TEShapes *plainCopy = ReadBack<TEShapes>(List(*NewObject<TEShapes>()));
+    TEShapes *roundedCopy = ReadBack<TEShapes>(List(*rounded));
+    TEShapes *plainCopy = ReadBack<TEShapes>(List(*NewObject<TEShapes>()));
     ASSERT_TRUE(roundedCopy && plainCopy);
     EXPECT_TRUE(hasRounding(*roundedCopy));
     EXPECT_FALSE(hasRounding(*plainCopy));
@@ -269,46 +270,40 @@ TEST_F(ObjectKindStreamsTest, MultiLinePropertiesAreStoredInOrderAndReadBack)
     EXPECT_EQ(List(*copy), list);
 }
 
-struct RefusedCase {
+struct KeptCase {
     const char *name;
     QByteArray className;
     QByteArray property;
-    const char *message;
 
-    friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const KeptCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class RefusedValueTest : public ObjectKindStreamsTest, public ::testing::WithParamInterface<RefusedCase> {};
+class KeptValueTest : public ObjectKindStreamsTest, public ::testing::WithParamInterface<KeptCase> {};
 
-// Values no object could draw are refused rather than handed to the object.
-TEST_P(RefusedValueTest, ReadingStopsWithInvalidPropertyValue)
+// Values far beyond what drawing takes are read and written back as stored; only drawing
+// limits them.
+TEST_P(KeptValueTest, ReadsAndWritesBackAsStored)
 {
     const QByteArray list = Bytes("01") + RecordStart(GetParam().className, "Component0") + GetParam().property
                           + Bytes("00 00 00");
-    ValueReader values(list);
-    ObjectReader reader(values, classes_);
-    try {
-        reader.ReadObjectList(&parent_);
-        ADD_FAILURE() << "read without error";
-    } catch (const StreamError &error) {
-        EXPECT_EQ(error.Message(), QLatin1String(GetParam().message));
-    }
+    TGGraphicControl *object = ReadBack<TGGraphicControl>(list);
+    ASSERT_NE(object, nullptr);
+    object->resize(120, 60);
+    object->grab();
+    EXPECT_TRUE(List(*object).contains(GetParam().property));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, RefusedValueTest,
-    ::testing::Values(RefusedCase{"RoundingBeyondTheWholeSide", "TEShapes", Property("RoundPerc", "02 65"),
-                                  "Error reading Component0.RoundPerc: Invalid property value"},
-                      RefusedCase{"NegativeRounding", "TEShapes", Property("RoundPerc", "02 FF"),
-                                  "Error reading Component0.RoundPerc: Invalid property value"},
-                      RefusedCase{"HugeShadow", "TELabel", Property("DepthShadow", "04 00 00 00 80"),
-                                  "Error reading Component0.DepthShadow: Invalid property value"},
-                      RefusedCase{"HugeHighlight", "TELabel", Property("DepthHighlight", "04 FF FF FF 7F"),
-                                  "Error reading Component0.DepthHighlight: Invalid property value"},
-                      RefusedCase{"LinePenTooWide", "TELineShape", Property("Pen.Width", "03 E9 03"),
-                                  "Error reading Component0.Pen.Width: Invalid property value"},
-                      RefusedCase{"FontTooTall", "TEMultiLineLabel", Property("Font.Height", "04 00 00 01 00"),
-                                  "Error reading Component0.Font.Height: Invalid property value"}),
-    [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
+    Values, KeptValueTest,
+    ::testing::Values(KeptCase{"RoundingBeyondTheWholeSide", "TEShapes", Property("RoundPerc", "02 65")},
+                      KeptCase{"NegativeRounding", "TEShapes", Property("RoundPerc", "02 FF")},
+                      KeptCase{"LargestRounding", "TEShapes", Property("RoundPerc", "04 FF FF FF 7F")},
+                      KeptCase{"HugeShadow", "TELabel", Property("DepthShadow", "04 00 00 00 80")},
+                      KeptCase{"HugeHighlight", "TELabel", Property("DepthHighlight", "04 FF FF FF 7F")},
+                      KeptCase{"LinePenTooWide", "TELineShape", Property("Pen.Width", "03 E9 03")},
+                      KeptCase{"ShapePenNarrowest", "TEShapes", Property("Pen.Width", "04 00 00 00 80")},
+                      KeptCase{"FontTooTall", "TEMultiLineLabel", Property("Font.Height", "04 00 00 01 00")},
+                      KeptCase{"FontTallestCells", "TELabel", Property("Font.Height", "04 FF FF FF 7F")}),
+    [](const ::testing::TestParamInfo<KeptCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"
 
+#include "objects/ObjectMenuDriver.h"
 #include "support/StampwellTest.h"
 #include "support/StreamBytes.h"
 #include "support/StreamTestKind.h"
@@ -210,7 +211,7 @@ TEST_F(ObjectStreamTest, ObjectsLearnTheyAreLoadedOnlyOnceTheWholeListIsRead)
         EXPECT_FALSE(object->loadedWhileLoading);
         EXPECT_FALSE(object->Loading());
         EXPECT_TRUE(object->isVisibleTo(&parent_));
-        EXPECT_NE(object->ObjectMenu(), nullptr);
+        EXPECT_NE(ShownObjectMenu(object), nullptr);
     }
     // Reading order is stacking order: the newest child is on top.
     EXPECT_EQ(parent_.children().indexOf(read_[0]), parent_.children().indexOf(read_[1]) - 1);
@@ -344,16 +345,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Error reading Component0.Picture.Data: Stream read error"},
         FailureCase{"PictureClassLongerThanItsBlock", OneRecord(Property("Picture.Data", "0A 02 00 00 00 07 54")),
                     "Error reading Component0.Picture.Data: Stream read error"},
-        FailureCase{"AbsurdFontHeight", OneRecord(Property("Font.Height", "04 00 00 00 80")),
-                    "Error reading Component0.Font.Height: Invalid property value"},
+        FailureCase{"AbsurdFontSize", OneRecord(Property("Font.Size", "04 00 00 01 00")),
+                    "Error reading Component0.Font.Size: Invalid property value"},
         FailureCase{"AbsurdLeft", OneRecord(Property("Left", "04 FF FF FF 7F")),
                     "Error reading Component0.Left: Invalid property value"},
         FailureCase{"AbsurdHeight", OneRecord(Property("Height", "04 00 00 00 80")),
                     "Error reading Component0.Height: Invalid property value"},
-        FailureCase{"NegativePenWidth", OneRecord(Property("Pen.Width", "02 FF")),
-                    "Error reading Component0.Pen.Width: Invalid property value"},
-        FailureCase{"AbsurdPenWidth", OneRecord(Property("Pen.Width", "04 00 00 00 01")),
-                    "Error reading Component0.Pen.Width: Invalid property value"},
         FailureCase{"UnnamedObjectIsNamedByItsClass", OneRecord(Property("Top", "08"), QByteArray()),
                     "Error reading TTestKind.Top: Invalid property value"},
         FailureCase{"FlagsBeforeTheClassName", Bytes("01") + QByteArray("TPF0") + Bytes("F1") + Short("TTestKind")

@@ -32,8 +32,10 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64 length) override
     {
-        if (length > room_)
+        if (length > room_) {
+            setErrorString(QStringLiteral("Device full"));
             return -1;
+        }
         room_ -= length;
         return length;
     }
@@ -42,7 +44,7 @@ private:
     qint64 room_;
 };
 
-TEST(ValueWriterTest, ADeviceThatStopsTakingBytesIsAWriteError)
+TEST(ValueWriterTest, ADeviceThatStopsTakingBytesIsAWriteErrorWithTheDevicesReason)
 {
     FillingDevice device(1500);
     ValueWriter writer(device);
@@ -52,7 +54,7 @@ TEST(ValueWriterTest, ADeviceThatStopsTakingBytesIsAWriteError)
         writer.Flush();
         ADD_FAILURE() << "wrote without error";
     } catch (const StreamError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Stream write error"));
+        EXPECT_EQ(error.Message(), QStringLiteral("Stream write error: Device full"));
     }
 }
 

@@ -1,0 +1,166 @@
+#include "app/CommandLine.h"
+
+#include "app/BatchCommands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+bool LooksLikeOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
+}
+
+const CommandForm *FindForm(const QString &option)
+{
+    const std::vector<CommandForm> &forms = CommandForms();
+    const auto found = std::find_if(forms.begin(), forms.end(), [&](const CommandForm &form) { return form.option == option; });
+    return found == forms.end() ? nullptr : &*found;
+}
+
+const CommandModifier *FindModifier(const CommandForm &form, const QString &name)
+{
+    const auto found = std::find_if(form.modifiers.begin(), form.modifiers.end(),
+                                    [&](const CommandModifier &modifier) { return modifier.name == name; });
+    return found == form.modifiers.end() ? nullptr : &*found;
+}
+
+ParsedCommandLine Mistake(const QString &text)
+{
+    ParsedCommandLine parsed;
+    parsed.kind = ParsedCommandLine::Mistake;
+    parsed.mistake = text;
+    return parsed;
+}
+
+}  // namespace
+
+const std::vector<CommandForm> &CommandForms()
+{
+    static const std::vector<CommandForm> forms = {
+        {QStringLiteral("--dump"), QStringLiteral("FILE.SW"), {}, DumpCommand},
+        {QStringLiteral("--resave"), QStringLiteral("IN.SW OUT.SW"), {}, ResaveCommand},
+    };
+    return forms;
+}
+
+QString UsageText()
+{
+    return Tr("Usage:\n"
+              "  stampwell [FILE.SW]\n"
+              "  stampwell --print FILE.SW [--printer NAME] [--force]\n"
+              "  stampwell --printers\n"
+              "  stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape]"
+              " [--facing up|down] [--position left|right|center] [--clockwise]\n"
+              "  stampwell --dump FILE.SW\n"
+              "  stampwell --resave IN.SW OUT.SW\n"
+              "  stampwell --help\n"
+              "  stampwell --version\n"
+              "\n"
+              "Design and print envelopes. Without a command the window opens, with FILE.SW in it when one is\n"
+              "given (a Stampwell already running opens it instead). The commands need no display.\n"
+              "\n"
+              "Options:\n"
+              "  --print FILE.SW         print the document as File > Print does, with the saved preferences\n"
+              "  --printer NAME          print on this printer instead of the saved one\n"
+              "  --force                 print even when the printer does not list the envelope's size\n"
+              "  --printers              list every printer as JSON, with its papers and the envelope sizes it takes\n"
+              "  --pdf FILE.SW OUT.pdf   write the page the print job would draw into a one-page PDF\n"
+              "  --paper CODE_OR_NAME    the PDF page's paper: a Windows paper code or a name such as A4 or Env10\n"
+              "  --orientation, --facing, --position, --clockwise\n"
+              "                          the feed method for the PDF; each replaces only its own saved field\n"
+              "  --dump FILE.SW          print the document as JSON: the envelope size and every object\n"
+              "  --resave IN.SW OUT.SW   read a document as File > Open does and write it as Save As does\n"
+              "  --help                  show this text and exit\n"
+              "  --version               show the version and exit\n"
+              "\n"
+              "Environment:\n"
+              "  STAMPWELL_HOME          the folder for SW.ini, ra.dat and new documents\n");
+}
+
+QString VersionText()
+{
+    return QStringLiteral("stampwell " STAMPWELL_VERSION);
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList &arguments)
+{
+    // --help and --version answer whatever else is given, as users expect of them.
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        ParsedCommandLine parsed;
+        parsed.kind = ParsedCommandLine::ShowUsage;
+        return parsed;
+    }
+    if (arguments.contains(QStringLiteral("--version"))) {
+        ParsedCommandLine parsed;
+        parsed.kind = ParsedCommandLine::ShowVersion;
+        return parsed;
+    }
+
+    ParsedCommandLine parsed;
+    for (const QString &argument : arguments) {
+        if (!LooksLikeOption(argument))
+            continue;
+        if (const CommandForm *form = FindForm(argument)) {
+            if (parsed.form)
+                return Mistake(Tr("%1 and %2 cannot be given together").arg(parsed.form->option, argument));
+            parsed.form = form;
+        }
+    }
+
+    QStringList operands;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!LooksLikeOption(argument)) {
+            operands.append(argument);
+            continue;
+        }
+        if (parsed.form && argument == parsed.form->option)
+            continue;
+        const CommandModifier *modifier = parsed.form ? FindModifier(*parsed.form, argument) : nullptr;
+        if (!modifier)
+            return Mistake(Tr("unknown option '%1'").arg(argument));
+        QString value;
+        if (!modifier->value.isEmpty()) {
+            if (i + 1 >= arguments.size())
+                return Mistake(Tr("%1 needs %2").arg(argument, modifier->value));
+            value = arguments.at(++i);
+        }
+        parsed.request.modifiers.insert(argument, value);
+    }
+    parsed.request.operands = operands;
+
+    if (!parsed.form) {
+        if (operands.size() > 1)
+            return Mistake(Tr("only one document can be opened: '%1' is one too many").arg(operands.at(1)));
+        parsed.kind = ParsedCommandLine::StartWindow;
+        return parsed;
+    }
+    if (operands.size() != parsed.form->operands.split(QLatin1Char(' '), Qt::SkipEmptyParts).size())
+        return Mistake(Tr("%1 needs %2").arg(parsed.form->option, parsed.form->operands));
+    parsed.kind = ParsedCommandLine::RunCommand;
+    parsed.request.command = parsed.form->option;
+    return parsed;
+}
+
+std::optional<int> AnswerWithoutRunning(const ParsedCommandLine &parsed, QTextStream &out, QTextStream &err)
+{
+    switch (parsed.kind) {
+    case ParsedCommandLine::ShowUsage: out << UsageText(); return 0;
+    case ParsedCommandLine::ShowVersion: out << VersionText() << '\n'; return 0;
+    case ParsedCommandLine::Mistake:
+        err << "stampwell: " << parsed.mistake << '\n'
+            << Tr("Try 'stampwell --help' for more information.") << '\n';
+        return 2;
+    case ParsedCommandLine::RunCommand:
+    case ParsedCommandLine::StartWindow: break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QTextStream;
+
+// What one command line asks for, once the table of forms has read it.
+struct CommandRequest {
+    QString command;                  // "--dump", …; empty: start the window
+    QStringList operands;             // the values that follow the command, in order
+    QMap<QString, QString> modifiers; // "--printer" → its value; a switch maps to an empty value
+};
+
+// A modifier one command takes: "--printer NAME" (value "NAME") or "--force" (no value).
+struct CommandModifier {
+    QString name;
+    QString value;
+};
+
+// One command of the table: its option, the operands that follow it ("IN.SW OUT.SW": two),
+// the modifiers it takes and what runs it. Every command here runs without a window and needs
+// no display.
+struct CommandForm {
+    QString option;
+    QString operands;
+    std::vector<CommandModifier> modifiers;
+    int (*run)(const CommandRequest &request, QTextStream &out, QTextStream &err) = nullptr;
+};
+
+// The windowless commands the program knows; a new command is one more row here and one
+// more line in UsageText.
+const std::vector<CommandForm> &CommandForms();
+
+// The text of --help: every form on a line of its own, then what each option does.
+QString UsageText();
+
+// The text of --version: "stampwell " and the version.
+QString VersionText();
+
+// The outcome of reading the arguments (without the program name).
+struct ParsedCommandLine {
+    enum Kind { ShowUsage, ShowVersion, RunCommand, StartWindow, Mistake } kind = StartWindow;
+    CommandRequest request;
+    const CommandForm *form = nullptr;  // set for RunCommand
+    QString mistake;                    // set for Mistake: what was wrong, in a sentence
+};
+ParsedCommandLine ParseCommandLine(const QStringList &arguments);
+
+// Answers --help, --version and mistakes on the spot, with the exit status (0, or 2 for a
+// mistake, after naming it and pointing at --help). Nothing for a command or the window.
+std::optional<int> AnswerWithoutRunning(const ParsedCommandLine &parsed, QTextStream &out, QTextStream &err);

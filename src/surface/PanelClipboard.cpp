@@ -1,0 +1,112 @@
+#include "surface/PanelClipboard.h"
+
+#include "objects/TGGraphicControl.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/system/Tick.h"
+#include "platform/widgets/Messages.h"
+#include "surface/TGBasePanel.h"
+#include "surface/TGHandle.h"
+#include "surface/TGLabelObjectFiler.h"
+#include "surface/stream/StreamError.h"
+
+#include <QFile>
+#include <functional>
+
+namespace {
+
+// A clipboard or clone failure is shown and ends that command; the program goes on.
+bool ShowingStreamErrors(const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const StreamError &error) {
+        ShowError(error.Message());
+        return false;
+    }
+}
+
+}  // namespace
+
+PanelClipboard::PanelClipboard(TGBasePanel &panel)
+    : panel_(panel), fileName_(DataFolder() + QStringLiteral("Clipbrd.tmp"))
+{
+}
+
+PanelClipboard::~PanelClipboard()
+{
+    QFile::remove(fileName_);
+}
+
+bool PanelClipboard::SaveSelectionToClipboard()
+{
+    const QList<TGGraphicControl *> selected = panel_.Frame()->SelectedObjects();
+    if (selected.isEmpty())
+        return false;
+    return ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.window()).SaveSelection(selected, fileName_); });
+}
+
+void PanelClipboard::PasteFromClipboard()
+{
+    if (!QFile::exists(fileName_))
+        return;
+    // A second paste within a second of the last one is taken for a key bounce.
+    const std::uint32_t now = MillisecondTick();
+    if (lastPasteTick_ == 0)
+        lastPasteTick_ = now;
+    else if (now - lastPasteTick_ < 1000)
+        return;
+    // Objects read before a failure stay, so they are hooked like the others.
+    {
+        const TGBasePanel::ObjectBatch batch(panel_);
+        ShowingStreamErrors([this]() { TGLabelObjectFiler(panel_.window()).LoadObjects(&panel_, fileName_); });
+    }
+    panel_.HookAllObjects();
+    panel_.DoLabelChanged();
+    ProcessMessages();
+    lastPasteTick_ = MillisecondTick();
+}
+
+void PanelClipboard::SelectionClipboardAction(TClipboardAction action)
+{
+    if (action == TClipboardAction::caCopy) {
+        SaveSelectionToClipboard();
+        return;
+    }
+    if (action == TClipboardAction::caPaste) {
+        PasteFromClipboard();
+        return;
+    }
+    if (action == TClipboardAction::caCut && !SaveSelectionToClipboard())
+        return;
+    if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
+        const QList<TGGraphicControl *> selected = panel_.Frame()->SelectedObjects();
+        for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+            panel_.FreeObject(*it);
+            panel_.DoLabelChanged();
+        }
+    }
+}
+
+void PanelClipboard::ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action)
+{
+    if (panel_.IndexOfSelected(object) >= 0) {
+        SelectionClipboardAction(action);
+        return;
+    }
+    if ((action == TClipboardAction::caCut || action == TClipboardAction::caCopy)
+        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.window()).SaveObject(*object, fileName_); }))
+        return;
+    if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
+        panel_.DoLabelChanged();
+        panel_.FreeObject(object);
+    }
+}
+
+TGGraphicControl *PanelClipboard::CloneObject(TGGraphicControl *object)
+{
+    TGGraphicControl *copy = nullptr;
+    const TGBasePanel::ObjectBatch batch(panel_);
+    ShowingStreamErrors([&]() { copy = TGLabelObjectFiler(panel_.window()).CloneObject(*object, &panel_); });
+    return copy;
+}
