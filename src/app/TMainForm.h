@@ -96,7 +96,6 @@ public:
     void RecentFileClick(const QString &path);
     void LoadDefaultEnvelopeValues();
     void EnvelopeSize1Click();
-    void mnuWarnifEnvelopeSizeNotSupportedClick();
     TMRUFileList *RecentFiles() const { return recentFiles_; }
 
     // Tool tips are shown only while this is set.

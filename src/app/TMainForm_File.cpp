@@ -89,8 +89,6 @@ void TMainForm::ConnectFileCommands()
     connect(Action(QStringLiteral("mnuNew")), &QAction::triggered, this, &TMainForm::mnuNewClick);
     connect(Action(QStringLiteral("mnuOpen")), &QAction::triggered, this, &TMainForm::mnuOpenClick);
     connect(Action(QStringLiteral("EnvelopeSize1")), &QAction::triggered, this, &TMainForm::EnvelopeSize1Click);
-    connect(Action(QStringLiteral("mnuWarnifEnvelopeSizeNotSupported")), &QAction::triggered, this,
-            &TMainForm::mnuWarnifEnvelopeSizeNotSupportedClick);
     connect(Action(QStringLiteral("mnuSave")), &QAction::triggered, this, &TMainForm::mnuSaveClick);
     connect(Action(QStringLiteral("mnuSaveAs")), &QAction::triggered, this, &TMainForm::mnuSaveAsClick);
     connect(Action(QStringLiteral("mnuCancel")), &QAction::triggered, this, &TMainForm::mnuCancelClick);
@@ -117,7 +115,6 @@ void TMainForm::mnuNewClick()
         return;
     LoadFontPreferences();
     TCreateEnvelope dialog(PrintEngine, PrinterAvailable, this);
-    CentreOnMainForm(&dialog);
     dialog.PaperSizeCode = envelope_.PaperSizeCode;
     GetReturnAddress(dialog.ReturnAddress());
     dialog.SetReturnFont(MemoFont(ReturnFont));
@@ -320,7 +317,6 @@ void TMainForm::RecentFileClick(const QString &path)
 void TMainForm::EnvelopeSize1Click()
 {
     TChooseEnvelopeLayout dialog(PrintEngine, PrinterAvailable, this);
-    CentreOnMainForm(&dialog);
     dialog.PaperSizeCode = envelope_.PaperSizeCode;
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -332,9 +328,4 @@ void TMainForm::EnvelopeSize1Click()
     CheckSupportNewPaperSize();
     envelopePanel_->update();
     SetButtons();
-}
-
-void TMainForm::mnuWarnifEnvelopeSizeNotSupportedClick()
-{
-    SavePreferences();
 }

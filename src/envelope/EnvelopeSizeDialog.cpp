@@ -2,6 +2,7 @@
 
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -30,7 +31,7 @@ QPushButton *AddButton(QWidget *strip, const char *name, const QString &caption,
 
 EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printerAvailable, const Layout &layout,
                                        QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, kDialogWindowFlags),
       printer_(printer),
       printerAvailable_(printerAvailable)
 {

@@ -1,5 +1,7 @@
 #include "envelope/TChooseEnvelopeLayout.h"
 
+#include "platform/widgets/DialogWindow.h"
+
 TChooseEnvelopeLayout::TChooseEnvelopeLayout(const PrinterDevice *printer, bool printerAvailable, QWidget *parent)
     : EnvelopeSizeDialog(printer, printerAvailable,
                          {QSize(311, 315), QRect(12, 9, 279, 191),
@@ -9,5 +11,5 @@ TChooseEnvelopeLayout::TChooseEnvelopeLayout(const PrinterDevice *printer, bool 
                          parent)
 {
     setObjectName(QStringLiteral("ChooseEnvelopeLayout"));
-    setWindowTitle(tr("Envelope Size"));
+    PlaceDialogWindow(*this, tr("Envelope Size"));
 }

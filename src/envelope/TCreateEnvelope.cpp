@@ -1,5 +1,6 @@
 #include "envelope/TCreateEnvelope.h"
 
+#include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/FontDialog.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -55,7 +56,6 @@ TCreateEnvelope::TCreateEnvelope(const PrinterDevice *printer, bool printerAvail
                          parent)
 {
     setObjectName(QStringLiteral("CreateEnvelope"));
-    setWindowTitle(tr("Create Envelope"));
 
     AddLabel(this, "Label1", tr("Envelope Size"), QPoint(14, 14));
     AddLabel(this, "Label2", tr("The Mailing Address"), QPoint(254, 14));
@@ -87,6 +87,7 @@ TCreateEnvelope::TCreateEnvelope(const PrinterDevice *printer, bool printerAvail
     });
     setTabOrder(mailingAddress_, returnAddress_);
     mailingAddress_->setFocus();
+    PlaceDialogWindow(*this, tr("Create Envelope"));
 }
 
 QStringList TCreateEnvelope::Lines(const QPlainTextEdit *memo)

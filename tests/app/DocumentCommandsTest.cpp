@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +92,25 @@ private:
     bool mounted_ = false;
     bool ready_ = false;
 };
+
+// What a file dialog showed when it came up.
+struct DialogLook {
+    QString title;
+    QStringList filters;
+    QString folder;
+};
+
+ModalAnswer Noting(DialogLook *look, ModalAnswer answer)
+{
+    return [look, answer](QWidget *dialog) {
+        look->title = dialog->windowTitle();
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            look->filters = files->nameFilters();
+            look->folder = files->directory().absolutePath();
+        }
+        answer(dialog);
+    };
+}
 
 class DocumentCommandsTest : public StampwellTest {
 protected:
@@ -273,8 +293,12 @@ TEST_F(DocumentCommandsTest, SaveAsProposesTheFirstFreeNameAndNamesTheWindow)
 
     QString proposed;
     const QString path = DataPath("ENV0003.SW");
-    AnswerModals({ChooseFile(path, &proposed)});
+    DialogLook look;
+    AnswerModals({Noting(&look, ChooseFile(path, &proposed))});
     Choose({"File", "Save As.."});
+    EXPECT_EQ(look.title, "Save Envelope File");
+    EXPECT_EQ(look.filters, QStringList({"Stampwell File (*.SW *.sw)"}));
+    EXPECT_EQ(look.folder, QDir(home_.path()).absolutePath());
     EXPECT_EQ(proposed, "ENV0003.SW");
     EXPECT_EQ(form_->windowTitle(), "Stampwell - ENV0003.SW");
     EXPECT_EQ(form_->CurrentFileName(), path);
@@ -445,8 +469,12 @@ TEST_F(DocumentCommandsTest, AFileWithoutTheStampwellExtensionIsRefusedAndNothin
     const QString open = Sample("empty-no10.SW", "open.SW");
     OpenDocument(form_, open);
     SeenMessage message;
-    AnswerModals({ChooseFile(Sample("shapes-c4.SW", "shapes.txt")), ClickButton("OK", &message)});
+    DialogLook look;
+    AnswerModals({Noting(&look, ChooseFile(Sample("shapes-c4.SW", "shapes.txt"))), ClickButton("OK", &message)});
     Choose({"File", "Open"});
+    EXPECT_EQ(look.title, "Open Envelope File");
+    EXPECT_EQ(look.filters, QStringList({"Stampwell File (*.SW *.sw)"}));
+    EXPECT_EQ(look.folder, QDir(home_.path()).absolutePath());
     EXPECT_EQ(message.text, "Must be a Stampwell file (*.SW)");
     EXPECT_EQ(form_->CurrentFileName(), open);
     EXPECT_TRUE(form_->DocumentOpen());
@@ -629,20 +657,6 @@ TEST_F(DocumentCommandsTest, AReturnAddressThatCannotBeWrittenIsReported)
     Choose({"File", "New"});
     EXPECT_TRUE(error.text.startsWith("Unable to save " + DataPath("ra.dat") + ".\n")) << error.text.toStdString();
     EXPECT_EQ(Panel()->Objects().size(), 1);
-}
-
-TEST_F(DocumentCommandsTest, TheWarnOptionTogglesAndIsSaved)
-{
-    REQUIRE_CUPS_SERVERS();
-    StartWithPrinters();
-    QAction *warn = form_->Action("mnuWarnifEnvelopeSizeNotSupported");
-    ASSERT_TRUE(warn->isChecked());
-    Choose({"File", "Warn if Envelope Size Not Supported"});
-    EXPECT_FALSE(warn->isChecked());
-    EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("Warn", "PaperSize", "<missing>"), "0");
-    Choose({"File", "Warn if Envelope Size Not Supported"});
-    EXPECT_TRUE(warn->isChecked());
-    EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("Warn", "PaperSize", "<missing>"), "1");
 }
 
 TEST_F(DocumentCommandsTest, ANewEnvelopeOfASupportedSizeBecomesThePrintersPaper)
