@@ -357,6 +357,16 @@ TEST_F(DocumentCommandsTest, RecentFilesKeepFiveMostRecentFirstWithoutDuplicates
     EXPECT_EQ(StoredRecentFiles(), reordered);
 }
 
+TEST_F(DocumentCommandsTest, RecentFilesWhoseNamesDifferOnlyInCaseAreTwoDocuments)
+{
+    Start();
+    const QString lower = Sample("empty-no10.SW", "Env.SW");
+    const QString upper = Sample("shapes-c4.SW", "ENV.SW");
+    OpenDocument(form_, lower);
+    OpenDocument(form_, upper);
+    EXPECT_EQ(RecentEntries(), Numbered({upper, lower}));
+}
+
 TEST_F(DocumentCommandsTest, ARecentFileThatWasDeletedIsReportedAndLeavesTheMenu)
 {
     Start();
