@@ -113,14 +113,7 @@ protected:
     void LoadEnvelope(const EnvelopeSize &size = kNumber10)
     {
         WriteMarkerDocument(DataPath("envelope.SW"), size);
-        TSEnvelopePanel *panel = form_->EnvelopePanel();
-        panel->ClearObjects();
-        panel->LoadFromFile(DataPath("envelope.SW"));
-        form_->SetEnvelope(panel->Envelope());
-        SetEnvelopeSizeFromInches(*panel, panel->Envelope().ShortSideInches, panel->Envelope().LongSideInches);
-        panel->HookAllObjects();
-        form_->DocumentOpen = true;
-        form_->SetButtons();
+        ASSERT_TRUE(form_->OpenEnvelopeFile(DataPath("envelope.SW")));
         Settle();
     }
 
