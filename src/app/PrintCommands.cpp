@@ -119,6 +119,36 @@ bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &
     return false;
 }
 
+// The printer's shift for the PDF: --offset as given, else with --printer the one stored for
+// that printer, its saved or default slot and the envelope's size, else none. Nothing after
+// telling why.
+std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, int paperSizeCode, QTextStream &err)
+{
+    const QString offsetOption = QStringLiteral("--offset");
+    if (request.modifiers.contains(offsetOption)) {
+        const std::optional<PrinterCalibration> offset = ParseCalibrationOffset(request.modifiers.value(offsetOption));
+        if (!offset)
+            err << Translate("--offset takes X,Y in millimetres, each from -%1 to %1, such as -1.5,0.8")
+                       .arg(kLargestCalibrationMm)
+                << '\n';
+        return offset;
+    }
+    const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
+    if (printerName.isEmpty())
+        return PrinterCalibration{};
+    if (!IsPrinterAvailable()) {
+        err << NoPrinterMessage() << '\n';
+        return std::nullopt;
+    }
+    PrinterDevice device;
+    LoadPrinterPreferences(device);
+    if (!device.SelectPrinterByName(printerName)) {
+        err << Translate("No printer is named %1").arg(printerName) << '\n';
+        return std::nullopt;
+    }
+    return ReadCalibrationFor(device, paperSizeCode);
+}
+
 }  // namespace
 
 int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
@@ -144,6 +174,9 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     if (!OpenBatchDocument(panel, documentPath, err))
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
+    const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope.PaperSizeCode, err);
+    if (!calibration)
+        return 1;
     // Without a paper the page is the envelope's own, as a printer lists it.
     if (!paper) {
         const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
@@ -158,6 +191,7 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     sheet.longSideInches = envelope.LongSideInches;
     sheet.shortSideInches = envelope.ShortSideInches;
     sheet.FeedMethod = feed;
+    sheet.Calibration = *calibration;
     const RecordedPage page =
         RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
     return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kJobTitle)), err) ? 0 : 1;
@@ -189,12 +223,14 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait
                                                                    : TOrientation::poLandScape);
     printer.Title = QLatin1String(kJobTitle);
+    const PrinterCalibration calibration = ReadCalibrationFor(printer, envelope.PaperSizeCode);
     printer.OnPrint = [&](TBaseReport &report) {
         EnvelopeSheet sheet;
         sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
         sheet.longSideInches = envelope.LongSideInches;
         sheet.shortSideInches = envelope.ShortSideInches;
         sheet.FeedMethod = preferences.FeedMethod;
+        sheet.Calibration = calibration;
         PrintEnvelopePage(report, panel, sheet);
     };
     if (!printer.RunReport()) {

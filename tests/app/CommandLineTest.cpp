@@ -90,7 +90,7 @@ TEST_F(CommandLineTest, HelpListsEveryFormOnALineThenTheOptionsAndNeedsNoDisplay
     for (const char *form : {"stampwell [FILE.SW]", "stampwell --print FILE.SW [--printer NAME] [--force]",
                              "stampwell --printers",
                              "stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape] "
-                             "[--facing up|down] [--position left|right|center] [--clockwise]",
+                             "[--facing up|down] [--position left|right|center] [--clockwise] [--printer NAME] [--offset X,Y]",
                              "stampwell --dump FILE.SW", "stampwell --resave IN.SW OUT.SW", "stampwell --help",
                              "stampwell --version"})
         EXPECT_TRUE(forms.contains(QLatin1String(form))) << form;
