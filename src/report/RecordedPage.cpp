@@ -53,19 +53,36 @@ QSizeF PdfSheetInches(QSizeF paperInches)
     return PdfPageLayout(paperInches).fullRect(QPageLayout::Point).size() / kPointsPerInch;
 }
 
+RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title) : writer_(&device)
+{
+    writer_.setTitle(title);
+    writer_.setCreator(QStringLiteral("Stampwell"));
+    writer_.setResolution(int(kRecordingDotsPerInch));
+}
+
+void RecordedPdfWriter::AddPage(const RecordedPage &page)
+{
+    // A layout set while painting applies from the next page on.
+    writer_.setPageLayout(PdfPageLayout(page.paperInches));
+    if (!painter_.isActive())
+        painter_.begin(&writer_);
+    else
+        writer_.newPage();
+    PlayRecordedPage(painter_, page, kRecordingDotsPerInch);
+}
+
+bool RecordedPdfWriter::Finish()
+{
+    return painter_.isActive() && painter_.end();
+}
+
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Stampwell"));
-        writer.setResolution(int(kRecordingDotsPerInch));
-        writer.setPageLayout(PdfPageLayout(page.paperInches));
-        QPainter painter(&writer);
-        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
-    }
+    RecordedPdfWriter writer(buffer, title);
+    writer.AddPage(page);
+    writer.Finish();
     return bytes;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
 #include <functional>
 
-class QPainter;
+class QIODevice;
 class TBaseReport;
 
 // One page drawn through a report and kept as its drawing calls, so that a preview, a
@@ -31,3 +33,19 @@ QSizeF PdfSheetInches(QSizeF paperInches);
 
 // A one-page PDF document of the page: fonts embedded, text selectable, shapes as vectors.
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);
+
+// A PDF document written onto a device a page at a time, so that a run of any length holds
+// no more than the page it is on. Until Finish has succeeded the device holds an unfinished
+// file, which an AtomicFileWriter never turns into its target.
+class RecordedPdfWriter {
+public:
+    RecordedPdfWriter(QIODevice &device, const QString &title);
+
+    void AddPage(const RecordedPage &page);
+    // Ends the document; false when it has no page or the device refused its bytes.
+    bool Finish();
+
+private:
+    QPdfWriter writer_;
+    QPainter painter_;
+};
