@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class QIODevice;
 class TBaseReport;
@@ -35,17 +38,29 @@ QSizeF PdfSheetInches(QSizeF paperInches);
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);
 
 // A PDF document written onto a device a page at a time, so that a run of any length holds
-// no more than the page it is on. Until Finish has succeeded the device holds an unfinished
-// file, which an AtomicFileWriter never turns into its target.
+// no more than a few pages. The pages are written on a thread of the writer's own while the
+// next ones are drawn. Until Finish has succeeded the device holds an unfinished file, which
+// an AtomicFileWriter never turns into its target.
 class RecordedPdfWriter {
 public:
     RecordedPdfWriter(QIODevice &device, const QString &title);
+    ~RecordedPdfWriter();
+    RecordedPdfWriter(const RecordedPdfWriter &) = delete;
+    RecordedPdfWriter &operator=(const RecordedPdfWriter &) = delete;
 
+    // Waits while the thread is several pages behind.
     void AddPage(const RecordedPage &page);
     // Ends the document; false when it has no page or the device refused its bytes.
     bool Finish();
 
 private:
+    void WritePages();
+
     QPdfWriter writer_;
-    QPainter painter_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RecordedPage> waiting_;
+    bool finishing_ = false;
+    bool finished_ = false;
+    std::thread thread_;
 };
