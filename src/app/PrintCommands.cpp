@@ -193,7 +193,7 @@ void WriteMergeSummary(const MergeJob &job, const QString &done, QTextStream &er
     err << done << '\n';
     if (job.source.Skipped.isEmpty())
         return;
-    err << Translate("Skipped %1 entries of %2:").arg(job.source.Skipped.size()).arg(job.sourcePath) << '\n';
+    err << Translate("Entries of %1 skipped: %2").arg(job.sourcePath).arg(job.source.Skipped.size()) << '\n';
     for (const QString &reason : job.source.Skipped)
         err << "  " << reason << '\n';
 }

@@ -150,7 +150,7 @@ TEST_F(MergeCommandsTest, ListOnStandardInputAndSkippedCardsAreSummed)
     const QStringList summary = QString::fromUtf8(run.err).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(summary.size(), 3) << run.err.toStdString();
     EXPECT_EQ(summary[0], "2 of 2 records written to " + Output());
-    EXPECT_EQ(summary[1], "Skipped 1 entries of " + cards + ":");
+    EXPECT_EQ(summary[1], "Entries of " + cards + " skipped: 1");
     EXPECT_TRUE(summary[2].contains("no address")) << summary[2].toStdString();
     const QList<PdfPage> pages = ReadPdfText(Output());
     ASSERT_EQ(pages.size(), 2);
