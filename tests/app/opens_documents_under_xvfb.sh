@@ -12,7 +12,7 @@ cp "$documents/address-no10.SW" "$home/work/first.SW"
 cp "$documents/shapes-c4.SW" "$home/work/second.SW"
 export STAMPWELL_HOME="$home/data"
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/with_xvfb.sh" sh -c '
   program=$1 work=$2
   # Waits until a window shows exactly this caption in its title bar (the desktop shows
   # the UTF-8 name, which Qt may have made longer than the window title).
