@@ -33,12 +33,12 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     intro->setGeometry(8, 8, 323, 28);
 
     AddHeading("PositionLabel", tr("Position"), 42);
-    QPushButton *left = AddButton("PosLeft", tr("&Left"), QRect(8, 60, 64, 24),
-                                  tr("Click to set the feed position as left"));
-    QPushButton *right = AddButton("PosRight", tr("&Right"), QRect(76, 60, 64, 24),
-                                   tr("Click to set the feed position as right"));
-    QPushButton *center = AddButton("PosCenter", tr("&Center"), QRect(144, 60, 64, 24),
-                                    tr("Click to set the feed position as center"));
+    QPushButton *left = AddDialogButton(*this, "PosLeft", tr("&Left"), QRect(8, 60, 64, 24),
+                                  tr("Click to set the feed position as left"), kHelpTopic);
+    QPushButton *right = AddDialogButton(*this, "PosRight", tr("&Right"), QRect(76, 60, 64, 24),
+                                   tr("Click to set the feed position as right"), kHelpTopic);
+    QPushButton *center = AddDialogButton(*this, "PosCenter", tr("&Center"), QRect(144, 60, 64, 24),
+                                    tr("Click to set the feed position as center"), kHelpTopic);
     bClockWiseRotate = new QCheckBox(tr("Clock&wise Rotation"), this);
     bClockWiseRotate->setObjectName(QStringLiteral("bClockWiseRotate"));
     bClockWiseRotate->setGeometry(8, 88, 200, 20);
@@ -49,14 +49,16 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
                     kHelpTopic);
 
     AddHeading("OrientationLabel", tr("Orientation"), 114);
-    QPushButton *portrait = AddButton("RotNone", tr("&Portrait"), QRect(8, 132, 98, 24),
-                                      tr("Click here for Portrait orientation"));
-    QPushButton *landscape = AddButton("RotRight", tr("&Landscape"), QRect(110, 132, 98, 24),
-                                       tr("Click here for Landscape orientation"));
+    QPushButton *portrait = AddDialogButton(*this, "RotNone", tr("&Portrait"), QRect(8, 132, 98, 24),
+                                      tr("Click here for Portrait orientation"), kHelpTopic);
+    QPushButton *landscape = AddDialogButton(*this, "RotRight", tr("&Landscape"), QRect(110, 132, 98, 24),
+                                       tr("Click here for Landscape orientation"), kHelpTopic);
 
     AddHeading("FacingLabel", tr("Facing"), 164);
-    QPushButton *up = AddButton("FaceUp", tr("&Up"), QRect(8, 182, 98, 24), tr("Click here for Facing Up"));
-    QPushButton *down = AddButton("FaceDown", tr("&Down"), QRect(110, 182, 98, 24), tr("Click here for Facing Down"));
+    QPushButton *up = AddDialogButton(*this, "FaceUp", tr("&Up"), QRect(8, 182, 98, 24),
+                                      tr("Click here for Facing Up"), kHelpTopic);
+    QPushButton *down = AddDialogButton(*this, "FaceDown", tr("&Down"), QRect(110, 182, 98, 24),
+                                        tr("Click here for Facing Down"), kHelpTopic);
 
     Page = new QLabel(this);
     Page->setObjectName(QStringLiteral("Page"));
@@ -77,12 +79,13 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(0, 262, 339, 2);
 
-    QPushButton *ok = AddButton("OKButton", tr("Ok"), QRect(8, 278, 75, 25), tr("Click to save changes and exit "));
+    QPushButton *ok = AddDialogButton(*this, "OKButton", tr("Ok"), QRect(8, 278, 75, 25),
+                                      tr("Click to save changes and exit "), kHelpTopic);
     ok->setDefault(true);
-    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(89, 278, 75, 25),
-                                    tr("Click to cancel changes and exit"));
-    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(170, 278, 75, 25),
-                                  tr("Click to bring up Windows Help for the program"));
+    QPushButton *cancel = AddDialogButton(*this, "Cancelbutton", tr("Cancel"), QRect(89, 278, 75, 25),
+                                    tr("Click to cancel changes and exit"), kHelpTopic);
+    QPushButton *help = AddDialogButton(*this, "Helpbutton", tr("Help"), QRect(170, 278, 75, 25),
+                                  tr("Click to bring up Windows Help for the program"), kHelpTopic);
     auto *pointer = new QPushButton(this);
     pointer->setObjectName(QStringLiteral("MouseHelpButton"));
     pointer->setGeometry(306, 278, 25, 25);
@@ -114,17 +117,6 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
     connect(pointer, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });
-}
-
-QPushButton *TEnvelopeFeed::AddButton(const char *name, const QString &caption, const QRect &bounds,
-                                      const QString &whatsThis)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    button->setAutoDefault(false);
-    AttachWhatsThis(button, whatsThis, kHelpTopic);
-    return button;
 }
 
 QLabel *TEnvelopeFeed::AddHeading(const char *name, const QString &caption, int top)

@@ -27,7 +27,6 @@ protected:
 
 private:
     void FormActivate();
-    QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, const QString &whatsThis);
     QLabel *AddHeading(const char *name, const QString &caption, int top);
 
     QLabel *Page;

@@ -120,17 +120,17 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(0, 304, 556, 2);
 
-    OkButton = AddButton("OkButton", tr("Ok"), QRect(8, 316, 76, 30),
-                         tr("Click to continue with print or preview, or to save setup changes."));
+    OkButton = AddDialogButton(*this, "OkButton", tr("Ok"), QRect(8, 316, 76, 30),
+                         tr("Click to continue with print or preview, or to save setup changes."), kHelpTopic);
     OkButton->setDefault(true);
-    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(90, 316, 76, 30),
-                                    tr("Click to cancel changes and exit"));
-    QPushButton *setup = AddButton("PrinterSetup", tr("Printer Setup"), QRect(172, 316, 104, 30),
-                                   tr("Click here to change the printer setup"));
-    QPushButton *feed = AddButton("ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 316, 124, 30),
-                                  tr("Click here to change the paper feed method description"));
-    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(412, 316, 76, 30),
-                                  tr("Click to bring up Windows Help for the program"));
+    QPushButton *cancel = AddDialogButton(*this, "Cancelbutton", tr("Cancel"), QRect(90, 316, 76, 30),
+                                    tr("Click to cancel changes and exit"), kHelpTopic);
+    QPushButton *setup = AddDialogButton(*this, "PrinterSetup", tr("Printer Setup"), QRect(172, 316, 104, 30),
+                                   tr("Click here to change the printer setup"), kHelpTopic);
+    QPushButton *feed = AddDialogButton(*this, "ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 316, 124, 30),
+                                  tr("Click here to change the paper feed method description"), kHelpTopic);
+    QPushButton *help = AddDialogButton(*this, "Helpbutton", tr("Help"), QRect(412, 316, 76, 30),
+                                  tr("Click to bring up Windows Help for the program"), kHelpTopic);
     auto *pointer = new QPushButton(this);
     pointer->setObjectName(QStringLiteral("MouseHelpButton"));
     pointer->setGeometry(512, 316, 36, 30);
@@ -146,17 +146,6 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     connect(feed, &QPushButton::clicked, this, &TEnvelopePrePrint::ChangeFeedMethodButtonClick);
     connect(help, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
     connect(pointer, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });
-}
-
-QPushButton *TEnvelopePrePrint::AddButton(const char *name, const QString &caption, const QRect &bounds,
-                                          const QString &whatsThis)
-{
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
-    button->setAutoDefault(false);
-    AttachWhatsThis(button, whatsThis, kHelpTopic);
-    return button;
 }
 
 void TEnvelopePrePrint::showEvent(QShowEvent *event)

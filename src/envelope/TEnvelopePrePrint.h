@@ -48,5 +48,4 @@ private:
     void FormActivate();
     void PrinterSetupClick();
     void ChangeFeedMethodButtonClick();
-    QPushButton *AddButton(const char *name, const QString &caption, const QRect &bounds, const QString &whatsThis);
 };

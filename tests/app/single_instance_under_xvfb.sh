@@ -8,8 +8,7 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# with_xvfb.sh gives the starts a runtime folder of their own, where the guard lives.
 exec "$(dirname "$0")/with_xvfb.sh" sh -c '
   program=$1 work=$2
   windows() { xdotool search --onlyvisible --name "^Stampwell$" 2>/dev/null | wc -l; }
