@@ -124,6 +124,9 @@ public:
 
     void undo() override { history_.Restore(before_); }
 
+    const DesignSnapshot &Before() const { return before_; }
+    const DesignSnapshot &After() const { return after_; }
+
     void redo() override
     {
         // Pushing runs redo once; the panel is already in the state after.
@@ -167,6 +170,25 @@ PanelHistory::~PanelHistory()
     stack_.blockSignals(true);
 }
 
+qsizetype PanelHistory::HeldRecordBytes() const
+{
+    QHash<const char *, qsizetype> held;
+    auto hold = [&held](const DesignSnapshot &state) {
+        for (const QByteArray &record : state.records)
+            held.insert(record.constData(), record.size());
+    };
+    hold(committed_);
+    for (int i = 0; i < stack_.count(); ++i) {
+        const auto *command = static_cast<const DesignCommand *>(stack_.command(i));
+        hold(command->Before());
+        hold(command->After());
+    }
+    qsizetype total = 0;
+    for (qsizetype size : std::as_const(held))
+        total += size;
+    return total;
+}
+
 bool PanelHistory::TakeChange()
 {
     if (restoring_)
@@ -205,7 +227,7 @@ void PanelHistory::EventLoopIdle()
     panel_.ForgetEndedGesture();
 }
 
-DesignSnapshot PanelHistory::Take() const
+DesignSnapshot PanelHistory::Take()
 {
     DesignSnapshot state;
     const QList<TGGraphicControl *> objects = panel_.Objects();
@@ -220,6 +242,10 @@ DesignSnapshot PanelHistory::Take() const
         const qsizetype place = committedPlace.value(object, -1);
         if (place >= 0 && committed_.records[place] == record)
             record = committed_.records[place];
+        else if (const auto known = records_.constFind(record); known != records_.cend())
+            record = *known;
+        else
+            records_.insert(record);
         state.records.append(record);
         state.bounds.append(bounds);
     }
@@ -269,6 +295,13 @@ void PanelHistory::Commit()
     if (before.SameDocument(committed_))
         return;
     stack_.push(new DesignCommand(*this, std::move(before), committed_, gesture, name));
+    ForgetUnheldRecords();
+}
+
+void PanelHistory::ForgetUnheldRecords()
+{
+    for (auto it = records_.begin(); it != records_.end();)
+        it = it->isDetached() ? records_.erase(it) : std::next(it);
 }
 
 void PanelHistory::RefreshSelection()
@@ -302,6 +335,7 @@ void PanelHistory::Redo()
 void PanelHistory::Clear()
 {
     stack_.clear();
+    records_.clear();
     TakeBaseline();
 }
 
@@ -340,17 +374,24 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     } catch (const StreamError &error) {
         ShowError(error.Message());
     }
-    for (TGGraphicControl *object : objects)
-        panel_.HookObject(object);
+    const bool whole = objects.size() == state.records.size();
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        panel_.HookObject(objects[i]);
+        // Some objects fit themselves to their contents as they are read (an auto-sized
+        // picture at zoom 1.0); the state keeps the bounds they had.
+        const QRect bounds = state.bounds.value(i);
+        if (whole && objects[i]->BoundsAtZoom(1.0f) != bounds)
+            objects[i]->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    }
     panel_.ApplyZoomToObjects();
-    if (objects.size() == state.records.size())
+    if (whole)
         for (int place : state.selection)
             panel_.AddToSelection(objects[place]);
     committed_ = state;
     committedObjects_.clear();
     for (TGGraphicControl *object : objects)
         committedObjects_.append(object);
-    haveBaseline_ = objects.size() == state.records.size();
+    haveBaseline_ = whole;
     dirty_ = false;
     panel_.update();
     Q_EMIT Restored();

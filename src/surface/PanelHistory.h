@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,9 @@ public:
     ~PanelHistory() override;
 
     QUndoStack &Stack() { return stack_; }
+    // The bytes of every distinct record buffer the commands and the current state hold:
+    // what undo costs in memory, shared records counted once.
+    qsizetype HeldRecordBytes() const;
 
     // The panel reports a change; false while a state is being restored, when the change
     // is none of the user's.
@@ -72,9 +76,10 @@ Q_SIGNALS:
     void Restored();
 
 private:
-    DesignSnapshot Take() const;
+    DesignSnapshot Take();
     void EventLoopIdle();
     void TakeBaseline();
+    void ForgetUnheldRecords();
     void RefreshSelection();
     QString Describe(const DesignSnapshot &before, const DesignSnapshot &after) const;
 
@@ -83,6 +88,9 @@ private:
     DesignSnapshot committed_;
     // The widgets of committed_, place by place, to share unchanged records.
     QList<QPointer<TGGraphicControl>> committedObjects_;
+    // Every record some state holds, once, so an object that comes back unchanged (a cut
+    // pasted again) shares the bytes it had.
+    QSet<QByteArray> records_;
     bool haveBaseline_ = false;
     bool dirty_ = false;
     bool restoring_ = false;
