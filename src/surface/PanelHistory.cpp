@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUndoCommand>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -41,6 +42,47 @@ QByteArray Written(Write write)
     write(values);
     values.Flush();
     return bytes;
+}
+
+// Pieces end where a hash of the last bytes hits a pattern, so equal runs of bytes are cut
+// alike wherever they sit in a record; a short record stays whole.
+constexpr qsizetype kMinPiece = 64;
+constexpr qsizetype kMaxPiece = 16384;
+constexpr quint32 kPieceEndMask = 0xff;
+
+constexpr std::array<quint32, 256> GearTable()
+{
+    std::array<quint32, 256> table{};
+    quint64 state = 0x9e3779b97f4a7c15ULL;
+    for (quint32 &entry : table) {
+        state += 0x9e3779b97f4a7c15ULL;
+        quint64 mixed = (state ^ (state >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+        entry = quint32(mixed ^ (mixed >> 31));
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> kGear = GearTable();
+
+ObjectRecord CutIntoPieces(const QByteArray &written)
+{
+    if (written.size() < 2 * kMinPiece)
+        return {written};
+    ObjectRecord pieces;
+    qsizetype start = 0;
+    quint32 hash = 0;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        hash = (hash << 1) + kGear[uchar(written[i])];
+        const qsizetype length = i + 1 - start;
+        if ((length >= kMinPiece && (hash & kPieceEndMask) == 0) || length >= kMaxPiece) {
+            pieces.append(written.mid(start, length));
+            start = i + 1;
+        }
+    }
+    if (start < written.size())
+        pieces.append(written.mid(start));
+    return pieces;
 }
 
 QString Counted(int count, const QString &one, const char *many)
@@ -67,7 +109,7 @@ QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, Pane
     if (!(before.envelope == after.envelope)
         || (before.panelZoom == after.panelZoom && before.panelSize != after.panelSize))
         return PanelHistory::tr("Change Envelope Size");
-    QList<QByteArray> beforeSorted = before.records, afterSorted = after.records;
+    QList<ObjectRecord> beforeSorted = before.records, afterSorted = after.records;
     std::sort(beforeSorted.begin(), beforeSorted.end());
     std::sort(afterSorted.begin(), afterSorted.end());
     if (beforeSorted == afterSorted) {
@@ -174,8 +216,9 @@ qsizetype PanelHistory::HeldRecordBytes() const
 {
     QHash<const char *, qsizetype> held;
     auto hold = [&held](const DesignSnapshot &state) {
-        for (const QByteArray &record : state.records)
-            held.insert(record.constData(), record.size());
+        for (const ObjectRecord &record : state.records)
+            for (const QByteArray &piece : record)
+                held.insert(piece.constData(), piece.size());
     };
     hold(committed_);
     for (int i = 0; i < stack_.count(); ++i) {
@@ -238,14 +281,20 @@ DesignSnapshot PanelHistory::Take()
     const StreamClasses &classes = RegisteredStreamClasses();
     for (const TGGraphicControl *object : objects) {
         const QRect bounds = object->BoundsAtZoom(1.0f);
-        QByteArray record = Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
+        const QByteArray written =
+            Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
+        ObjectRecord record = CutIntoPieces(written);
         const qsizetype place = committedPlace.value(object, -1);
-        if (place >= 0 && committed_.records[place] == record)
+        if (place >= 0 && committed_.records[place] == record) {
             record = committed_.records[place];
-        else if (const auto known = records_.constFind(record); known != records_.cend())
-            record = *known;
-        else
-            records_.insert(record);
+        } else {
+            for (QByteArray &piece : record) {
+                if (const auto known = pieces_.constFind(piece); known != pieces_.cend())
+                    piece = *known;
+                else
+                    pieces_.insert(piece);
+            }
+        }
         state.records.append(record);
         state.bounds.append(bounds);
     }
@@ -295,13 +344,13 @@ void PanelHistory::Commit()
     if (before.SameDocument(committed_))
         return;
     stack_.push(new DesignCommand(*this, std::move(before), committed_, gesture, name));
-    ForgetUnheldRecords();
+    ForgetUnheldPieces();
 }
 
-void PanelHistory::ForgetUnheldRecords()
+void PanelHistory::ForgetUnheldPieces()
 {
-    for (auto it = records_.begin(); it != records_.end();)
-        it = it->isDetached() ? records_.erase(it) : std::next(it);
+    for (auto it = pieces_.begin(); it != pieces_.end();)
+        it = it->isDetached() ? pieces_.erase(it) : std::next(it);
 }
 
 void PanelHistory::RefreshSelection()
@@ -335,7 +384,7 @@ void PanelHistory::Redo()
 void PanelHistory::Clear()
 {
     stack_.clear();
-    records_.clear();
+    pieces_.clear();
     TakeBaseline();
 }
 
@@ -361,8 +410,9 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         panel_.resize(size);
     const QByteArray list = Written([&](ValueWriter &values) {
         values.WriteListStart();
-        for (const QByteArray &record : state.records)
-            values.WriteRaw(record);
+        for (const ObjectRecord &record : state.records)
+            for (const QByteArray &piece : record)
+                values.WriteRaw(piece);
         values.WriteListEnd();
     });
     QList<TGGraphicControl *> objects;

@@ -17,11 +17,16 @@ class TGGraphicControl;
 class TSEnvelopePanel;
 enum class PanelGesture;
 
+// One object's root record, cut into pieces where its bytes say so: a large part that
+// comes back unchanged in another record (a picture pasted again under a new name) makes
+// the same pieces, which are then held once.
+using ObjectRecord = QList<QByteArray>;
+
 // The document as undo keeps it. Objects are known by their place in records, never by
 // pointer, so a state stays valid whatever widgets come and go. Records of unchanged
 // objects share their bytes with the state before (QByteArray's implicit sharing).
 struct DesignSnapshot {
-    QList<QByteArray> records;  // each object's root record at 100 % geometry, back to front
+    QList<ObjectRecord> records;  // each object's root record at 100 % geometry, back to front
     QList<QRect> bounds;        // the same objects' 100 % bounds
     QList<int> selection;       // places in records, in selection order
     EnvelopeSize envelope;
@@ -44,8 +49,8 @@ public:
     ~PanelHistory() override;
 
     QUndoStack &Stack() { return stack_; }
-    // The bytes of every distinct record buffer the commands and the current state hold:
-    // what undo costs in memory, shared records counted once.
+    // The bytes of every distinct record piece the commands and the current state hold:
+    // what undo costs in memory, shared pieces counted once.
     qsizetype HeldRecordBytes() const;
 
     // The panel reports a change; false while a state is being restored, when the change
@@ -79,7 +84,7 @@ private:
     DesignSnapshot Take();
     void EventLoopIdle();
     void TakeBaseline();
-    void ForgetUnheldRecords();
+    void ForgetUnheldPieces();
     void RefreshSelection();
     QString Describe(const DesignSnapshot &before, const DesignSnapshot &after) const;
 
@@ -88,9 +93,8 @@ private:
     DesignSnapshot committed_;
     // The widgets of committed_, place by place, to share unchanged records.
     QList<QPointer<TGGraphicControl>> committedObjects_;
-    // Every record some state holds, once, so an object that comes back unchanged (a cut
-    // pasted again) shares the bytes it had.
-    QSet<QByteArray> records_;
+    // Every record piece some state holds, once.
+    QSet<QByteArray> pieces_;
     bool haveBaseline_ = false;
     bool dirty_ = false;
     bool restoring_ = false;

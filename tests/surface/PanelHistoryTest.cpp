@@ -209,7 +209,7 @@ public:
         QFile::copy(QStringLiteral(STAMPWELL_TEST_DATA "/pictures/quadrants.bmp"), folder + "/quadrants.bmp");
         QFile::copy(QStringLiteral(STAMPWELL_TEST_DATA "/pictures/quadrants.png"), folder + "/quadrants.png");
         if (!QFile::exists(folder + "/large.bmp")) {
-            QImage large(300, 200, QImage::Format_RGB888);
+            QImage large(640, 480, QImage::Format_RGB888);
             for (int y = 0; y < large.height(); ++y)
                 for (int x = 0; x < large.width(); ++x)
                     large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
@@ -643,6 +643,25 @@ TEST_F(HistoryTest, TwoHundredAndFiftyChangesAllUndoBackToTheStart)
     while (Stack().canRedo())
         panel_->History()->Redo();
     EXPECT_EQ(Saved(), end);
+}
+
+// A picture cut and pasted back 200 times is one picture in memory, not 200: the pasted
+// record differs from the cut one (its name), its picture's bytes do not.
+TEST_F(HistoryTest, TwoHundredCutsOfAPictureHoldItsBytesOnce)
+{
+    const qsizetype heldWithout = panel_->History()->HeldRecordBytes();
+    DrawPicture("large.bmp");
+    const qsizetype heldWith = panel_->History()->HeldRecordBytes();
+    const qsizetype picture = heldWith - heldWithout;
+    ASSERT_GT(picture, 100000);
+    for (int cut = 0; cut < 200; ++cut) {
+        ObjectMenu(5, {"Cut"});
+        now_ += 2000;
+        Key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(panel_->Objects().size(), 6);
+    }
+    EXPECT_GE(Stack().count(), 400);
+    EXPECT_LT(panel_->History()->HeldRecordBytes() - heldWith, picture / 2);
 }
 
 // 200 pictures deleted one by one: every state shares the records of the pictures still
