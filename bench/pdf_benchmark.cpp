@@ -7,10 +7,18 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 // Whole-process times of "stampwell --pdf", as a script that prints envelopes meets them:
 // start-up, reading the document, drawing and writing the file.
@@ -29,10 +37,10 @@ void AddAddress(TSEnvelopePanel &panel, const QStringList &lines, const GdiRect 
     address->SetItems(lines);
 }
 
-void AddTypicalDesign(TSEnvelopePanel &panel)
+void AddTypicalDesignTo(TSEnvelopePanel &panel, const QStringList &recipient)
 {
     AddAddress(panel, {"Ada Gardener", "4 Willow Row", "Bristol BS1 4DJ"}, At(24, 24, 160, 60));
-    AddAddress(panel, {"Mr and Mrs T. Hughes", "27 Harbour View", "Penzance TR18 4AA"}, At(370, 170, 220, 70));
+    AddAddress(panel, recipient, At(370, 170, 220, 70));
     auto *rotated = new TELabel;
     rotated->ObjectLoaded();
     panel.PlaceCreatedObject(rotated, At(800, 20, 40, 200));
@@ -53,6 +61,17 @@ void AddTypicalDesign(TSEnvelopePanel &panel)
     line->ObjectLoaded();
     line->SetLineStyle(TLineStyle::stHorizontal);
     panel.PlaceCreatedObject(line, At(20, 110, 180, 15));
+}
+
+void AddTypicalDesign(TSEnvelopePanel &panel)
+{
+    AddTypicalDesignTo(panel, {"Mr and Mrs T. Hughes", "27 Harbour View", "Penzance TR18 4AA"});
+}
+
+// The typical design with the recipient's lines taken from an address list.
+void AddTypicalMergeDesign(TSEnvelopePanel &panel)
+{
+    AddTypicalDesignTo(panel, {"{Name}", "{Street}", "{City}"});
 }
 
 void AddThousandObjects(TSEnvelopePanel &panel)
@@ -130,6 +149,80 @@ void ThousandObjectsToPdf(benchmark::State &state)
     RunPdf(state, AddThousandObjects);
 }
 BENCHMARK(ThousandObjectsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An address list of as many rows as asked, names and places varying from row to row.
+QString WriteAddressList(const QTemporaryDir &folder, int rows)
+{
+    const char *const givenNames[] = {"Erika", "John", "Ann", "Maximilian", "Zoë", "Liam", "Sofia", "Jürgen"};
+    const char *const familyNames[] = {"Mustermann", "Public", "Lee", "von Hohenberg-Wittelsbach", "Brown", "Müller"};
+    const char *const cities[] = {"51147 Köln", "Washington DC 20500", "London NW1 6XE", "Springfield, IL 62701"};
+    QByteArray csv = "Name,Street,City\n";
+    for (int row = 0; row < rows; ++row)
+        csv += QStringLiteral("%1 %2,%3 Harbour View,\"%4\"\n")
+                   .arg(QString::fromUtf8(givenNames[row % 8]), QString::fromUtf8(familyNames[row % 6]))
+                   .arg(row + 1)
+                   .arg(QString::fromUtf8(cities[row % 4]))
+                   .toUtf8();
+    const QString path = folder.filePath(QStringLiteral("list.csv"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(csv);
+    return path;
+}
+
+// Runs the program to its end; false when it failed. The peak memory is its own, in bytes.
+bool RunProgram(const QStringList &arguments, const QString &home, long &peakBytes)
+{
+    std::vector<std::string> strings{STAMPWELL_PROGRAM};
+    for (const QString &argument : arguments)
+        strings.push_back(argument.toStdString());
+    std::vector<char *> argv;
+    for (std::string &text : strings)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment{"STAMPWELL_HOME=" + home.toStdString()};
+    for (char **variable = environ; *variable; ++variable) {
+        const std::string text = *variable;
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("QT_QPA_PLATFORM=") && !text.starts_with("STAMPWELL_HOME="))
+            environment.push_back(text);
+    }
+    std::vector<char *> envp;
+    for (std::string &text : environment)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, STAMPWELL_PROGRAM, nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
+    peakBytes = usage.ru_maxrss * 1024L;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The typical design merged with an address list of as many rows into one PDF, as a whole
+// process. Target: under 10 s for 10,000 envelopes, linear in the number of records, peak
+// memory under 300 MB.
+void TypicalMergeToPdf(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString document = WriteDocument(folder, QStringLiteral("envelope.SW"), AddTypicalMergeDesign);
+    const QString list = WriteAddressList(folder, int(state.range(0)));
+    long peakBytes = 0;
+    for (auto _ : state) {
+        if (!RunProgram({QStringLiteral("--pdf"), document, folder.filePath(QStringLiteral("merged.pdf")),
+                         QStringLiteral("--merge"), list},
+                        folder.path(), peakBytes)) {
+            state.SkipWithError("stampwell --pdf --merge failed");
+            break;
+        }
+    }
+    state.counters["peak_MB"] = double(peakBytes) / (1024 * 1024);
+    state.counters["envelopes"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["pdf_MB"] = double(QFileInfo(folder.filePath(QStringLiteral("merged.pdf"))).size()) / (1024 * 1024);
+}
+BENCHMARK(TypicalMergeToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

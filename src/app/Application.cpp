@@ -10,6 +10,7 @@
 #include "surface/stream/StreamError.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
@@ -102,7 +103,9 @@ int RunStampwell(int argc, char **argv)
     HeldStartNotes().clear();
     QApplication::setApplicationName(QStringLiteral("Stampwell"));
     QApplication::setOrganizationName(QStringLiteral("Stampwell"));
-    const QString documentPath = parsed.request.operands.value(0);
+    // A running instance has another working folder.
+    const QString operand = parsed.request.operands.value(0);
+    const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 
     QuitOnTerminationSignals();
     SingleInstance instance;
@@ -120,6 +123,7 @@ int RunStampwell(int argc, char **argv)
     ShowNormalCursor();
     QObject::connect(&instance, &SingleInstance::activationRequested, &mainForm,
                      &TMainForm::OpenDocumentFromOutside);
+    mainForm.OpenDocumentFromOutside(documentPath);
     mainForm.show();
     return QApplication::exec();
 }

@@ -49,14 +49,22 @@ const std::vector<CommandForm> &CommandForms()
         {QStringLiteral("--dump"), QStringLiteral("FILE.SW"), {}, DumpCommand},
         {QStringLiteral("--resave"), QStringLiteral("IN.SW OUT.SW"), {}, ResaveCommand},
         {QStringLiteral("--print"), QStringLiteral("FILE.SW"),
-         {{QStringLiteral("--printer"), QStringLiteral("NAME")}, {QStringLiteral("--force"), {}}}, PrintCommand},
+         {{QStringLiteral("--printer"), QStringLiteral("NAME")},
+          {QStringLiteral("--force"), {}},
+          {QStringLiteral("--merge"), QStringLiteral("SOURCE")},
+          {QStringLiteral("--records"), QStringLiteral("LIST")}},
+         PrintCommand},
         {QStringLiteral("--printers"), {}, {}, PrintersCommand},
         {QStringLiteral("--pdf"), QStringLiteral("FILE.SW OUT.pdf"),
          {{QStringLiteral("--paper"), QStringLiteral("CODE_OR_NAME")},
           {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape")},
           {QStringLiteral("--facing"), QStringLiteral("up|down")},
           {QStringLiteral("--position"), QStringLiteral("left|right|center")},
-          {QStringLiteral("--clockwise"), {}}},
+          {QStringLiteral("--clockwise"), {}},
+          {QStringLiteral("--printer"), QStringLiteral("NAME")},
+          {QStringLiteral("--offset"), QStringLiteral("X,Y")},
+          {QStringLiteral("--merge"), QStringLiteral("SOURCE")},
+          {QStringLiteral("--records"), QStringLiteral("LIST")}},
          PdfCommand},
     };
     return forms;
@@ -66,10 +74,10 @@ QString UsageText()
 {
     return Tr("Usage:\n"
               "  stampwell [FILE.SW]\n"
-              "  stampwell --print FILE.SW [--printer NAME] [--force]\n"
+              "  stampwell --print FILE.SW [--printer NAME] [--force] [--merge SOURCE] [--records LIST]\n"
               "  stampwell --printers\n"
               "  stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape]"
-              " [--facing up|down] [--position left|right|center] [--clockwise]\n"
+              " [--facing up|down] [--position left|right|center] [--clockwise] [--printer NAME] [--offset X,Y] [--merge SOURCE] [--records LIST]\n"
               "  stampwell --dump FILE.SW\n"
               "  stampwell --resave IN.SW OUT.SW\n"
               "  stampwell --help\n"
@@ -80,13 +88,19 @@ QString UsageText()
               "\n"
               "Options:\n"
               "  --print FILE.SW         print the document as File > Print does, with the saved preferences\n"
-              "  --printer NAME          print on this printer instead of the saved one\n"
+              "  --printer NAME          print on this printer instead of the saved one; with --pdf, shift the\n"
+              "                          page by the calibration stored for it, its slot and the envelope's size\n"
               "  --force                 print even when the printer does not list the envelope's size\n"
               "  --printers              list every printer as JSON, with its papers and the envelope sizes it takes\n"
               "  --pdf FILE.SW OUT.pdf   write the page the print job would draw into a one-page PDF\n"
               "  --paper CODE_OR_NAME    the PDF page's paper: a Windows paper code or a name such as A4 or Env10\n"
               "  --orientation, --facing, --position, --clockwise\n"
               "                          the feed method for the PDF; each replaces only its own saved field\n"
+              "  --offset X,Y            shift the PDF's page by X mm right and Y mm down (each -20 to 20)\n"
+              "  --merge SOURCE          print or write one envelope for each record of an address list (.csv,\n"
+              "                          .tsv, .vcf, .txt, or - for CSV from standard input), its fields filling\n"
+              "                          the {Field} placeholders of the design's text\n"
+              "  --records LIST          with --merge, only these records, counted from 1: such as 1-50,75\n"
               "  --dump FILE.SW          print the document as JSON: the envelope size and every object\n"
               "  --resave IN.SW OUT.SW   read a document as File > Open does and write it as Save As does\n"
               "  --help                  show this text and exit\n"

@@ -5,6 +5,10 @@
 #include "app/Settings.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
+#include "merge/DesignMerge.h"
+#include "merge/MergeError.h"
+#include "merge/MergeSource.h"
+#include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
 #include "platform/system/PrinterCheck.h"
@@ -12,6 +16,7 @@
 #include "report/RecordedPage.h"
 #include "report/TReportPrinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,6 +124,163 @@ bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &
     return false;
 }
 
+// The printer's shift for the PDF: --offset as given, else with --printer the one stored for
+// that printer, its saved or default slot and the envelope's size, else none. Nothing after
+// telling why.
+std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, int paperSizeCode, QTextStream &err)
+{
+    const QString offsetOption = QStringLiteral("--offset");
+    if (request.modifiers.contains(offsetOption)) {
+        const std::optional<PrinterCalibration> offset = ParseCalibrationOffset(request.modifiers.value(offsetOption));
+        if (!offset)
+            err << Translate("--offset takes X,Y in millimetres, each from -%1 to %1, such as -1.5,0.8")
+                       .arg(kLargestCalibrationMm)
+                << '\n';
+        return offset;
+    }
+    const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
+    if (printerName.isEmpty())
+        return PrinterCalibration{};
+    if (!IsPrinterAvailable()) {
+        err << NoPrinterMessage() << '\n';
+        return std::nullopt;
+    }
+    PrinterDevice device;
+    LoadPrinterPreferences(device);
+    if (!device.SelectPrinterByName(printerName)) {
+        err << Translate("No printer is named %1").arg(printerName) << '\n';
+        return std::nullopt;
+    }
+    return ReadCalibrationFor(device, paperSizeCode);
+}
+
+// The sheet of a print job on the printer's paper as it is set up, shifted by the
+// calibration stored for that printer, its slot and the envelope's size.
+EnvelopeSheet PrinterSheet(const TReportPrinter &printer, const EnvelopeSize &envelope, const FeedMethod &feed)
+{
+    EnvelopeSheet sheet;
+    sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
+    sheet.longSideInches = envelope.LongSideInches;
+    sheet.shortSideInches = envelope.ShortSideInches;
+    sheet.FeedMethod = feed;
+    sheet.Calibration = ReadCalibrationFor(printer, envelope.PaperSizeCode);
+    return sheet;
+}
+
+// What --merge prints: the source and, in its order, the records --records chooses (all
+// without it).
+struct MergeJob {
+    QString sourcePath;
+    MergeSource source;
+    QList<int> records;
+};
+
+bool AsksForMerge(const CommandRequest &request)
+{
+    return request.modifiers.contains(QStringLiteral("--merge")) || request.modifiers.contains(QStringLiteral("--records"));
+}
+
+// The source read and checked against the design before anything is drawn; nothing after
+// telling why.
+std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnvelopePanel &design, QTextStream &err)
+{
+    if (!request.modifiers.contains(QStringLiteral("--merge"))) {
+        err << Translate("--records needs --merge") << '\n';
+        return std::nullopt;
+    }
+    try {
+        MergeJob job;
+        job.sourcePath = request.modifiers.value(QStringLiteral("--merge"));
+        job.source = LoadMergeSource(job.sourcePath);
+        RequireFields(design, job.source);
+        const int count = int(job.source.Records.size());
+        if (request.modifiers.contains(QStringLiteral("--records"))) {
+            job.records = ChosenRecords(request.modifiers.value(QStringLiteral("--records")), count);
+        } else {
+            for (int index = 0; index < count; ++index)
+                job.records.append(index);
+        }
+        return job;
+    } catch (const MergeError &error) {
+        err << error.Message() << '\n';
+        return std::nullopt;
+    }
+}
+
+// One page for each chosen record, the panel refilled for each; the document itself is
+// never saved, so the panel serves as the merge's copy.
+void AddMergedPages(RecordedPdfWriter &writer, TSEnvelopePanel &panel, const MergeJob &job, const EnvelopeSheet &sheet)
+{
+    DesignMerger merger(panel);
+    for (const int index : job.records) {
+        merger.Apply(job.source.Records.at(index));
+        writer.AddPage(RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); }));
+    }
+}
+
+// What a merge did, after the line saying how many records went where: each entry of the
+// source that was left out, with the reason.
+void WriteMergeSummary(const MergeJob &job, const QString &done, QTextStream &err)
+{
+    err << done << '\n';
+    if (job.source.Skipped.isEmpty())
+        return;
+    err << Translate("Entries of %1 skipped: %2").arg(job.sourcePath).arg(job.source.Skipped.size()) << '\n';
+    for (const QString &reason : job.source.Skipped)
+        err << "  " << reason << '\n';
+}
+
+// --pdf with --merge: the whole file or, on any failure, nothing.
+int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
+                    const QString &outputPath, QTextStream &err)
+{
+    const std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    if (!job)
+        return 1;
+    AtomicFileWriter file(outputPath);
+    if (file.open(QIODevice::WriteOnly)) {
+        RecordedPdfWriter writer(file, QLatin1String(kJobTitle));
+        AddMergedPages(writer, panel, *job, sheet);
+        if (writer.Finish() && file.Commit()) {
+            WriteMergeSummary(*job,
+                              Translate("%1 of %2 records written to %3")
+                                  .arg(job->records.size())
+                                  .arg(job->source.Records.size())
+                                  .arg(outputPath),
+                              err);
+            return 0;
+        }
+    }
+    err << Translate("Unable to write %1: %2").arg(outputPath, file.errorString()) << '\n';
+    return 1;
+}
+
+// --print with --merge: every chosen record as a page of one job.
+int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TSEnvelopePanel &panel,
+                      const FeedMethod &feed, QTextStream &out, QTextStream &err)
+{
+    const std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    if (!job)
+        return 1;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    RecordedPdfWriter writer(buffer, printer.Title);
+    AddMergedPages(writer, panel, *job, PrinterSheet(printer, panel.Envelope(), feed));
+    if (!writer.Finish() || !printer.PrintDocument(pdf)) {
+        err << printer.FailureReason() << '\n';
+        return 1;
+    }
+    WriteMergeSummary(*job,
+                      Translate("%1 of %2 records printed on %3")
+                          .arg(job->records.size())
+                          .arg(job->source.Records.size())
+                          .arg(printer.PrinterDeviceName()),
+                      err);
+    out << printer.JobId() << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
@@ -144,6 +306,9 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     if (!OpenBatchDocument(panel, documentPath, err))
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
+    const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope.PaperSizeCode, err);
+    if (!calibration)
+        return 1;
     // Without a paper the page is the envelope's own, as a printer lists it.
     if (!paper) {
         const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
@@ -158,6 +323,9 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     sheet.longSideInches = envelope.LongSideInches;
     sheet.shortSideInches = envelope.ShortSideInches;
     sheet.FeedMethod = feed;
+    sheet.Calibration = *calibration;
+    if (AsksForMerge(request))
+        return MergePdfCommand(request, panel, sheet, outputPath, err);
     const RecordedPage page =
         RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
     return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kJobTitle)), err) ? 0 : 1;
@@ -189,13 +357,10 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait
                                                                    : TOrientation::poLandScape);
     printer.Title = QLatin1String(kJobTitle);
+    if (AsksForMerge(request))
+        return MergePrintCommand(request, printer, panel, preferences.FeedMethod, out, err);
     printer.OnPrint = [&](TBaseReport &report) {
-        EnvelopeSheet sheet;
-        sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
-        sheet.longSideInches = envelope.LongSideInches;
-        sheet.shortSideInches = envelope.ShortSideInches;
-        sheet.FeedMethod = preferences.FeedMethod;
-        PrintEnvelopePage(report, panel, sheet);
+        PrintEnvelopePage(report, panel, PrinterSheet(printer, envelope, preferences.FeedMethod));
     };
     if (!printer.RunReport()) {
         err << printer.FailureReason() << '\n';

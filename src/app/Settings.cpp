@@ -147,3 +147,8 @@ void SaveFormPlacement(QWidget *window)
         ini.WriteBool(section, kMaximized, window->isMaximized());
     });
 }
+
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode)
+{
+    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, paperSizeCode));
+}

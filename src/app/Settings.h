@@ -1,5 +1,6 @@
 #pragma once
 
+#include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
 
 #include <QString>
@@ -35,3 +36,6 @@ void SaveFormPlacement(QWidget *window);
 // The printer choices the settings file keeps, an entry it lacks taken from the device as
 // it is; the device is then set up with them.
 PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
+// The calibration the settings file keeps for the device's current printer and input slot
+// and an envelope size.
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode);

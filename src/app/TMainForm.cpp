@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/Settings.h"
+#include "app/TMRUFileList.h"
 #include "app/TSplashform.h"
 #include "app/ToolIcons.h"
 #include "app/ZoomSpinner.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 bool TMainForm::HintsOn = false;
 
@@ -146,6 +148,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     CreateActions();
     CreateMenus();
+    ConnectFileCommands();
     qApp->installEventFilter(this);
     InstallHelpKey();
     FormCreate();
@@ -159,13 +162,16 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate()
 {
-    DocumentOpen = false;
+    documentOpen_ = false;
     preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
-    Updating = true;
+    updating_ = true;
     envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
+    recentFiles_ = new TMRUFileList(fileMenu_, QStringLiteral("MRU"), this);
+    recentFiles_->OnMRUItemClick = [this](const QString &path) { RecentFileClick(path); };
+    recentFiles_->ReadFromSettings();
 }
 
 void TMainForm::resizeEvent(QResizeEvent *event)
@@ -340,31 +346,31 @@ void TMainForm::EnvelopePanelDroppedObjectEvent()
 
 void TMainForm::EnvelopePanelChangeEvent()
 {
-    if (!Updating && !Modified) {
-        Modified = true;
+    if (!updating_ && !modified_) {
+        modified_ = true;
         SetButtons();
     }
 }
 
 void TMainForm::SetButtons()
 {
-    if (DocumentOpen && !CurrentFileName.isEmpty())
-        setWindowTitle(tr("Stampwell - ") + QFileInfo(CurrentFileName).fileName());
+    if (documentOpen_ && !currentFileName_.isEmpty())
+        setWindowTitle(tr("Stampwell - ") + QFileInfo(currentFileName_).fileName());
     else
         setWindowTitle(tr("Stampwell"));
-    envelopePanel_->setVisible(DocumentOpen);
+    envelopePanel_->setVisible(documentOpen_);
     FitPanelContainer();
-    toolbar_->setEnabled(DocumentOpen);
+    toolbar_->setEnabled(documentOpen_);
     for (const char *name : {"mnuPrint", "mnuPreview", "mnuPrintSetup", "mnuSaveAs"})
-        Action(QLatin1String(name))->setEnabled(DocumentOpen);
-    const bool canSave = !CurrentFileName.isEmpty() && Modified;
+        Action(QLatin1String(name))->setEnabled(documentOpen_);
+    const bool canSave = !currentFileName_.isEmpty() && modified_;
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
     Action(QStringLiteral("mnuCancel"))->setEnabled(canSave);
 }
 
 void TMainForm::ApplyZoom(bool zoomIn)
 {
-    Updating = true;
+    updating_ = true;
     envelopePanel_->ClearSelection();
     // Steps are taken in extended precision and stored as singles, so 100 % is slightly
     // above 1.0 and 140 % is the last step up.
@@ -378,7 +384,7 @@ void TMainForm::ApplyZoom(bool zoomIn)
     FitPanelContainer();
     UpdateZoomCaption();
     ProcessMessages();
-    Updating = false;
+    updating_ = false;
 }
 
 void TMainForm::ZoomIn()
@@ -431,6 +437,12 @@ void TMainForm::FormActivate()
     StartPrinter();
     envelopePanel_->SetZoomFactor(0.6f);
     FitPanelContainer();
+    if (!startupDocument_.isEmpty())
+        OpenChosenFile(std::exchange(startupDocument_, QString()));
+    else if (!recentFiles_->Items().isEmpty() && QFileInfo::exists(recentFiles_->Items().first()))
+        OpenEnvelopeFile(recentFiles_->Items().first());
+    if (documentOpen_)
+        CheckSupportNewPaperSize();
     UpdateZoomCaption();
     envelopePanel_->LabelChangedEvent = [this]() { EnvelopePanelChangeEvent(); };
     ProcessMessages();
@@ -438,20 +450,31 @@ void TMainForm::FormActivate()
     SetHintPause(1200);
     ShowNormalCursor();
     setVisible(true);
-    Modified = false;
+    modified_ = false;
     SetButtons();
-    Updating = false;
+    updating_ = false;
     startupDone_ = true;
     startupRunning_ = false;
 }
 
-void TMainForm::OpenDocumentFromOutside(const QString &)
+void TMainForm::OpenDocumentFromOutside(const QString &path)
 {
+    if (!startupDone_) {
+        if (!path.isEmpty())
+            startupDocument_ = path;
+        return;
+    }
     if (isMinimized())
         showNormal();
     show();
     raise();
     activateWindow();
+    // A dialog of the running window is waiting for an answer; the design under it must
+    // not be replaced meanwhile.
+    if (path.isEmpty() || QApplication::activeModalWidget())
+        return;
+    if (CheckSaveNeeded())
+        OpenChosenFile(path);
 }
 
 void TMainForm::SetHintsOn(bool on)
@@ -477,8 +500,10 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this || !widget->isWidgetType())
         return false;
-    // Each key reaches the window once, at the widget that has the focus.
-    if (widget != QApplication::focusWidget() && !(QApplication::focusWidget() == nullptr && widget == this))
+    // Each key reaches the window once, at the widget that has the window's focus (also
+    // while the window is not the active one, as just after a dialog closed).
+    QWidget *focus = focusWidget();
+    if (widget != focus && !(focus == nullptr && widget == this))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (event->type() == QEvent::KeyPress)
@@ -523,6 +548,11 @@ void TMainForm::VisitWebsite()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    // A save the user asked for that failed keeps the window, and the design, open.
+    if (!CheckSaveNeeded()) {
+        event->ignore();
+        return;
+    }
     SaveFormPlacement(this);
     QMainWindow::closeEvent(event);
     // The help window, popups and any other window of the program end with it.

@@ -12,8 +12,10 @@ class QAction;
 class QButtonGroup;
 class QLabel;
 class QMenu;
+class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class TMRUFileList;
 class TReportPrinter;
 class ZoomSpinner;
 class TSEnvelopePanel;
@@ -39,13 +41,19 @@ public:
     void ZoomOut();
     bool StartupDone() const { return startupDone_; }
     void FormActivate();
+    // A document handed over by the desktop (the command line, a second start): opened as
+    // File > Open opens a chosen file, once the start-up has run; the window comes forward.
     void OpenDocumentFromOutside(const QString &path);
 
-    bool Updating = true;
-    bool DocumentOpen = false;
+    // The document's state, changed only by the commands below and by the panel's changes.
+    // While Updating, changes on the panel do not mark the document modified.
+    bool Updating() const { return updating_; }
+    bool DocumentOpen() const { return documentOpen_; }
+    // Empty for a new envelope that was never saved.
+    const QString &CurrentFileName() const { return currentFileName_; }
+    bool Modified() const { return modified_; }
+
     bool IsPrinting = false;
-    QString CurrentFileName;
-    bool Modified = false;
     FontPreference ReturnFont;
     FontPreference AddressFont;
     bool PrinterAvailable = false;
@@ -69,6 +77,26 @@ public:
     void SavePreferences();
     // Selects the envelope's paper size on the printer when the printer lists it.
     bool CheckSupportNewPaperSize();
+
+    // File menu (TMainForm_File.cpp).
+    void mnuNewClick();
+    void mnuOpenClick();
+    // False when the file is missing or unreadable; the user has been told, and no
+    // envelope is open.
+    bool OpenEnvelopeFile(QString path);
+    // False when the file could not be written; the user has been told, the earlier file
+    // is as it was, and the name and Modified stay.
+    bool SaveEnvelopeFile(const QString &path);
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCancelClick();
+    // Asks whether to save a modified envelope. False only when the user asked for the
+    // save and it failed: the command that asked must not go on.
+    bool CheckSaveNeeded();
+    void RecentFileClick(const QString &path);
+    void LoadDefaultEnvelopeValues();
+    void EnvelopeSize1Click();
+    TMRUFileList *RecentFiles() const { return recentFiles_; }
 
     // The print commands (TMainForm_Print.cpp).
     void mnuPrintClick();
@@ -110,6 +138,14 @@ private:
     void StartPrinter();
     bool RefuseWithoutPrinter();
     void FillPrinterMetrics();
+    void ConnectFileCommands();
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome SaveAs();
+    QString ProposedFileName() const;
+    // Opens a file the user chose, after the check of its extension.
+    void OpenChosenFile(const QString &path);
+    void GetReturnAddress(QPlainTextEdit *memo);
+    void SaveReturnAddress(const QStringList &lines);
 
     TSEnvelopePanel *envelopePanel_ = nullptr;
     QScrollArea *scrollBox_ = nullptr;
@@ -126,4 +162,12 @@ private:
     PrinterPreferences preferences_;
     bool startupDone_ = false;
     bool startupRunning_ = false;
+    bool updating_ = true;
+    bool documentOpen_ = false;
+    QString currentFileName_;
+    bool modified_ = false;
+    TMRUFileList *recentFiles_ = nullptr;
+    // A document handed over before the start-up ran; the start-up opens it instead of the
+    // most recent one.
+    QString startupDocument_;
 };

@@ -45,7 +45,7 @@ void TMainForm::CreateEditMenu()
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEditItems);
 
     connect(&history->Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        Modified = !clean;
+        modified_ = !clean;
         SetButtons();
     });
     connect(history, &PanelHistory::Restored, this, [this]() {
@@ -56,9 +56,9 @@ void TMainForm::CreateEditMenu()
 
 void TMainForm::UpdateEditItems()
 {
-    const bool anySelected = DocumentOpen && envelopePanel_->SelectedCount() > 0;
+    const bool anySelected = documentOpen_ && envelopePanel_->SelectedCount() > 0;
     for (const char *name : {"mnuCut", "mnuCopy", "mnuDelete", "mnuClone"})
         Action(QLatin1String(name))->setEnabled(anySelected);
-    Action(QStringLiteral("mnuPaste"))->setEnabled(DocumentOpen && QFile::exists(envelopePanel_->ClipboardFileName()));
-    Action(QStringLiteral("mnuSelectAll"))->setEnabled(DocumentOpen);
+    Action(QStringLiteral("mnuPaste"))->setEnabled(documentOpen_ && QFile::exists(envelopePanel_->ClipboardFileName()));
+    Action(QStringLiteral("mnuSelectAll"))->setEnabled(documentOpen_);
 }

@@ -69,6 +69,7 @@ void TMainForm::DoPrint()
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
         setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
         const bool accepted = setup.exec() == QDialog::Accepted;
@@ -88,6 +89,7 @@ void TMainForm::DoPrint()
         TPrintStatus status(this);
         status.Prepare(envelopePanel_, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
                        IsPrinting, &previewStream);
+        status.Calibration = ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode);
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
@@ -121,6 +123,7 @@ void TMainForm::mnuPrintSetupClick()
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
         setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
         if (setup.exec() == QDialog::Accepted) {

@@ -2,7 +2,9 @@
 
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/FeedDiagram.h"
+#include "envelope/PrinterCalibration.h"
 #include "envelope/TEnvelopeFeed.h"
+#include "platform/system/IniFile.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -59,7 +61,7 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
     setFont(arial);
-    setFixedSize(556, 332);
+    setFixedSize(556, 354);
 
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("PrinterPanel"));
@@ -102,9 +104,13 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     PaperFeedDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PaperFeedDesc->setGeometry(116, 32, 126, 127);
 
+    CalibrationLabel = new QLabel(this);
+    CalibrationLabel->setObjectName(QStringLiteral("CalibrationLabel"));
+    CalibrationLabel->setGeometry(12, 250, 532, 20);
+
     DoNotShowSetupWhenPrinting = new QCheckBox(tr("Do not show this screen before printing or previewing"), this);
     DoNotShowSetupWhenPrinting->setObjectName(QStringLiteral("DoNotShowSetupWhenPrinting"));
-    DoNotShowSetupWhenPrinting->setGeometry(12, 252, 532, 22);
+    DoNotShowSetupWhenPrinting->setGeometry(12, 274, 532, 22);
     AttachWhatsThis(DoNotShowSetupWhenPrinting,
                     tr("Check here if you do NOT want to show this dialog before printing or previewing an envelope. "),
                     kHelpTopic);
@@ -112,22 +118,22 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(0, 282, 556, 2);
+    rule->setGeometry(0, 304, 556, 2);
 
-    OkButton = AddButton("OkButton", tr("Ok"), QRect(8, 294, 76, 30),
+    OkButton = AddButton("OkButton", tr("Ok"), QRect(8, 316, 76, 30),
                          tr("Click to continue with print or preview, or to save setup changes."));
     OkButton->setDefault(true);
-    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(90, 294, 76, 30),
+    QPushButton *cancel = AddButton("Cancelbutton", tr("Cancel"), QRect(90, 316, 76, 30),
                                     tr("Click to cancel changes and exit"));
-    QPushButton *setup = AddButton("PrinterSetup", tr("Printer Setup"), QRect(172, 294, 104, 30),
+    QPushButton *setup = AddButton("PrinterSetup", tr("Printer Setup"), QRect(172, 316, 104, 30),
                                    tr("Click here to change the printer setup"));
-    QPushButton *feed = AddButton("ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 294, 124, 30),
+    QPushButton *feed = AddButton("ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 316, 124, 30),
                                   tr("Click here to change the paper feed method description"));
-    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(412, 294, 76, 30),
+    QPushButton *help = AddButton("Helpbutton", tr("Help"), QRect(412, 316, 76, 30),
                                   tr("Click to bring up Windows Help for the program"));
     auto *pointer = new QPushButton(this);
     pointer->setObjectName(QStringLiteral("MouseHelpButton"));
-    pointer->setGeometry(512, 294, 36, 30);
+    pointer->setGeometry(512, 316, 36, 30);
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     pointer->setAutoDefault(false);
 
@@ -187,6 +193,12 @@ void TEnvelopePrePrint::ShowPrintSetup()
     const int c = Hundredths(PrintEngine->PaperWidthInches());
     const int d = Hundredths(PrintEngine->PaperHeightInches());
     PageSizeWarning->setVisible(std::abs(a - c) > 100 || std::abs(b - d) > 100);
+
+    const PrinterCalibration calibration = SettingsFileName.isEmpty()
+                                               ? PrinterCalibration{}
+                                               : ReadCalibration(IniFile(SettingsFileName),
+                                                                 CalibrationKeyOf(*PrintEngine, PaperSizeCode));
+    CalibrationLabel->setText(CalibrationDescription(calibration));
 }
 
 void TEnvelopePrePrint::ShowFeedMethod()

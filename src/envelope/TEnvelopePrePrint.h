@@ -11,7 +11,8 @@ class QPushButton;
 
 // The pre-print dialog ("Print Envelope", "Preview Envelope" or "Print Setup"): the printer,
 // paper, source and orientation the job will use beside the feed method, a warning when the
-// printer's sheet does not match the envelope, and whether to show it before every job.
+// printer's sheet does not match the envelope, the calibration of the printer, slot and size,
+// and whether to show it before every job.
 // Printer Setup acts on the shared device at once, whatever closes the dialog; the feed
 // method reaches the caller only through OK.
 class TEnvelopePrePrint : public QDialog {
@@ -22,6 +23,8 @@ public:
     PrinterDevice *PrintEngine = nullptr;  // not owned
     ::FeedMethod FeedMethod;
     int PaperSizeCode = 20;
+    // The settings file the calibration in effect is read from; none is shown without one.
+    QString SettingsFileName;
     QCheckBox *DoNotShowSetupWhenPrinting;
     QPushButton *OkButton;
 
@@ -35,6 +38,7 @@ public:
     QLabel *PageSizeWarning;
     QLabel *Page;
     QLabel *PaperFeedDesc;
+    QLabel *CalibrationLabel;
 
 protected:
     void showEvent(QShowEvent *event) override;

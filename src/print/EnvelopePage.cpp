@@ -35,7 +35,10 @@ void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const Envelo
                        const std::function<bool()> &stopRequested)
 {
     auto stopped = [&stopRequested]() { return stopRequested && stopRequested(); };
-    const QPointF offset = EnvelopeOffset(sheet.paperInches, sheet.longSideInches, sheet.shortSideInches, sheet.FeedMethod);
+    // The calibration comes after the placement's clamp to the corner: a printer that
+    // shifts envelopes right is answered by a design moved past the sheet's left edge.
+    const QPointF offset = EnvelopeOffset(sheet.paperInches, sheet.longSideInches, sheet.shortSideInches, sheet.FeedMethod)
+                           + sheet.Calibration.Inches();
     const PrintingScope printing(panel);
     if (stopped())
         return;

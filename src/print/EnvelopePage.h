@@ -1,6 +1,7 @@
 #pragma once
 
 #include "envelope/FeedMethod.h"
+#include "envelope/PrinterCalibration.h"
 
 #include <QMarginsF>
 #include <QSizeF>
@@ -16,11 +17,13 @@ struct EnvelopeSheet {
     double longSideInches = 0;
     double shortSideInches = 0;
     ::FeedMethod FeedMethod;
+    // The printer's own shift, added to where the feed method puts the envelope.
+    PrinterCalibration Calibration;
     bool outlinePrintableArea = false;
 };
 
-// Draws every object of the panel at true size, placed on the sheet for the feed method,
-// with the panel's Printing set meanwhile. stopRequested, asked before each part, ends the
-// drawing early when it says so.
+// Draws every object of the panel at true size, placed on the sheet for the feed method and
+// moved by the calibration, with the panel's Printing set meanwhile. stopRequested, asked
+// before each part, ends the drawing early when it says so.
 void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
                        const std::function<bool()> &stopRequested = {});

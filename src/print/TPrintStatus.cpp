@@ -126,6 +126,7 @@ void TPrintStatus::PrintEnvelope(TBaseReport &report)
     sheet.longSideInches = longSideInches_;
     sheet.shortSideInches = shortSideInches_;
     sheet.FeedMethod = feedMethod_;
+    sheet.Calibration = Calibration;
     sheet.outlinePrintableArea = !isPrinting_;
     PrintEnvelopePage(report, *panel_, sheet, [this]() { return StopRequested; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "envelope/FeedMethod.h"
+#include "envelope/PrinterCalibration.h"
 
 #include <QDialog>
 
@@ -25,6 +26,8 @@ public:
     // Set before the window is shown. A preview records into previewStream.
     void Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches, const ::FeedMethod &feed,
                  bool isPrinting, QIODevice *previewStream);
+    // The shift of the printer, slot and size the run prints on; none unless set.
+    PrinterCalibration Calibration;
 
     ReportComponent *ActiveReport() const { return activeReport_; }
     TReportPrinter *TestReportPrinter;

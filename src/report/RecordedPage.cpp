@@ -53,19 +53,71 @@ QSizeF PdfSheetInches(QSizeF paperInches)
     return PdfPageLayout(paperInches).fullRect(QPageLayout::Point).size() / kPointsPerInch;
 }
 
+RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title) : writer_(&device)
+{
+    writer_.setTitle(title);
+    writer_.setCreator(QStringLiteral("Stampwell"));
+    writer_.setResolution(int(kRecordingDotsPerInch));
+    thread_ = std::thread([this] { WritePages(); });
+}
+
+RecordedPdfWriter::~RecordedPdfWriter()
+{
+    Finish();
+}
+
+void RecordedPdfWriter::AddPage(const RecordedPage &page)
+{
+    // Enough to keep the thread busy, few enough to keep memory flat.
+    constexpr std::size_t kPagesAhead = 4;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.size() < kPagesAhead; });
+    waiting_.push_back(page);
+    changed_.notify_all();
+}
+
+bool RecordedPdfWriter::Finish()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        finishing_ = true;
+        changed_.notify_all();
+    }
+    if (thread_.joinable())
+        thread_.join();
+    return finished_;
+}
+
+void RecordedPdfWriter::WritePages()
+{
+    QPainter painter;
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return finishing_ || !waiting_.empty(); });
+        if (waiting_.empty())
+            break;
+        const RecordedPage page = waiting_.front();
+        waiting_.pop_front();
+        changed_.notify_all();
+        lock.unlock();
+        // A layout set while painting applies from the next page on.
+        writer_.setPageLayout(PdfPageLayout(page.paperInches));
+        if (!painter.isActive())
+            painter.begin(&writer_);
+        else
+            writer_.newPage();
+        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
+    }
+    finished_ = painter.isActive() && painter.end();
+}
+
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Stampwell"));
-        writer.setResolution(int(kRecordingDotsPerInch));
-        writer.setPageLayout(PdfPageLayout(page.paperInches));
-        QPainter painter(&writer);
-        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
-    }
+    RecordedPdfWriter writer(buffer, title);
+    writer.AddPage(page);
+    writer.Finish();
     return bytes;
 }

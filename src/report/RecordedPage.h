@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 
-class QPainter;
+class QIODevice;
 class TBaseReport;
 
 // One page drawn through a report and kept as its drawing calls, so that a preview, a
@@ -31,3 +36,31 @@ QSizeF PdfSheetInches(QSizeF paperInches);
 
 // A one-page PDF document of the page: fonts embedded, text selectable, shapes as vectors.
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);
+
+// A PDF document written onto a device a page at a time, so that a run of any length holds
+// no more than a few pages. The pages are written on a thread of the writer's own while the
+// next ones are drawn. Until Finish has succeeded the device holds an unfinished file, which
+// an AtomicFileWriter never turns into its target.
+class RecordedPdfWriter {
+public:
+    RecordedPdfWriter(QIODevice &device, const QString &title);
+    ~RecordedPdfWriter();
+    RecordedPdfWriter(const RecordedPdfWriter &) = delete;
+    RecordedPdfWriter &operator=(const RecordedPdfWriter &) = delete;
+
+    // Waits while the thread is several pages behind.
+    void AddPage(const RecordedPage &page);
+    // Ends the document; false when it has no page or the device refused its bytes.
+    bool Finish();
+
+private:
+    void WritePages();
+
+    QPdfWriter writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RecordedPage> waiting_;
+    bool finishing_ = false;
+    bool finished_ = false;
+    std::thread thread_;
+};

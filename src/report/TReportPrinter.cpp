@@ -10,10 +10,15 @@ TReportPrinter::TReportPrinter(QObject *parent) : ReportComponent(parent)
 
 bool TReportPrinter::Deliver(const RecordedPage &page)
 {
+    return PrintDocument(RecordedPageToPdf(page, Title));
+}
+
+bool TReportPrinter::PrintDocument(const QByteArray &pdf)
+{
     jobId_ = 0;
     if (PrinterDeviceName().isEmpty())
         return Fail(QCoreApplication::translate("TReportPrinter", "There is no printer to print on."));
-    const CupsJobOutcome outcome = SubmitPdfJob(PrinterDeviceName(), RecordedPageToPdf(page, Title), {Title, JobOptions()});
+    const CupsJobOutcome outcome = SubmitPdfJob(PrinterDeviceName(), pdf, {Title, JobOptions()});
     if (outcome.jobId == 0)
         return Fail(outcome.error);
     jobId_ = outcome.jobId;

@@ -14,6 +14,10 @@ public:
     // The server's id of the last run's job; 0 when none was sent.
     int JobId() const { return jobId_; }
 
+    // Sends a finished PDF of any number of pages to the current printer as one job, as a
+    // run sends its page; false with FailureReason when the server did not take it.
+    bool PrintDocument(const QByteArray &pdf);
+
 protected:
     bool Deliver(const RecordedPage &page) override;
 

@@ -28,14 +28,8 @@ protected:
         panel_ = form_->EnvelopePanel();
         // An example opened as a document, then saved: nothing to undo, nothing modified.
         fileName_ = DataPath("card.SW");
-        panel_->LoadFromFile(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW");
-        panel_->HookAllObjects();
-        SetEnvelopeSizeFromInches(*panel_, panel_->Envelope().ShortSideInches, panel_->Envelope().LongSideInches);
-        panel_->History()->Clear();
-        form_->CurrentFileName = fileName_;
-        form_->DocumentOpen = true;
-        form_->Modified = false;
-        form_->SetButtons();
+        ASSERT_TRUE(QFile::copy(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW", fileName_));
+        ASSERT_TRUE(form_->OpenEnvelopeFile(fileName_));
         Idle();
     }
 
@@ -119,33 +113,32 @@ TEST_F(EditMenuTest, ModifiedAndSaveFollowUndoBackToTheSavedState)
 {
     EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
     PanelCommand("Lock All");
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
     EXPECT_EQ(Text("mnuUndo"), "Undo Change");
     EXPECT_EQ(Text("mnuRedo"), "Redo");
 
     form_->Action("mnuUndo")->trigger();
     Idle();
-    EXPECT_FALSE(form_->Modified);
+    EXPECT_FALSE(form_->Modified());
     EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
     EXPECT_FALSE(form_->Action("mnuUndo")->isEnabled());
     EXPECT_EQ(Text("mnuRedo"), "Redo Change");
 
     form_->Action("mnuRedo")->trigger();
     Idle();
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
 
     // Saved after the change: that state is the clean one now, and undoing leaves it.
-    panel_->SaveToFile(fileName_);
-    form_->Modified = false;
-    form_->SetButtons();
+    ASSERT_TRUE(form_->SaveEnvelopeFile(fileName_));
+    EXPECT_FALSE(form_->Modified());
     form_->Action("mnuUndo")->trigger();
     Idle();
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
     form_->Action("mnuRedo")->trigger();
     Idle();
-    EXPECT_FALSE(form_->Modified);
+    EXPECT_FALSE(form_->Modified());
 }
 
 TEST_F(EditMenuTest, OpeningADocumentForgetsWhatCameBefore)

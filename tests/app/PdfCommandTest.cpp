@@ -1,3 +1,4 @@
+#include "CupsServers.h"
 #include "PdfRaster.h"
 #include "PdfText.h"
 #include "PrintTestSupport.h"
@@ -38,9 +39,16 @@ protected:
     QString Document() const { return DataPath("envelope.SW"); }
     QString Output() const { return DataPath("envelope.pdf"); }
 
-    ProgramRun Pdf(const QStringList &options)
+    ProgramRun Pdf(const QStringList &options, const QProcessEnvironment &extra = QProcessEnvironment())
     {
-        return RunStampwell(QStringList{"--pdf", Document(), Output()} + options, home_.path());
+        return RunStampwell(QStringList{"--pdf", Document(), Output()} + options, home_.path(), extra);
+    }
+
+    void WriteSettings(const QByteArray &bytes) const
+    {
+        QFile settings(DataPath("SW.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(bytes);
     }
 
     // The ink of a square around a point of the page, at a fine resolution.
@@ -49,6 +57,32 @@ protected:
         const QPoint centre(int(std::lround(inches.x() * kFineDotsPerInch)), int(std::lround(inches.y() * kFineDotsPerInch)));
         const QRect region(centre - QPoint(halfSide, halfSide), QSize(2 * halfSide, 2 * halfSide));
         return PrintedInkBounds(RenderPdfRegion(Output(), kFineDotsPerInch, region)).translated(region.topLeft());
+    }
+
+    // The marker's rectangle corners and word lie where the envelope's corner is put, to
+    // within a tenth of a millimetre, on a page of the given size.
+    void ExpectMarkerAt(QPointF offsetInches, QSizeF pagePoints) const
+    {
+        const QList<PdfPage> pages = ReadPdfText(Output());
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages.first().size, pagePoints);
+
+        const QRectF expected = kMarkerRectangleInches.translated(offsetInches);
+        const QRect topLeft = InkAround(expected.topLeft());
+        const QRect bottomRight = InkAround(expected.bottomRight());
+        const double tolerance = kToleranceInches * kFineDotsPerInch;
+        EXPECT_NEAR(topLeft.left(), expected.left() * kFineDotsPerInch, tolerance);
+        EXPECT_NEAR(topLeft.top(), expected.top() * kFineDotsPerInch, tolerance);
+        EXPECT_NEAR(bottomRight.right() + 1, expected.right() * kFineDotsPerInch, tolerance);
+        EXPECT_NEAR(bottomRight.bottom() + 1, expected.bottom() * kFineDotsPerInch, tolerance);
+
+        ASSERT_EQ(pages.first().words.size(), 1);
+        const PdfWord &word = pages.first().words.first();
+        EXPECT_EQ(word.text, kMarkerWord);
+        QRectF wordArea(kMarkerWordInches.translated(offsetInches).topLeft() * 72, kMarkerWordInches.size() * 72);
+        // Glyph boxes may start a hair before the pen position.
+        wordArea.adjust(-0.25, -0.25, 0.25, 0.25);
+        EXPECT_TRUE(wordArea.contains(word.box)) << word.box.x() << ", " << word.box.y();
     }
 };
 
@@ -60,35 +94,12 @@ TEST_P(PdfPlacement, PutsThePageSizeTextAndShapesWhereThePlacementSays)
 {
     const PdfCase &c = GetParam();
     WriteMarkerDocument(Document(), c.envelope);
-    if (!c.feedSettings.isEmpty()) {
-        QFile settings(DataPath("SW.ini"));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write(c.feedSettings);
-    }
+    if (!c.feedSettings.isEmpty())
+        WriteSettings(c.feedSettings);
     const ProgramRun run = Pdf(c.options);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
-    const QList<PdfPage> pages = ReadPdfText(Output());
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_EQ(pages.first().size, c.pagePoints);
-
-    const QRectF expected = kMarkerRectangleInches.translated(c.offsetInches);
-    const QRect topLeft = InkAround(expected.topLeft());
-    const QRect bottomRight = InkAround(expected.bottomRight());
-    const double tolerance = kToleranceInches * kFineDotsPerInch;
-    EXPECT_NEAR(topLeft.left(), expected.left() * kFineDotsPerInch, tolerance);
-    EXPECT_NEAR(topLeft.top(), expected.top() * kFineDotsPerInch, tolerance);
-    EXPECT_NEAR(bottomRight.right() + 1, expected.right() * kFineDotsPerInch, tolerance);
-    EXPECT_NEAR(bottomRight.bottom() + 1, expected.bottom() * kFineDotsPerInch, tolerance);
-
-    ASSERT_EQ(pages.first().words.size(), 1);
-    const PdfWord &word = pages.first().words.first();
-    EXPECT_EQ(word.text, kMarkerWord);
-    QRectF wordArea(kMarkerWordInches.translated(c.offsetInches).topLeft() * 72,
-                          kMarkerWordInches.size() * 72);
-    // Glyph boxes may start a hair before the pen position.
-    wordArea.adjust(-0.25, -0.25, 0.25, 0.25);
-    EXPECT_TRUE(wordArea.contains(word.box)) << word.box.x() << ", " << word.box.y();
+    ExpectMarkerAt(c.offsetInches, c.pagePoints);
 }
 
 constexpr double kA4Width = 842 / 72.0;
@@ -131,6 +142,72 @@ INSTANTIATE_TEST_SUITE_P(
                 QPointF(1.5, 0)},
         PdfCase{"TheSavedPortraitTurnsThePage", kMonarch, {"--paper", "Letter"},
                 "[Envelope Feed]\nOrientation=0\nFacing=0\nPosition=2\n", QSizeF(612, 792), QPointF(0.5, 0)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Calibrations of two trays and two sizes of one printer and of one tray of another.
+const QByteArray kStoredCalibrations = "[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=1.5\nDown=0.8\n"
+                                       "[Calibration EnvelopeWriter|Envelope Feeder|Env10]\nRight=-2.3\nDown=-1.2\n"
+                                       "[Calibration EnvelopeWriter|Tray 1|EnvDL]\nRight=3\nDown=4.1\n"
+                                       "[Calibration PlainOffice|Upper Tray|Env10]\nRight=0.4\nDown=-0.7\n";
+const QByteArray kSavedFeeder = "[Envelope Printer]\nPrinter=EnvelopeWriter\nBin=Envelope Feeder\n";
+const QByteArray kSavedManualFeed = "[Envelope Printer]\nPrinter=EnvelopeWriter\nBin=Manual Feed\n";
+
+struct CalibrationCase {
+    const char *name;
+    EnvelopeSize envelope;
+    QStringList options;
+    QByteArray savedPrinter;  // the [Envelope Printer] section, when the case needs one
+    QSizeF pagePoints;
+    QPointF placementInches;  // where the feed method alone puts the envelope's corner
+    QPointF shiftMm;          // right and down
+};
+
+void PrintTo(const CalibrationCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PdfCalibration : public PdfCommandTest, public ::testing::WithParamInterface<CalibrationCase> {};
+
+// Every object moves by the calibration of the printer, its tray and the envelope's size,
+// or by --offset, on top of the feed method's placement; other trays and sizes stay put.
+TEST_P(PdfCalibration, MovesEveryObjectByTheShiftInEffect)
+{
+    REQUIRE_CUPS_SERVERS();
+    const CalibrationCase &c = GetParam();
+    WriteMarkerDocument(Document(), c.envelope);
+    WriteSettings(c.savedPrinter + kStoredCalibrations);
+    QProcessEnvironment server;
+    server.insert("CUPS_SERVER", CupsServerSocket(CupsServer::Printers));
+    const ProgramRun run = Pdf(c.options, server);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    ExpectMarkerAt(c.placementInches + c.shiftMm / 25.4, c.pagePoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintersTraysAndSizes, PdfCalibration,
+    ::testing::Values(
+        CalibrationCase{"DefaultTray", kNumber10, {"--printer", "EnvelopeWriter"}, {}, QSizeF(684, 297), {}, {1.5, 0.8}},
+        CalibrationCase{"SavedTrayPastTheCorner", kNumber10, {"--printer", "EnvelopeWriter"}, kSavedFeeder,
+                        QSizeF(684, 297), {}, {-2.3, -1.2}},
+        CalibrationCase{"AnotherSizeOfTheTray", kDL, {"--printer", "EnvelopeWriter"}, {}, QSizeF(624, 312), {},
+                        {3, 4.1}},
+        CalibrationCase{"ASizeWithoutOne", kMonarch, {"--printer", "EnvelopeWriter"}, {}, QSizeF(540, 279), {}, {}},
+        CalibrationCase{"ATrayWithoutOne", kNumber10, {"--printer", "EnvelopeWriter"}, kSavedManualFeed,
+                        QSizeF(684, 297), {}, {}},
+        CalibrationCase{"AnotherPrinterTakesItsDefaultTray", kNumber10, {"--printer", "PlainOffice"}, kSavedFeeder,
+                        QSizeF(684, 297), {}, {0.4, -0.7}},
+        CalibrationCase{"AfterTheFeedMethodsPlacement", kNumber10,
+                        {"--paper", "Letter", "--orientation", "landscape", "--facing", "up", "--position", "center",
+                         "--printer", "EnvelopeWriter"},
+                        {}, QSizeF(792, 612), {1.5, 2.1875}, {1.5, 0.8}},
+        CalibrationCase{"NoneWithoutAPrinter", kNumber10, {}, kSavedFeeder, QSizeF(684, 297), {}, {}},
+        CalibrationCase{"AnOffset", kNumber10, {"--offset", "-1.5,0.8"}, {}, QSizeF(684, 297), {}, {-1.5, 0.8}},
+        CalibrationCase{"TheLargestOffset", kNumber10, {"--offset", "20,+20"}, {}, QSizeF(684, 297), {}, {20, 20}},
+        CalibrationCase{"AnOffsetReplacesTheStoredOne", kNumber10,
+                        {"--printer", "EnvelopeWriter", "--offset", " 0.3 , -0.2 "}, {}, QSizeF(684, 297), {},
+                        {0.3, -0.2}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PdfCommandTest, FontsAreEmbeddedTheTextIsSelectableAndShapesStayVectors)
@@ -195,7 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PdfFailure{"UnreadableDocument", {"--pdf", "%BAD", "%OUT"}},
                       PdfFailure{"UnknownPaperName", {"--pdf", "%DOC", "%OUT", "--paper", "Tabloid-ish"}},
                       PdfFailure{"UnknownPaperCode", {"--pdf", "%DOC", "%OUT", "--paper", "9999"}},
-                      PdfFailure{"UnknownOrientation", {"--pdf", "%DOC", "%OUT", "--orientation", "sideways"}}),
+                      PdfFailure{"UnknownOrientation", {"--pdf", "%DOC", "%OUT", "--orientation", "sideways"}},
+                      PdfFailure{"OffsetOfOneNumber", {"--pdf", "%DOC", "%OUT", "--offset", "1.5"}},
+                      PdfFailure{"OffsetOfThreeNumbers", {"--pdf", "%DOC", "%OUT", "--offset", "1,2,3"}},
+                      PdfFailure{"OffsetOfWords", {"--pdf", "%DOC", "%OUT", "--offset", "left,up"}},
+                      PdfFailure{"OffsetEmpty", {"--pdf", "%DOC", "%OUT", "--offset", ","}},
+                      PdfFailure{"OffsetTooFarRight", {"--pdf", "%DOC", "%OUT", "--offset", "20.1,0"}},
+                      PdfFailure{"OffsetTooFarUp", {"--pdf", "%DOC", "%OUT", "--offset", "0,-25"}},
+                      PdfFailure{"OffsetNotANumber", {"--pdf", "%DOC", "%OUT", "--offset", "nan,0"}},
+                      PdfFailure{"PrinterWithoutPrintServer", {"--pdf", "%DOC", "%OUT", "--printer", "EnvelopeWriter"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PdfCommandTest, AnUnwritableOutputFailsWithoutCreatingAnything)

@@ -78,6 +78,34 @@ TEST_F(PrintCommandsTest, PrintSendsOneJobAsThePrintCommandDoesAndWritesItsId)
     EXPECT_EQ(printed.first().words.first().text, kMarkerWord);
 }
 
+// The queue turns the landscape page a quarter counter-clockwise onto the upright envelope,
+// so a shift right shows as the word's bottom moving up and a shift down as its left moving
+// right.
+TEST_F(PrintCommandsTest, PrintMovesThePageByTheCalibrationOfThePrinterTrayAndSize)
+{
+    const auto printedWord = [this](const QByteArray &settings) -> QRectF {
+        QFile file(DataPath("SW.ini"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+        file.close();
+        OwnCupsServer own;
+        EXPECT_TRUE(own.Started());
+        const ProgramRun run = Run({"--print", DataPath("envelope.SW")}, own.Socket());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        const UseCupsServer server(own.Socket());
+        EXPECT_GT(WaitForCompletedJob("EnvelopeWriter"), 0);
+        const QList<PdfPage> printed = ReadPdfText(own.OutputOf("EnvelopeWriter"));
+        return printed.size() == 1 && printed.first().words.size() == 1 ? printed.first().words.first().box : QRectF();
+    };
+    const QRectF plain = printedWord("[Calibration EnvelopeWriter|Envelope Feeder|Env10]\nRight=5\nDown=5\n");
+    const QRectF shifted = printedWord("[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=3.5\nDown=-1.2\n");
+    ASSERT_FALSE(plain.isEmpty());
+    ASSERT_FALSE(shifted.isEmpty());
+    const double point = 72 / 25.4;
+    EXPECT_NEAR(shifted.bottom() - plain.bottom(), -3.5 * point, 0.1 * point);
+    EXPECT_NEAR(shifted.left() - plain.left(), -1.2 * point, 0.1 * point);
+}
+
 TEST_F(PrintCommandsTest, PrintUsesTheSavedPrinterOrTheOneNamed)
 {
     OwnCupsServer own;

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -113,14 +114,7 @@ protected:
     void LoadEnvelope(const EnvelopeSize &size = kNumber10)
     {
         WriteMarkerDocument(DataPath("envelope.SW"), size);
-        TSEnvelopePanel *panel = form_->EnvelopePanel();
-        panel->ClearObjects();
-        panel->LoadFromFile(DataPath("envelope.SW"));
-        form_->SetEnvelope(panel->Envelope());
-        SetEnvelopeSizeFromInches(*panel, panel->Envelope().ShortSideInches, panel->Envelope().LongSideInches);
-        panel->HookAllObjects();
-        form_->DocumentOpen = true;
-        form_->SetButtons();
+        ASSERT_TRUE(form_->OpenEnvelopeFile(DataPath("envelope.SW")));
         Settle();
     }
 
@@ -367,6 +361,42 @@ TEST_F(PrintJobTest, ThePreviewShowsThePdfPageAndReopensWhereItWasLeft)
     });
     Trigger("mnuPreview");
     EXPECT_EQ(reopened, placed);
+}
+
+// The pre-print dialog says the calibration of the printer, its tray and the size, and the
+// preview shows the envelope moved by it, as --pdf with the same --offset draws it.
+TEST_F(PrintJobTest, ThePrePrintDialogAndThePreviewFollowTheCalibration)
+{
+    WriteSettingsFile("[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=-1.5\nDown=2.5\n"
+                      "[Calibration EnvelopeWriter|Envelope Feeder|Env10]\nRight=9\nDown=9\n");
+    Start();
+    LoadEnvelope();
+    QString line;
+    WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
+        line = setup->CalibrationLabel->text();
+        Press(setup, "OkButton");
+    });
+    QImage shown;
+    WhenShown<TPreviewForm>([&](TPreviewForm *preview) {
+        preview->FilePreview1->SetZoomFactor(100);
+        shown = preview->FilePreview1->PageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        Press(preview, "ReturnButton");
+    });
+    Trigger("mnuPreview");
+    EXPECT_EQ(line, "Calibration for this printer, tray and size: 1.5 mm left, 2.5 mm down");
+
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    const QRect inkShown = PrintedInkBounds(shown);
+    const QRect uncalibrated = PrintedInkBounds(RenderPdfPage(PdfOfTheSamePage(), pixelsPerInch));
+    ASSERT_EQ(RunStampwell({"--pdf", DataPath("envelope.SW"), DataPath("shifted.pdf"), "--offset", "-1.5,2.5"},
+                           home_.path())
+                  .status,
+              0);
+    const QRect shifted = PrintedInkBounds(RenderPdfPage(DataPath("shifted.pdf"), pixelsPerInch));
+    EXPECT_NEAR(inkShown.left(), shifted.left(), 1);
+    EXPECT_NEAR(inkShown.top(), shifted.top(), 1);
+    EXPECT_NEAR(inkShown.left() - uncalibrated.left(), -1.5 / 25.4 * pixelsPerInch, 1);
+    EXPECT_NEAR(inkShown.top() - uncalibrated.top(), 2.5 / 25.4 * pixelsPerInch, 1);
 }
 
 }  // namespace

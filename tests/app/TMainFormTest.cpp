@@ -1,4 +1,6 @@
 #include "StampwellTest.h"
+#include "DocumentDriver.h"
+#include "MenuDriver.h"
 #include "ModalDriver.h"
 #include "TestObject.h"
 
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -41,11 +44,10 @@ protected:
         StampwellTest::TearDown();
     }
 
-    void OpenEnvelope()
+    // An envelope read from a file: open, named and unchanged.
+    void OpenEnvelope(const char *sample = "empty-no10.SW")
     {
-        form_->DocumentOpen = true;
-        form_->SetButtons();
-        Settle();
+        OpenDocument(form_, CopySample(sample, home_.path(), "ENV0001.SW"));
     }
 
     // Keys arrive at the window and go to whatever has the focus, as from a keyboard.
@@ -81,8 +83,8 @@ TEST_F(MainFormTest, StartsWithoutAnEnvelopeAt60Percent)
     for (const char *name : {"mnuNew", "mnuOpen", "EnvelopeSize1", "mnuWarnifEnvelopeSizeNotSupported", "Exit1",
                              "mnuVisit", "Contents1", "About1", "mnuShowHint"})
         EXPECT_TRUE(form_->Action(name)->isEnabled()) << name;
-    EXPECT_FALSE(form_->Updating);
-    EXPECT_FALSE(form_->Modified);
+    EXPECT_FALSE(form_->Updating());
+    EXPECT_FALSE(form_->Modified());
 }
 
 TEST_F(MainFormTest, ZoomStepsUpToExactly140AndDownTo50)
@@ -119,13 +121,10 @@ TEST_F(MainFormTest, OneStepDownGivesExactly50AndNoFurther)
 
 TEST_F(MainFormTest, SpinButtonZoomsTheOpenEnvelopeAndItsObjects)
 {
-    OpenEnvelope();
+    OpenEnvelope("shapes-c4.SW");
     TSEnvelopePanel *panel = form_->EnvelopePanel();
-    auto *box = new TestObject;
-    box->ObjectLoaded();
-    panel->PlaceDroppedObject(box, {30, 30, 90, 60});
-    Settle();
-    form_->Modified = false;
+    ASSERT_FALSE(panel->Objects().isEmpty());
+    ASSERT_FALSE(form_->Modified());
     const QSize before = panel->size();
     QAbstractButton *up = form_->Toolbar()->findChild<QAbstractButton *>("ZoomUp");
     ASSERT_NE(up, nullptr);
@@ -133,14 +132,17 @@ TEST_F(MainFormTest, SpinButtonZoomsTheOpenEnvelopeAndItsObjects)
     Settle();
     EXPECT_EQ(Zoom(), "70%");
     EXPECT_GT(panel->width(), before.width());
-    EXPECT_EQ(box->ObjectZoom(), panel->ZoomFactor());
-    EXPECT_FALSE(form_->Modified);
+    for (TGGraphicControl *object : panel->Objects())
+        EXPECT_EQ(object->ObjectZoom(), panel->ZoomFactor());
+    EXPECT_FALSE(form_->Modified());
 }
 
 struct ButtonsCase {
     const char *name;
+    // What the user does from the start: nothing, New, Open, Open and a change.
+    enum Steps { Nothing, New, Open, OpenAndChange } steps;
     bool documentOpen;
-    const char *fileName;
+    bool named;
     bool modified;
     const char *caption;
 };
@@ -150,39 +152,58 @@ class SetButtonsTest : public MainFormTest, public ::testing::WithParamInterface
 TEST_P(SetButtonsTest, CommandsFollowTheDocumentState)
 {
     const ButtonsCase &c = GetParam();
-    form_->DocumentOpen = c.documentOpen;
-    form_->CurrentFileName = QString::fromUtf8(c.fileName);
-    form_->Modified = c.modified;
-    form_->SetButtons();
+    if (c.steps == ButtonsCase::New)
+        CreateEnvelope(form_);
+    if (c.steps == ButtonsCase::Open || c.steps == ButtonsCase::OpenAndChange)
+        OpenEnvelope();
+    if (c.steps == ButtonsCase::OpenAndChange)
+        form_->EnvelopePanel()->DoLabelChanged();
+    EXPECT_EQ(form_->DocumentOpen(), c.documentOpen);
+    EXPECT_EQ(form_->CurrentFileName().isEmpty(), !c.named);
+    EXPECT_EQ(form_->Modified(), c.modified);
     EXPECT_EQ(form_->windowTitle(), c.caption);
     EXPECT_EQ(form_->EnvelopePanel()->isVisible(), c.documentOpen);
     EXPECT_EQ(form_->Toolbar()->isEnabled(), c.documentOpen);
     for (const char *name : {"mnuSaveAs", "mnuPrint", "mnuPreview", "mnuPrintSetup"})
         EXPECT_EQ(form_->Action(name)->isEnabled(), c.documentOpen) << name;
-    const bool canSave = *c.fileName && c.modified;
+    const bool canSave = c.named && c.modified;
     EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), canSave);
     EXPECT_EQ(form_->Action("mnuCancel")->isEnabled(), canSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     States, SetButtonsTest,
-    ::testing::Values(ButtonsCase{"NoEnvelope", false, "", false, "Stampwell"},
-                      ButtonsCase{"NewNeverSaved", true, "", true, "Stampwell"},
-                      ButtonsCase{"SavedUnchanged", true, "/some/folder/ENV0001.SW", false, "Stampwell - ENV0001.SW"},
-                      ButtonsCase{"SavedModified", true, "/some/folder/ENV0001.SW", true, "Stampwell - ENV0001.SW"}),
+    ::testing::Values(ButtonsCase{"NoEnvelope", ButtonsCase::Nothing, false, false, false, "Stampwell"},
+                      ButtonsCase{"NewNeverSaved", ButtonsCase::New, true, false, true, "Stampwell"},
+                      ButtonsCase{"SavedUnchanged", ButtonsCase::Open, true, true, false, "Stampwell - ENV0001.SW"},
+                      ButtonsCase{"SavedModified", ButtonsCase::OpenAndChange, true, true, true,
+                                  "Stampwell - ENV0001.SW"}),
     [](const ::testing::TestParamInfo<ButtonsCase> &info) { return std::string(info.param.name); });
 
 TEST_F(MainFormTest, FirstChangeMarksTheDocumentModified)
 {
     OpenEnvelope();
-    form_->CurrentFileName = "/tmp/ENV0001.SW";
-    form_->SetButtons();
-    form_->Updating = true;
+    // While an open is under way (here: telling that a file cannot be read) changes are ignored.
+    QFile corrupt(DataPath("corrupt.SW"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write("not a document");
+    corrupt.close();
+    bool updatingMeanwhile = false;
+    bool modifiedMeanwhile = true;
+    AnswerModals({ChooseFile(DataPath("corrupt.SW")), [&](QWidget *message) {
+                      updatingMeanwhile = form_->Updating();
+                      form_->EnvelopePanel()->DoLabelChanged();
+                      modifiedMeanwhile = form_->Modified();
+                      ClickButton("OK")(message);
+                  }});
+    ASSERT_TRUE(ChooseMenuCommand(form_, {"File", "Open"}));
+    EXPECT_TRUE(updatingMeanwhile);
+    EXPECT_FALSE(modifiedMeanwhile);
+
+    OpenEnvelope();
+    EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
     form_->EnvelopePanel()->DoLabelChanged();
-    EXPECT_FALSE(form_->Modified);
-    form_->Updating = false;
-    form_->EnvelopePanel()->DoLabelChanged();
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
 }
 
@@ -350,7 +371,8 @@ TEST_F(MainFormTest, ANarrowWindowKeepsEveryToolInReachAndShowsNoScrollBarsWitho
         EXPECT_LE(button->mapTo(form_, QPoint(button->width(), 0)).x(), form_->width()) << button->objectName().toStdString();
     EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
-    OpenEnvelope();
+    // The 6 3/4 envelope fits beside the tool bar at 60 %.
+    CreateEnvelope(form_, {}, {}, 15);
     EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
     for (int step = 0; step < 8; ++step)
         form_->ZoomIn();

@@ -7,7 +7,7 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export STAMPWELL_HOME="$home"
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+exec "$(dirname "$0")/with_xvfb.sh" sh -c '
   "$1" & pid=$!
   size=""
   for attempt in $(seq 1 200); do

@@ -1,5 +1,7 @@
 #include "envelope/FeedDiagram.h"
+#include "envelope/PrinterCalibration.h"
 #include "envelope/TEnvelopePrePrint.h"
+#include "platform/system/IniFile.h"
 #include "platform/widgets/WhatsThis.h"
 #include "report/PrinterDevice.h"
 
@@ -184,6 +186,59 @@ TEST_F(EnvelopePrePrintTest, PrinterSetupActsOnTheSharedDeviceAtOnceEvenWhenTheD
     Click("Cancelbutton");
     EXPECT_EQ(dialog_->result(), QDialog::Rejected);
     EXPECT_EQ(PrinterDevice().PrinterDeviceName(), "PlainOffice");
+}
+
+struct CalibrationLineCase {
+    const char *name;
+    PrinterCalibration stored;  // for EnvelopeWriter's Tray 1 and the #10 envelope
+    int paperSizeCode;
+    const char *line;
+};
+
+void PrintTo(const CalibrationLineCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CalibrationLine : public EnvelopePrePrintTest, public ::testing::WithParamInterface<CalibrationLineCase> {};
+
+TEST_P(CalibrationLine, SaysTheShiftOfThePrinterTrayAndSize)
+{
+    const CalibrationLineCase &c = GetParam();
+    IniFile settings(DataPath("SW.ini"));
+    StoreCalibration(settings, {"EnvelopeWriter", "Tray 1", "Env10"}, c.stored);
+    Open(c.paperSizeCode);
+    dialog_->SettingsFileName = settings.FileName();
+    dialog_->ShowPrintSetup();
+    EXPECT_EQ(dialog_->CalibrationLabel->text(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrePrint, CalibrationLine,
+    ::testing::Values(
+        CalibrationLineCase{"RightAndDown", {1.5, 0.8}, 20, "Calibration for this printer, tray and size: 1.5 mm right, 0.8 mm down"},
+        CalibrationLineCase{"LeftAndUp", {-2, -0.3}, 20, "Calibration for this printer, tray and size: 2.0 mm left, 0.3 mm up"},
+        CalibrationLineCase{"OnlyAcross", {0.1, 0}, 20, "Calibration for this printer, tray and size: 0.1 mm right, 0.0 mm down"},
+        CalibrationLineCase{"Reset", {}, 20, "Calibration for this printer, tray and size: none"},
+        CalibrationLineCase{"AnotherSize", {1.5, 0.8}, 27, "Calibration for this printer, tray and size: none"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EnvelopePrePrintTest, TheCalibrationLineFollowsTheTrayChosenInPrinterSetup)
+{
+    IniFile settings(DataPath("SW.ini"));
+    StoreCalibration(settings, {"EnvelopeWriter", "Envelope Feeder", "Env10"}, {-1.5, 0.8});
+    Open();
+    dialog_->SettingsFileName = settings.FileName();
+    dialog_->ShowPrintSetup();
+    EXPECT_EQ(dialog_->CalibrationLabel->text(), "Calibration for this printer, tray and size: none");
+    WhenModalShows([](QWidget *setup) {
+        auto *sources = setup->findChild<QComboBox *>("PaperSource");
+        sources->setCurrentIndex(sources->findText("Envelope Feeder"));
+        setup->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    Click("PrinterSetup");
+    EXPECT_EQ(dialog_->BinLabel->text(), "Envelope Feeder");
+    EXPECT_EQ(dialog_->CalibrationLabel->text(), "Calibration for this printer, tray and size: 1.5 mm left, 0.8 mm down");
 }
 
 TEST_F(EnvelopePrePrintTest, EveryControlExplainsItselfInTheWhatsThisPopup)

@@ -50,12 +50,13 @@ QT_QPA_PLATFORM=offscreen STAMPWELL_HOME="$work/home-clipart" "$prefix/bin/$(bas
 grep -q "PASSED  ] 2 tests" "$work/clipart.log" || fail "the clip-art tests did not run"
 rm "$prefix/bin/$(basename "$dialogs")"
 
-command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || exit 0
+command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || exit 0
 # A portable settings file beside an installed program is left alone: the user's own folder is used.
 : > "$prefix/bin/SW.ini"
 mkdir -p "$work/user"
 unset QT_QPA_PLATFORM STAMPWELL_HOME
-HOME="$work/user" XDG_DATA_HOME="$work/user/data" xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
+HOME="$work/user" XDG_DATA_HOME="$work/user/data" STAMPWELL_XVFB_SCREEN=1920x1080x24 \
+  "$source/tests/app/with_xvfb.sh" sh -c '
   "$1/bin/stampwell" & pid=$!
   wait_for() { for attempt in $(seq 1 100); do window=$(xdotool search --name "$1" 2>/dev/null | head -n 1); [ -n "$window" ] && { echo "$window"; return 0; }; sleep 0.1; done; return 1; }
   main=$(wait_for "^Stampwell\$") || { echo "no main window" >&2; kill $pid; exit 1; }

@@ -1,7 +1,9 @@
 #include "MenuDriver.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -45,4 +47,18 @@ QStringList MenuCaptions(const QMenu *menu)
     for (const QAction *action : menu->actions())
         captions.append(Caption(action));
     return captions;
+}
+
+bool ChooseMenuCommand(QMainWindow *window, const QStringList &captions)
+{
+    if (captions.isEmpty())
+        return false;
+    QMenuBar *bar = window->menuBar();
+    for (QAction *action : bar->actions()) {
+        if (Caption(action) != captions.first())
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(action).center());
+        return ChooseInOpenMenu(captions.mid(1));
+    }
+    return false;
 }

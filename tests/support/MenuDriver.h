@@ -11,3 +11,9 @@ bool ChooseInOpenMenu(const QStringList &captions);
 
 // The captions of a menu's items in order; separators are "-".
 QStringList MenuCaptions(const QMenu *menu);
+
+class QMainWindow;
+
+// Opens a menu of the window's menu bar by clicking its title, then clicks through the
+// items as ChooseInOpenMenu does ({"File", "Save As.."}).
+bool ChooseMenuCommand(QMainWindow *window, const QStringList &captions);

@@ -48,14 +48,10 @@ protected:
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_));
         Settle();
-        form_->DocumentOpen = true;
-        form_->SetButtons();
         panel_ = form_->EnvelopePanel();
-        // As opening a document does: the panel takes the envelope's size at the zoom.
-        panel_->LoadFromFile(kExample);
-        panel_->HookAllObjects();
-        SetEnvelopeSizeFromInches(*panel_, panel_->Envelope().ShortSideInches, panel_->Envelope().LongSideInches);
-        panel_->History()->Clear();
+        const QString copy = DataPath("season-greetings.SW");
+        ASSERT_TRUE(QFile::copy(kExample, copy));
+        ASSERT_TRUE(form_->OpenEnvelopeFile(copy));
         Idle();
     }
 

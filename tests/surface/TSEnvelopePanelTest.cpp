@@ -1,3 +1,5 @@
+#include "DocumentDriver.h"
+#include "MenuDriver.h"
 #include "ModalDriver.h"
 #include "StampwellTest.h"
 
@@ -30,8 +32,7 @@ protected:
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
         Settle();
-        form_->DocumentOpen = true;
-        form_->SetButtons();
+        OpenDocument(form_, CopySample("empty-no10.SW", home_.path(), "empty.SW"));
         panel_ = form_->EnvelopePanel();
         Settle();
     }
@@ -82,7 +83,7 @@ TEST_P(DrawingToolTest, EachToolMakesOneObjectAndReturnsToThePointer)
     EXPECT_EQ(object->geometry(), c.expected);
     EXPECT_TRUE(object->objectName().startsWith("Special"));
     EXPECT_EQ(object->ObjectZoom(), panel_->ZoomFactor());
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +174,8 @@ TEST_F(EnvelopePanelTest, PrintingUsesTheFullSizeGeometryAndRestoresTheZoom)
 {
     auto *box = DrawWith("DrawRectanglebutton", {30, 30}, {90, 60});
     const QRect onScreen = box->geometry();
-    form_->Modified = false;
+    ASSERT_TRUE(ChooseMenuCommand(form_, {"File", "Save"}));
+    ASSERT_FALSE(form_->Modified());
     QImage sheet(1200, 600, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
@@ -183,7 +185,7 @@ TEST_F(EnvelopePanelTest, PrintingUsesTheFullSizeGeometryAndRestoresTheZoom)
     panel_->SetPrinting(false);
     painter.end();
     EXPECT_EQ(box->geometry(), onScreen);
-    EXPECT_FALSE(form_->Modified);
+    EXPECT_FALSE(form_->Modified());
     // The 100 % rectangle starts 50 / 0.6 pixels in, i.e. at 50 / 0.6 / 96 inch plus the offset.
     const int dpi = ScreenPixelsPerInch();
     const int left = int(std::lround((std::nearbyint(30 / 0.6f) / dpi + 1.0) * 100));

@@ -247,3 +247,65 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+QStringList IniFile::ReadSectionValues(const QString &section) const
+{
+    const IniText text = Load(fileName_);
+    QStringList values;
+    bool inSection = false;
+    bool seen = false;
+    for (const QString &line : text.lines) {
+        if (const std::optional<QString> name = SectionName(line)) {
+            if (inSection)
+                break;
+            inSection = !seen && SameName(*name, section);
+            seen = seen || inSection;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (const std::optional<KeyLine> parsed = ParseKeyLine(line))
+            values.append(parsed->value.left(kMaximumStringLength));
+    }
+    return values;
+}
+
+void IniFile::WriteSection(const QString &section, const QList<std::pair<QString, QString>> &entries)
+{
+    IniText text = Load(fileName_);
+    const QStringList before = text.lines;
+    QStringList kept;
+    qsizetype firstAt = -1;
+    bool inSection = false;
+    for (const QString &line : text.lines) {
+        if (const std::optional<QString> name = SectionName(line)) {
+            inSection = SameName(*name, section);
+            if (inSection) {
+                if (firstAt < 0)
+                    firstAt = kept.size();
+                continue;
+            }
+        }
+        if (!inSection)
+            kept.append(line);
+    }
+    QStringList block{QLatin1Char('[') + section + QLatin1Char(']')};
+    for (const auto &[key, value] : entries) {
+        QString flat = value;
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        block.append(key + QLatin1Char('=') + flat);
+    }
+    if (firstAt < 0) {
+        if (!kept.isEmpty() && !kept.last().trimmed().isEmpty())
+            kept.append(QString());
+        firstAt = kept.size();
+    } else if (firstAt < kept.size()) {
+        // The old section's blank lines went with it; one keeps it apart from the next.
+        block.append(QString());
+    }
+    for (qsizetype index = 0; index < block.size(); ++index)
+        kept.insert(firstAt + index, block.at(index));
+    text.lines = kept;
+    if (text.lines != before)
+        Save(fileName_, text);
+}

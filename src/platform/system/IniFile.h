@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 #include <stdexcept>
 
 // Raised by every write that cannot replace the settings file; Message() is what the
@@ -36,6 +39,13 @@ public:
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
+
+    // The values of every key line of the first section of that name, in file order (the
+    // text after each line's first "=").
+    QStringList ReadSectionValues(const QString &section) const;
+    // Replaces every section of that name by one holding these keys and values, in order,
+    // where the first one stood (at the end when there was none), in a single write.
+    void WriteSection(const QString &section, const QList<std::pair<QString, QString>> &entries);
 
 private:
     QString fileName_;

@@ -49,3 +49,13 @@ QString DataFolder()
     QDir().mkpath(perUser);
     return WithSeparator(perUser);
 }
+
+QString DocumentsFolder()
+{
+    const bool portable = !qEnvironmentVariableIsEmpty("STAMPWELL_HOME")
+                          || QFileInfo::exists(ProgramFolder() + QStringLiteral("SW.ini"));
+    if (portable)
+        return DataFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return WithSeparator(documents.isEmpty() ? QDir::homePath() : documents);
+}

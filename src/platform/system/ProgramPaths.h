@@ -20,3 +20,8 @@ bool IsInstalledCopy();
 // is not an installed copy, which never writes beside itself; else the per-user data
 // folder, created on first use.
 QString DataFolder();
+
+// Where the open and save dialogs start and new documents are proposed, ending in a
+// separator: the data folder in a portable install ($STAMPWELL_HOME set, or SW.ini beside
+// the program), else the user's documents folder.
+QString DocumentsFolder();

@@ -186,4 +186,25 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesTheUsersMessage)
     EXPECT_TRUE(ini.ReadBool(QStringLiteral("Hints"), QStringLiteral("On"), true));
 }
 
+TEST_F(IniFileTest, ASectionReadsAsItsValuesInFileOrderWhateverTheKeys)
+{
+    WriteBytes("[Hints]\nOn=1\n[mru]\nF1=/b.SW\n; a note\nanything=/a=b.SW\nF0=/c.SW\n\n[MRU]\nF0=/second.SW\n");
+    EXPECT_EQ(IniFile(Path()).ReadSectionValues(QStringLiteral("MRU")),
+              QStringList({QStringLiteral("/b.SW"), QStringLiteral("/a=b.SW"), QStringLiteral("/c.SW")}));
+    EXPECT_TRUE(IniFile(Path()).ReadSectionValues(QStringLiteral("Missing")).isEmpty());
+}
+
+TEST_F(IniFileTest, WritingASectionReplacesItWhereItStoodInOneWrite)
+{
+    WriteBytes("[Hints]\nOn=1\n\n[MRU]\nF0=/old.SW\nF1=/older.SW\n\n[Warn]\nPaperSize=0\n\n[mru]\nF9=/dup.SW\n");
+    IniFile ini(Path());
+    ini.WriteSection(QStringLiteral("MRU"), {{QStringLiteral("F0"), QStringLiteral("/new.SW")},
+                                             {QStringLiteral("F1"), QStringLiteral("/old\n.SW")}});
+    EXPECT_EQ(Bytes(), "[Hints]\nOn=1\n\n[MRU]\nF0=/new.SW\nF1=/old .SW\n\n[Warn]\nPaperSize=0\n\n");
+
+    ini.WriteSection(QStringLiteral("MRU"), {});
+    ini.WriteSection(QStringLiteral("Placement"), {{QStringLiteral("Left"), QStringLiteral("3")}});
+    EXPECT_EQ(Bytes(), "[Hints]\nOn=1\n\n[MRU]\n\n[Warn]\nPaperSize=0\n\n[Placement]\nLeft=3\n");
+}
+
 }  // namespace

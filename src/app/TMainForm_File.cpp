@@ -1,0 +1,336 @@
+#include "app/TMainForm.h"
+
+#include "app/Settings.h"
+#include "app/TMRUFileList.h"
+#include "envelope/EnvelopeSizes.h"
+#include "envelope/TChooseEnvelopeLayout.h"
+#include "envelope/TCreateEnvelope.h"
+#include "platform/gdi/Windows1252.h"
+#include "platform/system/AtomicFileWriter.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/widgets/Messages.h"
+#include "report/TReportPrinter.h"
+#include "surface/PanelHistory.h"
+#include "surface/TSEnvelopePanel.h"
+#include "surface/stream/StreamError.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+
+namespace {
+
+const QString kReturnAddressFile = QStringLiteral("ra.dat");
+
+QString ReturnAddressPath()
+{
+    return DataFolder() + kReturnAddressFile;
+}
+
+// The one place ra.dat is written; empty on success, else the system's reason.
+QString WriteReturnAddressFile(const QString &path, const QByteArray &bytes)
+{
+    AtomicFileWriter file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
+        return file.errorString();
+    return {};
+}
+
+// A file written by the Windows program is in its code page; ours are UTF-8.
+QString DecodeReturnAddress(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? FromWindows1252(bytes) : text;
+}
+
+StoredFont MemoFont(const FontPreference &preference)
+{
+    StoredFont font;
+    font.name = preference.Name;
+    font.SetPointSize(preference.Size);
+    font.color = preference.Color;
+    font.style = (preference.Bold ? StoredFont::fsBold : 0) | (preference.Italic ? StoredFont::fsItalic : 0)
+                 | (preference.Underline ? StoredFont::fsUnderline : 0);
+    return font;
+}
+
+FontPreference Preference(const StoredFont &font)
+{
+    FontPreference preference;
+    preference.Name = font.name;
+    preference.Size = font.PointSize();
+    preference.Bold = font.Has(StoredFont::fsBold);
+    preference.Italic = font.Has(StoredFont::fsItalic);
+    preference.Underline = font.Has(StoredFont::fsUnderline);
+    preference.Color = font.color;
+    return preference;
+}
+
+EnvelopeSize CatalogueSize(int code)
+{
+    return {float(EnvelopeShortSide(code)), float(EnvelopeLongSide(code)), code};
+}
+
+bool HasStampwellExtension(const QString &path)
+{
+    return QFileInfo(path).suffix().toUpper() == QLatin1String("SW");
+}
+
+const char *const kFileFilter = QT_TRANSLATE_NOOP("TMainForm", "Stampwell File (*.SW *.sw)");
+
+}  // namespace
+
+void TMainForm::ConnectFileCommands()
+{
+    connect(Action(QStringLiteral("mnuNew")), &QAction::triggered, this, &TMainForm::mnuNewClick);
+    connect(Action(QStringLiteral("mnuOpen")), &QAction::triggered, this, &TMainForm::mnuOpenClick);
+    connect(Action(QStringLiteral("EnvelopeSize1")), &QAction::triggered, this, &TMainForm::EnvelopeSize1Click);
+    connect(Action(QStringLiteral("mnuSave")), &QAction::triggered, this, &TMainForm::mnuSaveClick);
+    connect(Action(QStringLiteral("mnuSaveAs")), &QAction::triggered, this, &TMainForm::mnuSaveAsClick);
+    connect(Action(QStringLiteral("mnuCancel")), &QAction::triggered, this, &TMainForm::mnuCancelClick);
+}
+
+bool TMainForm::CheckSaveNeeded()
+{
+    if (!modified_)
+        return true;
+    if (!AskYesNo(tr("Save changes?"), tr("Save")))
+        return true;
+    const bool failed = currentFileName_.isEmpty() ? SaveAs() == SaveOutcome::Failed
+                                                   : !SaveEnvelopeFile(currentFileName_);
+    if (failed)
+        return false;
+    // Also after a cancelled Save As: the user chose not to keep the design.
+    modified_ = false;
+    return true;
+}
+
+void TMainForm::mnuNewClick()
+{
+    if (!CheckSaveNeeded())
+        return;
+    LoadFontPreferences();
+    TCreateEnvelope dialog(PrintEngine, PrinterAvailable, this);
+    dialog.PaperSizeCode = envelope_.PaperSizeCode;
+    GetReturnAddress(dialog.ReturnAddress());
+    dialog.SetReturnFont(MemoFont(ReturnFont));
+    dialog.SetMailingFont(MemoFont(AddressFont));
+    if (dialog.exec() == QDialog::Accepted) {
+        modified_ = true;
+        envelope_ = CatalogueSize(dialog.PaperSizeCode);
+        SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+        envelopePanel_->ClearObjects();
+        envelopePanel_->SetEnvelope(envelope_);
+        // The old design's steps go; placing the two addresses is the new envelope's first.
+        envelopePanel_->History()->Clear();
+        CheckSupportNewPaperSize();
+        currentFileName_.clear();
+        documentOpen_ = true;
+        const QStringList mailing = TCreateEnvelope::Lines(dialog.MailingAddress());
+        if (!mailing.isEmpty())
+            envelopePanel_->AddMailingAddress(mailing, dialog.MailingFont());
+        const QStringList returnAddress = TCreateEnvelope::Lines(dialog.ReturnAddress());
+        if (!returnAddress.isEmpty()) {
+            envelopePanel_->AddReturnAddress(returnAddress, dialog.ReturnFont());
+            SaveReturnAddress(returnAddress);
+        }
+        ReturnFont = Preference(dialog.ReturnFont());
+        AddressFont = Preference(dialog.MailingFont());
+        SaveFontPreferences();
+        ShowInformation(tr("A new envelope has been created.\n\nTo change the contents of the Mailing Address or \n"
+                           "Return Address objects, right-click the object with\nthe mouse and select Text from "
+                           "the menu.\n\nTo change the envelope size, select Change Envelope\nSize from the File "
+                           "menu."));
+    }
+    envelopePanel_->update();
+    SetButtons();
+}
+
+void TMainForm::GetReturnAddress(QPlainTextEdit *memo)
+{
+    QFile file(ReturnAddressPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    TCreateEnvelope::SetLines(memo, TCreateEnvelope::Lines(DecodeReturnAddress(file.readAll())));
+}
+
+void TMainForm::SaveReturnAddress(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    const QString path = ReturnAddressPath();
+    const QString reason = WriteReturnAddressFile(path, bytes);
+    if (!reason.isEmpty())
+        ShowError(tr("Unable to save ") + path + QLatin1Char('.') + QLatin1Char('\n') + reason);
+}
+
+void TMainForm::mnuOpenClick()
+{
+    if (!CheckSaveNeeded())
+        return;
+    QFileDialog dialog(this, tr("Open Envelope File"), DocumentsFolder(), tr(kFileFilter));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenChosenFile(dialog.selectedFiles().first());
+}
+
+void TMainForm::OpenChosenFile(const QString &path)
+{
+    if (!HasStampwellExtension(path))
+        ShowInformation(tr("Must be a Stampwell file (*.SW)"));
+    else
+        OpenEnvelopeFile(path);
+}
+
+// By value: Cancel Changes passes the file name that this clears.
+bool TMainForm::OpenEnvelopeFile(QString path)
+{
+    updating_ = true;
+    documentOpen_ = false;
+    currentFileName_.clear();
+    envelopePanel_->ClearObjects();
+    bool opened = false;
+    if (!QFileInfo::exists(path)) {
+        LoadDefaultEnvelopeValues();
+        ShowInformation(tr("File ") + path + tr(" no longer exists"));
+    } else {
+        try {
+            envelopePanel_->LoadFromFile(path);
+            envelope_ = envelopePanel_->Envelope();
+            SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+            envelopePanel_->HookAllObjects();
+            documentOpen_ = true;
+            currentFileName_ = path;
+            recentFiles_->Add(path);
+            recentFiles_->WriteToSettings();
+            opened = true;
+        } catch (const StreamError &) {
+            envelopePanel_->ClearObjects();
+            LoadDefaultEnvelopeValues();
+            documentOpen_ = false;
+            ShowInformation(tr("Unable to open ") + path + tr(". Possibly corrupted, possibly not a Stampwell file"));
+        }
+    }
+    ProcessMessages();
+    // Whatever came before, and the panel taking the envelope's size, is nothing to undo.
+    envelopePanel_->History()->Clear();
+    updating_ = false;
+    // Cleared before the buttons follow it, so that Save does not stay enabled from the
+    // envelope that was open before.
+    modified_ = false;
+    SetButtons();
+    envelopePanel_->update();
+    return opened;
+}
+
+void TMainForm::LoadDefaultEnvelopeValues()
+{
+    envelope_ = CatalogueSize(20);
+    SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+    envelopePanel_->ClearObjects();
+    envelopePanel_->SetEnvelope(envelope_);
+    currentFileName_.clear();
+}
+
+bool TMainForm::SaveEnvelopeFile(const QString &path)
+{
+    bool saved = false;
+    try {
+        envelopePanel_->PurgeObjects();
+        envelopePanel_->SaveToFile(path);
+        currentFileName_ = path;
+        modified_ = false;
+        saved = true;
+    } catch (const StreamError &error) {
+        ShowError(tr("Unable to save ") + path + QLatin1Char('.') + QLatin1Char('\n') + error.Message());
+    }
+    ProcessMessages();
+    SetButtons();
+    return saved;
+}
+
+void TMainForm::mnuSaveClick()
+{
+    if (!currentFileName_.isEmpty())
+        SaveEnvelopeFile(currentFileName_);
+}
+
+void TMainForm::mnuSaveAsClick()
+{
+    SaveAs();
+}
+
+QString TMainForm::ProposedFileName() const
+{
+    if (!currentFileName_.isEmpty())
+        return QFileInfo(currentFileName_).fileName();
+    // ENV0001.SW to ENV9999.SW, then ENV0000.SW: the first that is free.
+    const QDir folder(DocumentsFolder());
+    for (int n = 10001; n <= 20000; ++n) {
+        const QString name = QStringLiteral("ENV") + QString::number(n).mid(1, 4) + QStringLiteral(".SW");
+        if (!folder.exists(name))
+            return name;
+    }
+    return {};
+}
+
+TMainForm::SaveOutcome TMainForm::SaveAs()
+{
+    QFileDialog dialog(this, tr("Save Envelope File"), DocumentsFolder(), tr(kFileFilter));
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("SW"));
+    const QString proposed = ProposedFileName();
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    SaveOutcome outcome = SaveOutcome::Cancelled;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().first();
+        outcome = SaveEnvelopeFile(path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+        // A file that was not written is no recent document.
+        if (outcome == SaveOutcome::Saved) {
+            recentFiles_->Add(path);
+            recentFiles_->WriteToSettings();
+        }
+    }
+    SetButtons();
+    envelopePanel_->update();
+    return outcome;
+}
+
+void TMainForm::mnuCancelClick()
+{
+    if (AskYesNo(tr("Cancel all changes?"), tr("CANCEL")) && !currentFileName_.isEmpty())
+        OpenEnvelopeFile(currentFileName_);
+}
+
+void TMainForm::RecentFileClick(const QString &path)
+{
+    OpenEnvelopeFile(path);
+}
+
+void TMainForm::EnvelopeSize1Click()
+{
+    TChooseEnvelopeLayout dialog(PrintEngine, PrinterAvailable, this);
+    dialog.PaperSizeCode = envelope_.PaperSizeCode;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    modified_ = true;
+    envelope_ = CatalogueSize(dialog.PaperSizeCode);
+    SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+    envelopePanel_->ClampObjects();
+    envelopePanel_->SetEnvelope(envelope_);
+    CheckSupportNewPaperSize();
+    envelopePanel_->update();
+    SetButtons();
+}

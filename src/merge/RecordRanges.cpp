@@ -1,0 +1,41 @@
+#include "merge/RecordRanges.h"
+
+#include "merge/MergeError.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <vector>
+
+namespace {
+
+QString Text(const char *source)
+{
+    return QCoreApplication::translate("RecordRanges", source);
+}
+
+}  // namespace
+
+QList<int> ChosenRecords(const QString &ranges, int recordCount)
+{
+    static const QRegularExpression range(QStringLiteral("^\\s*(\\d{1,9})\\s*(?:-\\s*(\\d{1,9})\\s*)?$"));
+    std::vector<bool> chosen(std::size_t(std::max(recordCount, 0)), false);
+    for (const QString &part : ranges.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch match = range.match(part);
+        if (!match.hasMatch())
+            throw MergeError(Text("--records: '%1' is not a record number or a range such as 1-50").arg(part.trimmed()));
+        const int first = match.captured(1).toInt();
+        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        if (first < 1 || last < first)
+            throw MergeError(Text("--records: '%1' is not a range of records").arg(part.trimmed()));
+        if (last > recordCount)
+            throw MergeError(
+                Text("--records: the source has %1 records, so there is no record %2").arg(recordCount).arg(last));
+        for (int record = first; record <= last; ++record)
+            chosen[std::size_t(record - 1)] = true;
+    }
+    QList<int> indexes;
+    for (int index = 0; index < recordCount; ++index)
+        if (chosen[std::size_t(index)])
+            indexes.append(index);
+    return indexes;
+}
