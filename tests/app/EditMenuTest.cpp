@@ -160,12 +160,12 @@ TEST_F(EditMenuTest, ModifiedIsClearExactlyAtTheSavedStateOnEitherSide)
 {
     PanelCommand("Lock All");
     PanelCommand("Mark All Unselectable");
-    panel_->SaveToFile(fileName_);
-    EXPECT_FALSE(form_->Modified);
+    ASSERT_TRUE(form_->SaveEnvelopeFile(fileName_));
+    EXPECT_FALSE(form_->Modified());
     EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
 
     PanelCommand("Unlock All");
-    EXPECT_TRUE(form_->Modified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
     const std::pair<const char *, bool> steps[] = {
         {"mnuUndo", false}, {"mnuUndo", true}, {"mnuUndo", true}, {"mnuRedo", true}, {"mnuRedo", false},
@@ -174,7 +174,7 @@ TEST_F(EditMenuTest, ModifiedIsClearExactlyAtTheSavedStateOnEitherSide)
     for (const auto &[action, modified] : steps) {
         form_->Action(action)->trigger();
         Idle();
-        EXPECT_EQ(form_->Modified, modified) << action;
+        EXPECT_EQ(form_->Modified(), modified) << action;
         EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), modified) << action;
     }
     EXPECT_EQ(Text("mnuRedo"), "Redo Change");
