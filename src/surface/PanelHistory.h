@@ -6,8 +6,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QUndoStack>
@@ -18,8 +18,8 @@ class TSEnvelopePanel;
 enum class PanelGesture;
 
 // One object's root record, cut into pieces where its bytes say so: a large part that
-// comes back unchanged in another record (a picture pasted again under a new name) makes
-// the same pieces, which are then held once.
+// comes back unchanged in another record (a picture pasted again, named and placed anew)
+// makes the same pieces, which are then held once.
 using ObjectRecord = QList<QByteArray>;
 
 // The document as undo keeps it. Objects are known by their place in records, never by
@@ -27,10 +27,10 @@ using ObjectRecord = QList<QByteArray>;
 // objects share their bytes with the state before (QByteArray's implicit sharing).
 struct DesignSnapshot {
     QList<ObjectRecord> records;  // each object's root record at 100 % geometry, back to front
-    QList<QRect> bounds;        // the same objects' 100 % bounds
-    QList<int> selection;       // places in records, in selection order
+    QList<QRect> bounds;          // the same objects' 100 % bounds
+    QList<int> selection;         // places in records, in selection order
     EnvelopeSize envelope;
-    QSize panelSize;            // in panel pixels at panelZoom
+    QSize panelSize;              // in panel pixels at panelZoom
     float panelZoom = 1.0f;
 
     // The same document: objects, their order and the envelope (the selection aside).

@@ -642,7 +642,7 @@ TEST_F(HistoryTest, TwoHundredAndFiftyChangesAllUndoBackToTheStart)
 }
 
 // A picture cut and pasted back 200 times is one picture in memory, not 200: the pasted
-// record differs from the cut one (its name), its picture's bytes do not.
+// record differs from the cut one (its name and place), its picture's bytes do not.
 TEST_F(HistoryTest, TwoHundredCutsOfAPictureHoldItsBytesOnce)
 {
     const qsizetype heldWithout = panel_->History()->HeldRecordBytes();
