@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QUndoCommand>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -41,6 +42,47 @@ QByteArray Written(Write write)
     write(values);
     values.Flush();
     return bytes;
+}
+
+// Pieces end where a hash of the last bytes hits a pattern, so equal runs of bytes are cut
+// alike wherever they sit in a record; a short record stays whole.
+constexpr qsizetype kMinPiece = 64;
+constexpr qsizetype kMaxPiece = 16384;
+constexpr quint32 kPieceEndMask = 0xff;
+
+constexpr std::array<quint32, 256> GearTable()
+{
+    std::array<quint32, 256> table{};
+    quint64 state = 0x9e3779b97f4a7c15ULL;
+    for (quint32 &entry : table) {
+        state += 0x9e3779b97f4a7c15ULL;
+        quint64 mixed = (state ^ (state >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+        entry = quint32(mixed ^ (mixed >> 31));
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> kGear = GearTable();
+
+ObjectRecord CutIntoPieces(const QByteArray &written)
+{
+    if (written.size() < 2 * kMinPiece)
+        return {written};
+    ObjectRecord pieces;
+    qsizetype start = 0;
+    quint32 hash = 0;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        hash = (hash << 1) + kGear[uchar(written[i])];
+        const qsizetype length = i + 1 - start;
+        if ((length >= kMinPiece && (hash & kPieceEndMask) == 0) || length >= kMaxPiece) {
+            pieces.append(written.mid(start, length));
+            start = i + 1;
+        }
+    }
+    if (start < written.size())
+        pieces.append(written.mid(start));
+    return pieces;
 }
 
 QString Counted(int count, const QString &one, const char *many)
@@ -67,7 +109,7 @@ QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, Pane
     if (!(before.envelope == after.envelope)
         || (before.panelZoom == after.panelZoom && before.panelSize != after.panelSize))
         return PanelHistory::tr("Change Envelope Size");
-    QList<QByteArray> beforeSorted = before.records, afterSorted = after.records;
+    QList<ObjectRecord> beforeSorted = before.records, afterSorted = after.records;
     std::sort(beforeSorted.begin(), beforeSorted.end());
     std::sort(afterSorted.begin(), afterSorted.end());
     if (beforeSorted == afterSorted) {
@@ -124,6 +166,9 @@ public:
 
     void undo() override { history_.Restore(before_); }
 
+    const DesignSnapshot &Before() const { return before_; }
+    const DesignSnapshot &After() const { return after_; }
+
     void redo() override
     {
         // Pushing runs redo once; the panel is already in the state after.
@@ -167,6 +212,26 @@ PanelHistory::~PanelHistory()
     stack_.blockSignals(true);
 }
 
+qsizetype PanelHistory::HeldRecordBytes() const
+{
+    QHash<const char *, qsizetype> held;
+    auto hold = [&held](const DesignSnapshot &state) {
+        for (const ObjectRecord &record : state.records)
+            for (const QByteArray &piece : record)
+                held.insert(piece.constData(), piece.size());
+    };
+    hold(committed_);
+    for (int i = 0; i < stack_.count(); ++i) {
+        const auto *command = static_cast<const DesignCommand *>(stack_.command(i));
+        hold(command->Before());
+        hold(command->After());
+    }
+    qsizetype total = 0;
+    for (qsizetype size : std::as_const(held))
+        total += size;
+    return total;
+}
+
 bool PanelHistory::TakeChange()
 {
     if (restoring_)
@@ -205,7 +270,7 @@ void PanelHistory::EventLoopIdle()
     panel_.ForgetEndedGesture();
 }
 
-DesignSnapshot PanelHistory::Take() const
+DesignSnapshot PanelHistory::Take()
 {
     DesignSnapshot state;
     const QList<TGGraphicControl *> objects = panel_.Objects();
@@ -216,10 +281,20 @@ DesignSnapshot PanelHistory::Take() const
     const StreamClasses &classes = RegisteredStreamClasses();
     for (const TGGraphicControl *object : objects) {
         const QRect bounds = object->BoundsAtZoom(1.0f);
-        QByteArray record = Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
+        const QByteArray written =
+            Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
+        ObjectRecord record = CutIntoPieces(written);
         const qsizetype place = committedPlace.value(object, -1);
-        if (place >= 0 && committed_.records[place] == record)
+        if (place >= 0 && committed_.records[place] == record) {
             record = committed_.records[place];
+        } else {
+            for (QByteArray &piece : record) {
+                if (const auto known = pieces_.constFind(piece); known != pieces_.cend())
+                    piece = *known;
+                else
+                    pieces_.insert(piece);
+            }
+        }
         state.records.append(record);
         state.bounds.append(bounds);
     }
@@ -269,6 +344,13 @@ void PanelHistory::Commit()
     if (before.SameDocument(committed_))
         return;
     stack_.push(new DesignCommand(*this, std::move(before), committed_, gesture, name));
+    ForgetUnheldPieces();
+}
+
+void PanelHistory::ForgetUnheldPieces()
+{
+    for (auto it = pieces_.begin(); it != pieces_.end();)
+        it = it->isDetached() ? pieces_.erase(it) : std::next(it);
 }
 
 void PanelHistory::RefreshSelection()
@@ -302,6 +384,7 @@ void PanelHistory::Redo()
 void PanelHistory::Clear()
 {
     stack_.clear();
+    pieces_.clear();
     TakeBaseline();
 }
 
@@ -327,8 +410,9 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         panel_.resize(size);
     const QByteArray list = Written([&](ValueWriter &values) {
         values.WriteListStart();
-        for (const QByteArray &record : state.records)
-            values.WriteRaw(record);
+        for (const ObjectRecord &record : state.records)
+            for (const QByteArray &piece : record)
+                values.WriteRaw(piece);
         values.WriteListEnd();
     });
     QList<TGGraphicControl *> objects;
@@ -340,17 +424,24 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     } catch (const StreamError &error) {
         ShowError(error.Message());
     }
-    for (TGGraphicControl *object : objects)
-        panel_.HookObject(object);
+    const bool whole = objects.size() == state.records.size();
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        panel_.HookObject(objects[i]);
+        // Some objects fit themselves to their contents as they are read (an auto-sized
+        // picture at zoom 1.0); the state keeps the bounds they had.
+        const QRect bounds = state.bounds.value(i);
+        if (whole && objects[i]->BoundsAtZoom(1.0f) != bounds)
+            objects[i]->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    }
     panel_.ApplyZoomToObjects();
-    if (objects.size() == state.records.size())
+    if (whole)
         for (int place : state.selection)
             panel_.AddToSelection(objects[place]);
     committed_ = state;
     committedObjects_.clear();
     for (TGGraphicControl *object : objects)
         committedObjects_.append(object);
-    haveBaseline_ = objects.size() == state.records.size();
+    haveBaseline_ = whole;
     dirty_ = false;
     panel_.update();
     Q_EMIT Restored();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QUndoStack>
@@ -16,15 +17,20 @@ class TGGraphicControl;
 class TSEnvelopePanel;
 enum class PanelGesture;
 
+// One object's root record, cut into pieces where its bytes say so: a large part that
+// comes back unchanged in another record (a picture pasted again, named and placed anew)
+// makes the same pieces, which are then held once.
+using ObjectRecord = QList<QByteArray>;
+
 // The document as undo keeps it. Objects are known by their place in records, never by
 // pointer, so a state stays valid whatever widgets come and go. Records of unchanged
 // objects share their bytes with the state before (QByteArray's implicit sharing).
 struct DesignSnapshot {
-    QList<QByteArray> records;  // each object's root record at 100 % geometry, back to front
-    QList<QRect> bounds;        // the same objects' 100 % bounds
-    QList<int> selection;       // places in records, in selection order
+    QList<ObjectRecord> records;  // each object's root record at 100 % geometry, back to front
+    QList<QRect> bounds;          // the same objects' 100 % bounds
+    QList<int> selection;         // places in records, in selection order
     EnvelopeSize envelope;
-    QSize panelSize;            // in panel pixels at panelZoom
+    QSize panelSize;              // in panel pixels at panelZoom
     float panelZoom = 1.0f;
 
     // The same document: objects, their order and the envelope (the selection aside).
@@ -43,6 +49,9 @@ public:
     ~PanelHistory() override;
 
     QUndoStack &Stack() { return stack_; }
+    // The bytes of every distinct record piece the commands and the current state hold:
+    // what undo costs in memory, shared pieces counted once.
+    qsizetype HeldRecordBytes() const;
 
     // The panel reports a change; false while a state is being restored, when the change
     // is none of the user's.
@@ -72,9 +81,10 @@ Q_SIGNALS:
     void Restored();
 
 private:
-    DesignSnapshot Take() const;
+    DesignSnapshot Take();
     void EventLoopIdle();
     void TakeBaseline();
+    void ForgetUnheldPieces();
     void RefreshSelection();
     QString Describe(const DesignSnapshot &before, const DesignSnapshot &after) const;
 
@@ -83,6 +93,8 @@ private:
     DesignSnapshot committed_;
     // The widgets of committed_, place by place, to share unchanged records.
     QList<QPointer<TGGraphicControl>> committedObjects_;
+    // Every record piece some state holds, once.
+    QSet<QByteArray> pieces_;
     bool haveBaseline_ = false;
     bool dirty_ = false;
     bool restoring_ = false;

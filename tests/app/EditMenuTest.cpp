@@ -153,3 +153,29 @@ TEST_F(EditMenuTest, OpeningADocumentForgetsWhatCameBefore)
     EXPECT_EQ(Text("mnuUndo"), "Undo");
     EXPECT_TRUE(panel_->History()->Stack().isClean());
 }
+
+// Saving makes the state it saved the clean one; stepping away from it either way marks
+// the document changed, stepping back onto it clears the mark.
+TEST_F(EditMenuTest, ModifiedIsClearExactlyAtTheSavedStateOnEitherSide)
+{
+    PanelCommand("Lock All");
+    PanelCommand("Mark All Unselectable");
+    ASSERT_TRUE(form_->SaveEnvelopeFile(fileName_));
+    EXPECT_FALSE(form_->Modified());
+    EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
+
+    PanelCommand("Unlock All");
+    EXPECT_TRUE(form_->Modified());
+    EXPECT_TRUE(form_->Action("mnuSave")->isEnabled());
+    const std::pair<const char *, bool> steps[] = {
+        {"mnuUndo", false}, {"mnuUndo", true}, {"mnuUndo", true}, {"mnuRedo", true}, {"mnuRedo", false},
+        {"mnuRedo", true}, {"mnuUndo", false},
+    };
+    for (const auto &[action, modified] : steps) {
+        form_->Action(action)->trigger();
+        Idle();
+        EXPECT_EQ(form_->Modified(), modified) << action;
+        EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), modified) << action;
+    }
+    EXPECT_EQ(Text("mnuRedo"), "Redo Change");
+}

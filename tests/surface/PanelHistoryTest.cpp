@@ -14,9 +14,17 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QUndoStack>
 #include <QScrollArea>
@@ -34,6 +42,7 @@ protected:
     void SetUp() override
     {
         StampwellTest::SetUp();
+        startFolder_ = QDir::currentPath();
         SetTickSourceForTesting([this]() { return now_; });
         form_ = new TMainForm;
         form_->show();
@@ -53,6 +62,7 @@ protected:
                 QTest::mouseRelease(form_->windowHandle(), button, {}, QPoint(1, 1));
         delete form_;
         SetTickSourceForTesting({});
+        QDir::setCurrent(startFolder_);
         StampwellTest::TearDown();
     }
 
@@ -180,9 +190,54 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
     }
 
+    // A picture object drawn with the clip-art tool, then given `file` through the browser.
+    void DrawPicture(const QString &file)
+    {
+        DrawWith("DrawImageButton", {300, 150}, {360, 200});
+        LoadPicture(int(panel_->Objects().size()) - 1, file);
+    }
+
+    // The browser opens in the current folder: one holding the test pictures and a large one.
+    void LoadPicture(int place, const QString &file)
+    {
+        const QString folder = DataPath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
+        QFile::copy(QStringLiteral(STAMPWELL_TEST_DATA "/pictures/quadrants.bmp"), folder + "/quadrants.bmp");
+        QFile::copy(QStringLiteral(STAMPWELL_TEST_DATA "/pictures/quadrants.png"), folder + "/quadrants.png");
+        if (!QFile::exists(folder + "/large.bmp")) {
+            QImage large(640, 480, QImage::Format_RGB888);
+            for (int y = 0; y < large.height(); ++y)
+                for (int x = 0; x < large.width(); ++x)
+                    large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+            ASSERT_TRUE(large.save(folder + "/large.bmp"));
+        }
+        ASSERT_TRUE(QDir::setCurrent(folder));
+        WhenModalShows([file](QWidget *dialog) {
+            auto *files = dialog->findChild<QListWidget *>("FileListBox1");
+            ASSERT_NE(files, nullptr);
+            const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << file.toStdString();
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.first()).center());
+            PressOk(dialog);
+        });
+        ObjectMenu(place, {"Load Image From Disk"});
+    }
+
+    static void PressOk(QWidget *dialog)
+    {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+            if (button->isVisible()
+                && (button->objectName() == "OKButton" || button->text().remove('&').toUpper() == "OK")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button on " << dialog->windowTitle().toStdString();
+    }
+
     TMainForm *form_ = nullptr;
     TSEnvelopePanel *panel_ = nullptr;
     std::uint32_t now_ = 100000;
+    QString startFolder_;
 };
 
 struct ChangeCase {
@@ -190,6 +245,7 @@ struct ChangeCase {
     void (*select)(HistoryTest &test);  // the selection the change starts from; may be null
     void (*act)(HistoryTest &test);
     const char *undoText;  // the Edit menu's Undo item once the change is made
+    void (*prepare)(HistoryTest &test) = nullptr;  // objects the change needs beyond the example's
 };
 
 class EveryChange : public HistoryTest, public ::testing::WithParamInterface<ChangeCase> {};
@@ -219,6 +275,80 @@ void TypeInNextTextDialog(const QString &text)
         QTest::keyClicks(edit, text);
         QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
     });
+}
+
+void AnswerNextColorDialog(const QColor &color)
+{
+    WhenModalShows([color](QWidget *dialog) {
+        auto *colors = qobject_cast<QColorDialog *>(dialog);
+        ASSERT_NE(colors, nullptr);
+        colors->setCurrentColor(color);
+        HistoryTest::PressOk(dialog);
+    });
+}
+
+void AnswerNextFontDialog(int points)
+{
+    WhenModalShows([points](QWidget *dialog) {
+        auto *faces = dialog->findChild<QFontDialog *>();
+        ASSERT_NE(faces, nullptr);
+        QFont font(faces->currentFont().family());
+        font.setPointSize(points);
+        font.setItalic(true);
+        faces->setCurrentFont(font);
+        HistoryTest::PressOk(dialog);
+    });
+}
+
+void AnswerNextEffectsDialog()
+{
+    WhenModalShows([](QWidget *dialog) {
+        auto *depth = dialog->findChild<QComboBox *>("ShadowDepth");
+        ASSERT_NE(depth, nullptr);
+        depth->setFocus();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(depth, Qt::Key_Down);
+        HistoryTest::PressOk(dialog);
+    });
+}
+
+void AnswerNextLinesEditor(const QString &added)
+{
+    WhenModalShows([added](QWidget *dialog) {
+        auto *memo = dialog->findChild<QPlainTextEdit *>("Memo");
+        ASSERT_NE(memo, nullptr);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, added);
+        HistoryTest::PressOk(dialog);
+    });
+}
+
+void AnswerNextSymbolPicker(int row)
+{
+    WhenModalShows([row](QWidget *dialog) {
+        auto *symbols = dialog->findChild<QListWidget *>();
+        ASSERT_NE(symbols, nullptr);
+        symbols->scrollToItem(symbols->item(row));
+        QTest::mouseClick(symbols->viewport(), Qt::LeftButton, {}, symbols->visualItemRect(symbols->item(row)).center());
+        HistoryTest::PressOk(dialog);
+    });
+}
+
+void DrawSymbol(HistoryTest &t)
+{
+    AnswerNextSymbolPicker(100);
+    t.DrawWith("DrawSymbolButton", {300, 150}, {330, 180});
+}
+
+void DrawEmptyPicture(HistoryTest &t)
+{
+    t.DrawWith("DrawImageButton", {300, 150}, {360, 200});
+}
+
+void DrawPicture(HistoryTest &t)
+{
+    t.DrawPicture("quadrants.bmp");
 }
 
 // The greeting (a text object), the rounded frame, the red rule: the example's objects 2, 3, 4.
@@ -292,16 +422,83 @@ const ChangeCase kChanges[] = {
          t.panel_->ClampObjects();
          t.Idle();
      }, "Undo Change Envelope Size"},
+    {"PanelFontCommand", SelectTwo, [](HistoryTest &t) {
+         AnswerNextFontDialog(16);
+         t.PanelMenu("Font");
+     }, "Undo Change"},
+    {"TextFontDialog", nullptr, [](HistoryTest &t) {
+         AnswerNextFontDialog(20);
+         t.ObjectMenu(2, {"Font"});
+     }, "Undo Change"},
+    {"MultiLineFontDialog", nullptr, [](HistoryTest &t) {
+         AnswerNextFontDialog(14);
+         t.ObjectMenu(1, {"Font"});
+     }, "Undo Change"},
+    {"TextBackgroundColour", nullptr, [](HistoryTest &t) {
+         AnswerNextColorDialog(QColor(255, 255, 0));
+         t.ObjectMenu(2, {"Background Color"});
+     }, "Undo Change"},
+    {"TextAlignment", nullptr, [](HistoryTest &t) { t.ObjectMenu(2, {"Alignment", "Right"}); }, "Undo Change"},
+    {"Text3DEffects", nullptr, [](HistoryTest &t) {
+         AnswerNextEffectsDialog();
+         t.ObjectMenu(2, {"3D Effects"});
+     }, "Undo Change"},
+    {"ShapeBrushColour", nullptr, [](HistoryTest &t) {
+         AnswerNextColorDialog(QColor(0, 128, 255));
+         t.ObjectMenu(3, {"Background Color"});
+     }, "Undo Change"},
+    {"ShapePenColour", nullptr, [](HistoryTest &t) {
+         AnswerNextColorDialog(QColor(0, 160, 0));
+         t.ObjectMenu(3, {"Line Color"});
+     }, "Undo Change"},
+    {"ShapePenWidth", nullptr, [](HistoryTest &t) { t.ObjectMenu(3, {"Line Thickness", "4 Point"}); }, "Undo Change"},
+    {"LineColour", nullptr, [](HistoryTest &t) {
+         AnswerNextColorDialog(QColor(0, 0, 200));
+         t.ObjectMenu(4, {"Color"});
+     }, "Undo Change"},
+    {"LinePenWidth", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Line Thickness", "6 Point"}); }, "Undo Change"},
+    {"LineStretchedToTheEdges", nullptr, [](HistoryTest &t) { t.ObjectMenu(4, {"Stretch To Edges"}); }, "Undo Change"},
+    {"MultiLineTextEditor", nullptr, [](HistoryTest &t) {
+         AnswerNextLinesEditor("Apartment 4");
+         t.ObjectMenu(1, {"Text"});
+     }, "Undo Change"},
+    {"MultiLineToolWithItsEditor", nullptr, [](HistoryTest &t) {
+         AnswerNextLinesEditor("Please forward");
+         t.DrawWith("DrawMLTextButton", {300, 150}, {380, 190});
+     }, "Undo Create"},
+    {"SymbolToolWithItsPicker", nullptr, DrawSymbol, "Undo Create"},
+    {"SymbolPicker", nullptr, [](HistoryTest &t) {
+         AnswerNextSymbolPicker(60);
+         t.ObjectMenu(5, {"Symbol Selector"});
+     }, "Undo Change", DrawSymbol},
+    {"ClipArtToolDrawsAnEmptyPicture", nullptr, DrawEmptyPicture, "Undo Create"},
+    {"ClipArtBrowserChoosesAPicture", nullptr, [](HistoryTest &t) { t.LoadPicture(5, "quadrants.bmp"); },
+     "Undo Change", DrawEmptyPicture},
+    {"ClipArtBrowserReplacesAPicture", nullptr, [](HistoryTest &t) { t.LoadPicture(5, "quadrants.png"); },
+     "Undo Change", DrawPicture},
+    {"PictureStretch", nullptr, [](HistoryTest &t) { t.ObjectMenu(5, {"Stretch to Fit"}); }, "Undo Change",
+     DrawPicture},
+    {"PictureAutoSize", nullptr, [](HistoryTest &t) { t.ObjectMenu(5, {"AutoSize"}); }, "Undo Change", DrawPicture},
+    {"UnlockAll", nullptr, [](HistoryTest &t) { t.PanelMenu("Unlock All"); }, "Undo Change",
+     [](HistoryTest &t) { t.PanelMenu("Lock All"); }},
+    {"MarkAllSelectable", nullptr, [](HistoryTest &t) { t.PanelMenu("Mark All Selectable"); }, "Undo Change",
+     [](HistoryTest &t) { t.PanelMenu("Mark All Unselectable"); }},
 };
 
 }  // namespace
 
 TEST_P(EveryChange, UndoGivesBackTheFileBeforeAndRedoTheFileAfter)
 {
+    if (GetParam().prepare)
+        GetParam().prepare(*this);
+    if (HasFatalFailure())
+        return;
     if (GetParam().select)
         GetParam().select(*this);
     const QList<int> selectionBefore = Selection();
-    EXPECT_EQ(selectionBefore.isEmpty(), GetParam().select == nullptr);
+    if (!GetParam().prepare) {
+        EXPECT_EQ(selectionBefore.isEmpty(), GetParam().select == nullptr);
+    }
     const QByteArray original = Saved();
     const int commandsBefore = Stack().count();
     GetParam().act(*this);
@@ -413,4 +610,74 @@ TEST_F(HistoryTest, ThousandsOfRandomActionsUndoToTheStartAndRedoToTheEnd)
     while (Stack().canRedo())
         panel_->History()->Redo();
     EXPECT_EQ(Saved(), end);
+}
+
+// Well over the 200 levels a user may step back through, every one of them byte for byte.
+TEST_F(HistoryTest, TwoHundredAndFiftyChangesAllUndoBackToTheStart)
+{
+    const QByteArray start = Saved();
+    QByteArray halfway;
+    for (int change = 0; change < 250; ++change) {
+        if (change % 2 == 0)
+            ObjectMenu(3, {"Transparent"});
+        else
+            ObjectMenu(4, {"Line Thickness", QString("%1 Point").arg(10 - change / 2 % 9)});
+        if (change == 124)
+            halfway = Saved();
+        if (HasFailure())
+            return;
+    }
+    const QByteArray end = Saved();
+    ASSERT_EQ(Stack().count(), 250);
+    for (int step = 0; step < 125; ++step)
+        panel_->History()->Undo();
+    EXPECT_EQ(Saved(), halfway);
+    while (Stack().canUndo())
+        panel_->History()->Undo();
+    EXPECT_EQ(Stack().index(), 0);
+    EXPECT_EQ(Saved(), start);
+    while (Stack().canRedo())
+        panel_->History()->Redo();
+    EXPECT_EQ(Saved(), end);
+}
+
+// A picture cut and pasted back 200 times is one picture in memory, not 200: the pasted
+// record differs from the cut one (its name and place), its picture's bytes do not.
+TEST_F(HistoryTest, TwoHundredCutsOfAPictureHoldItsBytesOnce)
+{
+    const qsizetype heldWithout = panel_->History()->HeldRecordBytes();
+    DrawPicture("large.bmp");
+    const qsizetype heldWith = panel_->History()->HeldRecordBytes();
+    const qsizetype picture = heldWith - heldWithout;
+    ASSERT_GT(picture, 100000);
+    for (int cut = 0; cut < 200; ++cut) {
+        ObjectMenu(5, {"Cut"});
+        now_ += 2000;
+        Key(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(panel_->Objects().size(), 6);
+    }
+    EXPECT_GE(Stack().count(), 400);
+    EXPECT_LT(panel_->History()->HeldRecordBytes() - heldWith, picture / 2);
+}
+
+// 200 pictures deleted one by one: every state shares the records of the pictures still
+// there, so the history holds each picture once rather than once for every deletion.
+TEST_F(HistoryTest, TwoHundredPictureDeletionsHoldEachPictureOnce)
+{
+    DrawPicture("quadrants.bmp");
+    Click(CentreOf(5));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    for (int paste = 1; paste < 200; ++paste) {
+        now_ += 2000;
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+    ASSERT_EQ(panel_->Objects().size(), 205);
+    const QByteArray full = Saved();
+    const qsizetype heldFull = panel_->History()->HeldRecordBytes();
+    while (panel_->Objects().size() > 5)
+        ObjectMenu(int(panel_->Objects().size()) - 1, {"Delete"});
+    EXPECT_LE(panel_->History()->HeldRecordBytes(), heldFull);
+    for (int step = 0; step < 200; ++step)
+        panel_->History()->Undo();
+    EXPECT_EQ(Saved(), full);
 }
