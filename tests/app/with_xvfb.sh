@@ -9,7 +9,7 @@ fifo_dir=$(mktemp -d)
 runtime_dir=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; rm -rf "$fifo_dir" "$runtime_dir"' EXIT
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${STAMPWELL_XVFB_SCREEN:-1024x768x24}" 3>"$fifo_dir/display" 2>/dev/null &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${STAMPWELL_XVFB_SCREEN:-1024x768x24}" 3>"$fifo_dir/display" 2>/dev/null &
 server=$!
 read -r number < "$fifo_dir/display"
 DISPLAY=":$number" XDG_RUNTIME_DIR="$runtime_dir" "$@"
