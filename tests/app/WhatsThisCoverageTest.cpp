@@ -11,8 +11,7 @@
 #include "report/PrintSetupDialog.h"
 #include "report/PrinterDevice.h"
 
-#include "CupsServers.h"
-#include "StampwellTest.h"
+#include "PrinterDeviceFixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,25 +86,8 @@ const WindowCase kWindows[] = {
     {"PrinterSetup", [](PrinterDevice &device, TELabel &) -> QWidget * { return new PrintSetupDialog(device); }},
 };
 
-class WhatsThisCoverageTest : public StampwellTest, public ::testing::WithParamInterface<WindowCase> {
+class WhatsThisCoverageTest : public PrinterDeviceFixture, public ::testing::WithParamInterface<WindowCase> {
 protected:
-    void SetUp() override
-    {
-        StampwellTest::SetUp();
-        REQUIRE_CUPS_SERVERS();
-        server_.emplace(CupsServer::Printers);
-        device_.emplace();
-    }
-
-    void TearDown() override
-    {
-        device_.reset();
-        server_.reset();
-        StampwellTest::TearDown();
-    }
-
-    std::optional<UseCupsServer> server_;
-    std::optional<PrinterDevice> device_;
     TELabel label_;
 };
 

@@ -1,9 +1,8 @@
 #include "envelope/PrinterSupport.h"
 #include "report/PrinterDevice.h"
 
-#include "CupsServers.h"
 #include "ModalDriver.h"
-#include "StampwellTest.h"
+#include "PrinterDeviceFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -12,25 +11,8 @@
 
 namespace {
 
-class PrinterSupportTest : public StampwellTest {
+class PrinterSupportTest : public PrinterDeviceFixture {
 protected:
-    void SetUp() override
-    {
-        StampwellTest::SetUp();
-        REQUIRE_CUPS_SERVERS();
-        server_.emplace(CupsServer::Printers);
-        device_.emplace();
-    }
-
-    void TearDown() override
-    {
-        device_.reset();
-        server_.reset();
-        StampwellTest::TearDown();
-    }
-
-    std::optional<UseCupsServer> server_;
-    std::optional<PrinterDevice> device_;
     QLabel supported_;
 };
 

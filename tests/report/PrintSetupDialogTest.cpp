@@ -1,8 +1,7 @@
 #include "report/PrinterDevice.h"
 
-#include "CupsServers.h"
 #include "ModalDriver.h"
-#include "StampwellTest.h"
+#include "PrinterDeviceFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -14,23 +13,8 @@
 
 namespace {
 
-class PrintSetupDialogTest : public StampwellTest {
+class PrintSetupDialogTest : public PrinterDeviceFixture {
 protected:
-    void SetUp() override
-    {
-        StampwellTest::SetUp();
-        REQUIRE_CUPS_SERVERS();
-        server_.emplace(CupsServer::Printers);
-        device_.emplace();
-    }
-
-    void TearDown() override
-    {
-        device_.reset();
-        server_.reset();
-        StampwellTest::TearDown();
-    }
-
     static QComboBox *Box(QWidget *dialog, const char *name) { return dialog->findChild<QComboBox *>(name); }
 
     static void Choose(QWidget *dialog, const char *box, const QString &entry)
@@ -51,8 +35,6 @@ protected:
     QString CurrentPaper() const { return device_->PaperNames().value(device_->CurrentPaperIndex()); }
     QString CurrentBin() const { return device_->BinNames().value(device_->CurrentBinIndex()); }
 
-    std::optional<UseCupsServer> server_;
-    std::optional<PrinterDevice> device_;
 };
 
 TEST_F(PrintSetupDialogTest, OpensOnTheDevicesCurrentChoice)
