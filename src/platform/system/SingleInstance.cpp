@@ -126,7 +126,10 @@ void SingleInstance::ReadConnection()
             in >> path;
             if (!in.commitTransaction())
                 return;
-            Q_EMIT activationRequested(path);
+            // Opening the document processes events, and with them the socket's own
+            // deletion once the sender has gone; the socket must not be inside its signal then.
+            QMetaObject::invokeMethod(
+                this, [this, path]() { Q_EMIT activationRequested(path); }, Qt::QueuedConnection);
         });
     }
 }
