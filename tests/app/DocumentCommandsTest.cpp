@@ -10,6 +10,7 @@
 
 #include "CupsServers.h"
 #include "DocumentDriver.h"
+#include "FileBytes.h"
 #include "MenuDriver.h"
 #include "StampwellTest.h"
 
@@ -37,19 +38,6 @@ const QString kNewEnvelopeMessage =
     "right-click the object with\nthe mouse and select Text from the menu.\n\nTo change the envelope size, select "
     "Change Envelope\nSize from the File menu.";
 
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Panel pixels of a length in inches at the start-up zoom, as the panel is sized.
 int AtSixtyPercent(double inches)
 {
@@ -68,7 +56,7 @@ public:
             if (!mounted_)
                 return;
         }
-        WriteBytes(FilePath(fileName), bytes);
+        WriteFileBytes(FilePath(fileName), bytes);
         if (mounted_)
             ready_ = mount(nullptr, qPrintable(path), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
         else
@@ -225,7 +213,7 @@ TEST_F(DocumentCommandsTest, NewOnAModifiedUnnamedEnvelopeAsksThenCancelledSaveA
 
 TEST_F(DocumentCommandsTest, NewWithBothAddressesEmptyMakesNoObjectsAndKeepsTheOldReturnAddress)
 {
-    WriteBytes(DataPath("ra.dat"), "Old Sender\r\n12 Oak Road\r\n");
+    WriteFileBytes(DataPath("ra.dat"), "Old Sender\r\n12 Oak Road\r\n");
     Start();
     QStringList offered;
     SeenMessage message;
@@ -245,7 +233,7 @@ TEST_F(DocumentCommandsTest, NewWithBothAddressesEmptyMakesNoObjectsAndKeepsTheO
     EXPECT_TRUE(form_->DocumentOpen());
     EXPECT_TRUE(Panel()->isVisible());
     EXPECT_TRUE(Panel()->Objects().isEmpty());
-    EXPECT_EQ(Bytes(DataPath("ra.dat")), "Old Sender\r\n12 Oak Road\r\n");
+    EXPECT_EQ(FileBytes(DataPath("ra.dat")), "Old Sender\r\n12 Oak Road\r\n");
 
     offered.clear();
     AnswerModals({ClickButton("No"), [&](QWidget *dialog) {
@@ -273,7 +261,7 @@ TEST_F(DocumentCommandsTest, NewPlacesTheMailingAddressCentredAndTheReturnAddres
     EXPECT_EQ(sender->Left(), quarter);
     EXPECT_EQ(sender->Top(), quarter);
     EXPECT_EQ(sender->Items(), QStringList({"John Roe", "1 Oak Lane"}));
-    EXPECT_EQ(Bytes(DataPath("ra.dat")), "John Roe\r\n1 Oak Lane\r\n");
+    EXPECT_EQ(FileBytes(DataPath("ra.dat")), "John Roe\r\n1 Oak Lane\r\n");
     // The fonts the dialog showed are kept for the next envelope.
     EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("AddressFont", "Name", "<missing>"), "Arial");
     EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadInteger("ReturnFont", "Size", -1), 10);
@@ -321,14 +309,14 @@ TEST_F(DocumentCommandsTest, SaveWritesWhatOpenReadsBack)
 {
     Start();
     const QString path = Sample("address-no10.SW", "letter.SW");
-    const QByteArray original = Bytes(path);
+    const QByteArray original = FileBytes(path);
     OpenDocument(form_, path);
     ASSERT_EQ(Panel()->Objects().size(), 3);
     DrawRectangle({40, 150}, {90, 180});
     ASSERT_TRUE(form_->Modified());
     Choose({"File", "Save"});
     EXPECT_FALSE(form_->Modified());
-    EXPECT_NE(Bytes(path), original);
+    EXPECT_NE(FileBytes(path), original);
     OpenDocument(form_, path);
     EXPECT_EQ(Panel()->Objects().size(), 4);
 }
@@ -345,7 +333,7 @@ TEST_F(DocumentCommandsTest, RecentFilesKeepFiveMostRecentFirstWithoutDuplicates
     EXPECT_EQ(form_->RecentFiles()->Items(), newestFirst);
     EXPECT_EQ(RecentEntries(), Numbered(newestFirst));
     EXPECT_EQ(StoredRecentFiles(), newestFirst);
-    EXPECT_TRUE(Bytes(DataPath("SW.ini")).contains("[MRU]\nF0=" + paths[5].toUtf8() + "\nF1="));
+    EXPECT_TRUE(FileBytes(DataPath("SW.ini")).contains("[MRU]\nF0=" + paths[5].toUtf8() + "\nF1="));
 
     // Chosen from the menu, an entry opens without a prompt and moves to the top.
     Panel()->DoLabelChanged();
@@ -396,7 +384,7 @@ TEST_F(DocumentCommandsTest, AHandWrittenListOfSevenIsShownInFullUntilTheNextNew
         seven << DataPath(QString("hand%1.SW").arg(n));
         section += "File" + QByteArray::number(n) + "=" + seven.last().toUtf8() + "\n";
     }
-    WriteBytes(DataPath("SW.ini"), section);
+    WriteFileBytes(DataPath("SW.ini"), section);
     Start();
     EXPECT_EQ(RecentEntries(), Numbered(seven));
     // None of them exists: the start-up opened nothing and said nothing.
@@ -409,7 +397,7 @@ TEST_F(DocumentCommandsTest, AHandWrittenListOfSevenIsShownInFullUntilTheNextNew
 TEST_F(DocumentCommandsTest, StartUpReopensTheMostRecentDocument)
 {
     const QString path = Sample("shapes-c4.SW", "Party Invitation.SW");
-    WriteBytes(DataPath("SW.ini"), "[MRU]\nF0=" + path.toUtf8() + "\n");
+    WriteFileBytes(DataPath("SW.ini"), "[MRU]\nF0=" + path.toUtf8() + "\n");
     Start();
     EXPECT_TRUE(form_->DocumentOpen());
     EXPECT_EQ(form_->windowTitle(), "Stampwell - Party Invitation.SW");
@@ -423,7 +411,7 @@ TEST_F(DocumentCommandsTest, ADocumentHandedOverBeforeTheStartUpIsOpenedInsteadO
 {
     const QString recent = Sample("shapes-c4.SW", "recent.SW");
     const QString handed = Sample("address-no10.SW", "handed.SW");
-    WriteBytes(DataPath("SW.ini"), "[MRU]\nF0=" + recent.toUtf8() + "\n");
+    WriteFileBytes(DataPath("SW.ini"), "[MRU]\nF0=" + recent.toUtf8() + "\n");
     form_ = new TMainForm;
     form_->OpenDocumentFromOutside(handed);
     form_->show();
@@ -457,7 +445,7 @@ TEST_F(DocumentCommandsTest, AnUnreadableFileIsReportedAndLeavesNoEnvelopeAtTheD
     Start();
     OpenDocument(form_, Sample("shapes-c4.SW", "big.SW"));
     const QString corrupt = DataPath("corrupt.SW");
-    WriteBytes(corrupt, Bytes(DataPath("big.SW")).left(60));
+    WriteFileBytes(corrupt, FileBytes(DataPath("big.SW")).left(60));
     SeenMessage message;
     AnswerModals({ChooseFile(corrupt), ClickButton("OK", &message)});
     Choose({"File", "Open"});
@@ -608,7 +596,7 @@ TEST_F(DocumentCommandsTest, ChangingTheSizeWithNoEnvelopeOpenMakesTheNextNewAsk
 
 TEST_F(DocumentCommandsTest, AFailedSaveIsReportedKeepsTheFileAndStopsWhatAskedForIt)
 {
-    const QByteArray original = Bytes(QStringLiteral(STAMPWELL_TEST_DATA "/documents/address-no10.SW"));
+    const QByteArray original = FileBytes(QStringLiteral(STAMPWELL_TEST_DATA "/documents/address-no10.SW"));
     const ReadOnlyFolder folder(DataPath("locked"), "letter.SW", original);
     if (!folder.Ready())
         GTEST_SKIP() << "no folder could be made read-only here";
@@ -622,7 +610,7 @@ TEST_F(DocumentCommandsTest, AFailedSaveIsReportedKeepsTheFileAndStopsWhatAskedF
     Choose({"File", "Save"});
     EXPECT_TRUE(error.text.startsWith("Unable to save " + path + ".\n")) << error.text.toStdString();
     EXPECT_GT(error.text.size(), ("Unable to save " + path + ".\n").size());
-    EXPECT_EQ(Bytes(path), original);
+    EXPECT_EQ(FileBytes(path), original);
     EXPECT_TRUE(form_->Modified());
     EXPECT_EQ(form_->CurrentFileName(), path);
     EXPECT_TRUE(Enabled("mnuSave"));

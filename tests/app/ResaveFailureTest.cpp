@@ -1,4 +1,5 @@
 #include "BusyDocument.h"
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "StampwellTest.h"
 #include "WriteFailures.h"
@@ -10,25 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
-}
 
 const QString kEarlier = QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/business-c5.SW");
 const QString kLater = QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW");
@@ -59,16 +41,16 @@ TEST_F(ResaveFailureTest, ResavingOntoAFullFileSystemKeepsTheEarlierDocumentAndS
     std::unique_ptr<SmallTmpfs> tmpfs;
     MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
     const QString target = tmpfs->FilePath("doc.SW");
-    WriteBytes(target, Bytes(kEarlier));
+    WriteFileBytes(target, FileBytes(kEarlier));
     tmpfs->Fill();
-    const QStringList entries = Entries(tmpfs->Path());
+    const QStringList entries = FolderEntries(tmpfs->Path());
 
     const Run run = Resave(kLater, target);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(("Unable to save " + target + "\nStream write error: No space left on device\n").toUtf8()))
         << run.err.toStdString();
-    EXPECT_EQ(Bytes(target), Bytes(kEarlier));
-    EXPECT_EQ(Entries(tmpfs->Path()), entries);
+    EXPECT_EQ(FileBytes(target), FileBytes(kEarlier));
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), entries);
 }
 
 TEST_F(ResaveFailureTest, EveryFailedWriteSyncOrCloseOfADocumentKeepsTheEarlierOne)
@@ -78,11 +60,11 @@ TEST_F(ResaveFailureTest, EveryFailedWriteSyncOrCloseOfADocumentKeepsTheEarlierO
     WriteBusyDocument(busy, 60);
     ASSERT_TRUE(QDir(home_.path()).mkdir("out"));
     const QString target = DataPath("out/doc.SW");
-    WriteBytes(target, Bytes(kEarlier));
+    WriteFileBytes(target, FileBytes(kEarlier));
     EXPECT_GE(ExpectEveryFailedCallKeepsTheTarget(STAMPWELL_PROGRAM, {"--resave", busy, target}, target,
                                                   "Unable to save " + target),
               10);
-    EXPECT_EQ(Bytes(target), Bytes(kEarlier));
+    EXPECT_EQ(FileBytes(target), FileBytes(kEarlier));
 }
 
 TEST_F(ResaveFailureTest, ResavingAsRootOntoAnotherUsersDocumentLeavesItTheirsWithItsMode)
@@ -90,14 +72,14 @@ TEST_F(ResaveFailureTest, ResavingAsRootOntoAnotherUsersDocumentLeavesItTheirsWi
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user";
     const QString target = DataPath("theirs.SW");
-    WriteBytes(target, Bytes(kEarlier));
+    WriteFileBytes(target, FileBytes(kEarlier));
     const QByteArray name = QFile::encodeName(target);
     ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(name.constData(), 0664), 0);
 
     const Run run = Resave(kLater, target);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(Bytes(target), Bytes(kLater));
+    EXPECT_EQ(FileBytes(target), FileBytes(kLater));
     struct stat status {};
     ASSERT_EQ(::stat(name.constData(), &status), 0);
     EXPECT_EQ(status.st_uid, 65534u);

@@ -1,5 +1,7 @@
 #include "WriteFailures.h"
 
+#include "FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,18 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
-}
 
 // A guard against a save that never ends in success.
 constexpr int kMostCalls = 5000;
@@ -54,8 +44,8 @@ int ExpectEveryFailedCallKeepsTheTarget(const QString &program, const QStringLis
                                         const QString &expectedMessage)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const QByteArray before = Bytes(target);
-    const QStringList entries = Entries(folder);
+    const QByteArray before = FileBytes(target);
+    const QStringList entries = FolderEntries(folder);
     int failed = 0;
     for (const bool unnamedFiles : {true, false}) {
         for (const char *call : {"write", "fsync", "close"}) {
@@ -73,13 +63,13 @@ int ExpectEveryFailedCallKeepsTheTarget(const QString &program, const QStringLis
                 EXPECT_EQ(run.status, 1) << where << ": " << run.err.toStdString();
                 EXPECT_TRUE(run.err.contains(expectedMessage.toUtf8())) << where << ": " << run.err.toStdString();
                 EXPECT_TRUE(run.err.contains("No space left on device")) << where << ": " << run.err.toStdString();
-                EXPECT_EQ(Bytes(target), before) << where;
-                EXPECT_EQ(Entries(folder), entries) << where;
+                EXPECT_EQ(FileBytes(target), before) << where;
+                EXPECT_EQ(FolderEntries(folder), entries) << where;
                 if (::testing::Test::HasFailure())
                     return failed;
             }
             EXPECT_GT(n, 1) << "the save made no " << kind << " call on " << target.toStdString();
-            EXPECT_NE(Bytes(target), before) << "the save after the last " << kind << " did not replace the file";
+            EXPECT_NE(FileBytes(target), before) << "the save after the last " << kind << " did not replace the file";
             QFile file(target);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(before);

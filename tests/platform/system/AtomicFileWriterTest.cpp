@@ -1,6 +1,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/AtomicFileWriter.h"
 
+#include "support/FileBytes.h"
 #include "support/SmallTmpfs.h"
 #include "support/StampwellTest.h"
 #include "support/WriteFailures.h"
@@ -12,25 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
-}
 
 struct stat Status(const QString &path)
 {
@@ -53,24 +35,24 @@ class AtomicFileWriterTest : public StampwellTest {};
 TEST_F(AtomicFileWriterTest, ACommittedFileReplacesTheTargetAndLeavesNothingElse)
 {
     const QString path = DataPath("doc.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     EXPECT_EQ(Save(path, "later and longer"), QString());
-    EXPECT_EQ(Bytes(path), "later and longer");
-    EXPECT_EQ(Entries(home_.path()), QStringList({"doc.SW"}));
+    EXPECT_EQ(FileBytes(path), "later and longer");
+    EXPECT_EQ(FolderEntries(home_.path()), QStringList({"doc.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, UntilCommitTheTargetIsUntouchedAndAnAbandonedWriterLeavesNoTrace)
 {
     const QString path = DataPath("doc.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     {
         AtomicFileWriter file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write("half a docu"), 11);
-        EXPECT_EQ(Bytes(path), "earlier");
+        EXPECT_EQ(FileBytes(path), "earlier");
     }
-    EXPECT_EQ(Bytes(path), "earlier");
-    EXPECT_EQ(Entries(home_.path()), QStringList({"doc.SW"}));
+    EXPECT_EQ(FileBytes(path), "earlier");
+    EXPECT_EQ(FolderEntries(home_.path()), QStringList({"doc.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, AnUnfinishedFileHasNoNameSoEvenAKilledSaveLeavesNothing)
@@ -79,14 +61,14 @@ TEST_F(AtomicFileWriterTest, AnUnfinishedFileHasNoNameSoEvenAKilledSaveLeavesNot
     std::unique_ptr<SmallTmpfs> tmpfs;
     MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
     const QString path = tmpfs->FilePath("doc.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     AtomicFileWriter file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write("later"), 5);
-    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"doc.SW"}));
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), QStringList({"doc.SW"}));
     EXPECT_TRUE(file.Commit());
-    EXPECT_EQ(Bytes(path), "later");
-    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"doc.SW"}));
+    EXPECT_EQ(FileBytes(path), "later");
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), QStringList({"doc.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, ANewFileGetsTheModeTheUmaskGives)
@@ -101,7 +83,7 @@ TEST_F(AtomicFileWriterTest, ANewFileGetsTheModeTheUmaskGives)
 TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsMode)
 {
     const QString path = DataPath("private.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0604), 0);
     EXPECT_EQ(Save(path, "later"), QString());
     EXPECT_EQ(Status(path).st_mode & 07777, 0604u);
@@ -112,7 +94,7 @@ TEST_F(AtomicFileWriterTest, RootSavingOntoAnotherUsersFileLeavesItThatUsers)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user";
     const QString path = DataPath("theirs.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     const QByteArray name = QFile::encodeName(path);
     ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(name.constData(), 0640), 0);
@@ -122,16 +104,16 @@ TEST_F(AtomicFileWriterTest, RootSavingOntoAnotherUsersFileLeavesItThatUsers)
     EXPECT_EQ(status.st_uid, 65534u);
     EXPECT_EQ(status.st_gid, 65534u);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(Bytes(path), "later");
+    EXPECT_EQ(FileBytes(path), "later");
 }
 
 TEST_F(AtomicFileWriterTest, ALinkedTargetIsReplacedWhereTheLinkPoints)
 {
     const QString real = DataPath("real.SW");
-    WriteBytes(real, "earlier");
+    WriteFileBytes(real, "earlier");
     ASSERT_TRUE(QFile::link(real, DataPath("link.SW")));
     EXPECT_EQ(Save(DataPath("link.SW"), "later"), QString());
-    EXPECT_EQ(Bytes(real), "later");
+    EXPECT_EQ(FileBytes(real), "later");
     EXPECT_TRUE(QFileInfo(DataPath("link.SW")).isSymLink());
 }
 
@@ -140,7 +122,7 @@ TEST_F(AtomicFileWriterTest, TargetsThatCannotBeReplacedFailAtOpenWithTheSystems
     ASSERT_TRUE(QDir(home_.path()).mkdir("folder.SW"));
     EXPECT_EQ(Save(DataPath("folder.SW"), "x"), "Is a directory");
     EXPECT_EQ(Save(DataPath("missing/doc.SW"), "x"), "No such file or directory");
-    EXPECT_EQ(Entries(home_.path()), QStringList({"folder.SW"}));
+    EXPECT_EQ(FolderEntries(home_.path()), QStringList({"folder.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, AFailedWriteSticksSoCommitRefusesEvenWhenTheCallerIgnoredIt)
@@ -148,9 +130,9 @@ TEST_F(AtomicFileWriterTest, AFailedWriteSticksSoCommitRefusesEvenWhenTheCallerI
     std::unique_ptr<SmallTmpfs> tmpfs;
     MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
     const QString path = tmpfs->FilePath("doc.SW");
-    WriteBytes(path, "earlier");
+    WriteFileBytes(path, "earlier");
     tmpfs->Fill();
-    const QStringList entries = Entries(tmpfs->Path());
+    const QStringList entries = FolderEntries(tmpfs->Path());
 
     AtomicFileWriter file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -160,8 +142,8 @@ TEST_F(AtomicFileWriterTest, AFailedWriteSticksSoCommitRefusesEvenWhenTheCallerI
     EXPECT_EQ(file.write("more"), -1);
     EXPECT_FALSE(file.Commit());
     EXPECT_EQ(file.errorString(), "No space left on device");
-    EXPECT_EQ(Bytes(path), "earlier");
-    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"doc.SW"}));
+    EXPECT_EQ(FileBytes(path), "earlier");
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), QStringList({"doc.SW"}));
 }
 
 TEST_F(AtomicFileWriterTest, OnAFullFileSystemTheEarlierFileStaysByteForByte)
@@ -170,14 +152,14 @@ TEST_F(AtomicFileWriterTest, OnAFullFileSystemTheEarlierFileStaysByteForByte)
     MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
     const QString path = tmpfs->FilePath("doc.SW");
     const QByteArray earlier(700, 'e');
-    WriteBytes(path, earlier);
+    WriteFileBytes(path, earlier);
     tmpfs->Fill();
-    const QStringList entries = Entries(tmpfs->Path());
+    const QStringList entries = FolderEntries(tmpfs->Path());
 
     for (const qsizetype size : {1, 700, 5000, 20000})
         EXPECT_EQ(Save(path, QByteArray(size, 'n')), "No space left on device") << size;
-    EXPECT_EQ(Bytes(path), earlier);
-    EXPECT_EQ(Entries(tmpfs->Path()), entries);
+    EXPECT_EQ(FileBytes(path), earlier);
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), entries);
 }
 
 // The settings file, through the settings' own writer.
@@ -187,7 +169,7 @@ TEST_F(AtomicFileWriterTest, SettingsOnAFullFileSystemAreKeptAndTheUserToldWhy)
     MOUNT_SMALL_TMPFS_OR_SKIP(tmpfs);
     const QString path = tmpfs->FilePath("SW.ini");
     const QByteArray earlier = "[Hints]\nOn=1\n[Recent]\nFile1=/home/me/party.SW\n";
-    WriteBytes(path, earlier);
+    WriteFileBytes(path, earlier);
     tmpfs->Fill();
 
     IniFile ini(path);
@@ -197,8 +179,8 @@ TEST_F(AtomicFileWriterTest, SettingsOnAFullFileSystemAreKeptAndTheUserToldWhy)
     } catch (const IniWriteError &error) {
         EXPECT_EQ(error.Message(), "Unable to write to " + path + ": No space left on device");
     }
-    EXPECT_EQ(Bytes(path), earlier);
-    EXPECT_EQ(Entries(tmpfs->Path()), QStringList({"filler", "SW.ini"}));
+    EXPECT_EQ(FileBytes(path), earlier);
+    EXPECT_EQ(FolderEntries(tmpfs->Path()), QStringList({"filler", "SW.ini"}));
 }
 
 TEST_F(AtomicFileWriterTest, EveryFailedWriteSyncOrCloseOfTheSettingsKeepsTheEarlierFile)
@@ -209,7 +191,7 @@ TEST_F(AtomicFileWriterTest, EveryFailedWriteSyncOrCloseOfTheSettingsKeepsTheEar
     QByteArray earlier = "[Hints]\nOn=1\n";
     for (int i = 0; i < 400; ++i)
         earlier += "[Section" + QByteArray::number(i) + "]\nKey=" + QByteArray(40, 'v') + "\n";
-    WriteBytes(path, earlier);
+    WriteFileBytes(path, earlier);
     EXPECT_GE(ExpectEveryFailedCallKeepsTheTarget(STAMPWELL_SAVE_PROBE, {"settings", path}, path,
                                                   "Unable to write to " + path + ": No space left on device"),
               3);
