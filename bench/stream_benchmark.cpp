@@ -289,13 +289,9 @@ QByteArray LineRecordList()
     return bytes;
 }
 
-// A document that repeats one object's record and ends without its envelope, so that all
-// of it is read before it is refused: the cost must grow with the count, no faster.
-void ReadRepeatedRecordRefused(benchmark::State &state)
+// Reads the document over and over, the objects read going again between runs.
+void TimeRefusedReading(benchmark::State &state, const QByteArray &document)
 {
-    const QByteArray list = LineRecordList();
-    const QByteArray record = list.mid(1, list.size() - 2);
-    const QByteArray document = list.first(1) + record.repeated(int(state.range(0))) + list.last(1);
     FuzzedReading reading;
     for (auto _ : state) {
         reading.Read(document);
@@ -304,6 +300,16 @@ void ReadRepeatedRecordRefused(benchmark::State &state)
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
+}
+
+// A document that repeats one object's record and ends without its envelope, so that all
+// of it is read before it is refused: the cost must grow with the count, no faster.
+void ReadRepeatedRecordRefused(benchmark::State &state)
+{
+    const QByteArray list = LineRecordList();
+    const QByteArray record = list.mid(1, list.size() - 2);
+    const QByteArray document = list.first(1) + record.repeated(int(state.range(0))) + list.last(1);
+    TimeRefusedReading(state, document);
 }
 BENCHMARK(ReadRepeatedRecordRefused)
     ->Arg(1000)
@@ -327,14 +333,7 @@ void ReadRepeatedPropertyRefused(benchmark::State &state)
     values.Flush();
     const QByteArray document = list.first(propertiesEnd) + left.repeated(int(state.range(0)))
                                 + list.sliced(propertiesEnd);
-    FuzzedReading reading;
-    for (auto _ : state) {
-        reading.Read(document);
-        state.PauseTiming();
-        reading.Clear();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
+    TimeRefusedReading(state, document);
 }
 BENCHMARK(ReadRepeatedPropertyRefused)
     ->Arg(1000)
