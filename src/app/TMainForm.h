@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/FontPreference.h"
+#include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
 #include "surface/stream/EnvelopeSize.h"
 
 #include <QMainWindow>
 #include <QMap>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -102,6 +104,9 @@ public:
     void mnuPrintClick();
     void mnuPreviewClick();
     void mnuPrintSetupClick();
+    // Prints the calibration page, then asks for its measurements and stores the result.
+    void mnuCalibrateClick();
+    // Prints or previews (by IsPrinting) the document's envelope.
     void DoPrint();
 
     // Tool tips are shown only while this is set.
@@ -137,6 +142,11 @@ private:
     void FitPanelContainer();
     void StartPrinter();
     bool RefuseWithoutPrinter();
+    // One print or preview (by IsPrinting) of what a panel holds, through the pre-print
+    // dialog when offerSetup and the preferences say so, with a calibration given or the one
+    // stored. False when nothing was printed or previewed: refused, cancelled or failed.
+    bool RunPrintJob(TSEnvelopePanel &panel, bool offerSetup,
+                     const std::optional<PrinterCalibration> &calibration = std::nullopt);
     void FillPrinterMetrics();
     void ConnectFileCommands();
     enum class SaveOutcome { Saved, Cancelled, Failed };

@@ -4,7 +4,10 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
+#include "platform/system/IniFile.h"
 #include "platform/widgets/Messages.h"
+#include "print/CalibrationDialog.h"
+#include "print/CalibrationPage.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
@@ -54,15 +57,20 @@ void TMainForm::mnuPreviewClick()
 
 void TMainForm::DoPrint()
 {
+    RunPrintJob(*envelopePanel_, true);
+}
+
+bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::optional<PrinterCalibration> &calibration)
+{
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
         && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
-        return;
+        return false;
 
     LoadPreferences();
     PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
     PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
 
-    if (preferences_.ShowSetupBeforePrint) {
+    if (offerSetup && preferences_.ShowSetupBeforePrint) {
         TEnvelopePrePrint setup(this);
         setup.setWindowTitle(IsPrinting ? tr("Print Envelope") : tr("Preview Envelope"));
         setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
@@ -77,7 +85,7 @@ void TMainForm::DoPrint()
             preferences_.FeedMethod = setup.FeedMethod;
         preferences_.ShowSetupBeforePrint = !setup.DoNotShowSetupWhenPrinting->isChecked();
         if (!accepted)
-            return;
+            return false;
         SavePreferences();
     }
 
@@ -85,14 +93,16 @@ void TMainForm::DoPrint()
     QBuffer previewStream(&recorded);
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
+    bool failed = false;
     {
         TPrintStatus status(this);
-        status.Prepare(envelopePanel_, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
+        status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
                        IsPrinting, &previewStream);
-        status.Calibration = ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode);
+        status.Calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode));
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
+        failed = !status.Failure().isEmpty();
     }
 
     if (!IsPrinting && !aborted) {
@@ -107,6 +117,7 @@ void TMainForm::DoPrint()
         SaveFormPlacement(&preview);
     }
     SavePreferences();
+    return !aborted && !failed;
 }
 
 void TMainForm::mnuPrintSetupClick()
@@ -134,4 +145,39 @@ void TMainForm::mnuPrintSetupClick()
     ProcessMessages();
     // Printer choices made with the dialog's Printer Setup survive a Cancel.
     SavePreferences();
+}
+
+void TMainForm::mnuCalibrateClick()
+{
+    if (RefuseWithoutPrinter())
+        return;
+    const QString sizeName = EnvelopeSizeName(envelope_.PaperSizeCode);
+    IsPrinting = true;
+    {
+        const CalibrationPage page(envelope_, tr("Stampwell calibration page, %1").arg(sizeName));
+        if (!RunPrintJob(page.Panel(), true))
+            return;
+    }
+
+    // The page went out on the device as the job left it, with the calibration stored for it.
+    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_.PaperSizeCode);
+    CalibrationDialog measurements(this);
+    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode),
+                       envelope_.LongSideInches, envelope_.ShortSideInches);
+    measurements.OnPreview = [this](const PrinterCalibration &calibration) {
+        IsPrinting = false;
+        RunPrintJob(*envelopePanel_, false, calibration);
+    };
+    CentreOnMainForm(&measurements);
+    const int result = measurements.exec();
+    if (result == QDialog::Accepted)
+        WriteSettings([&]() {
+            IniFile settings(GetSettingsFileName());
+            StoreCalibration(settings, key, *measurements.Result());
+        });
+    else if (result == CalibrationDialog::ResetResult)
+        WriteSettings([&]() {
+            IniFile settings(GetSettingsFileName());
+            ResetCalibration(settings, key);
+        });
 }

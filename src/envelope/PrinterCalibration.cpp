@@ -103,12 +103,16 @@ void ResetCalibration(IniFile &settings, const CalibrationKey &key)
     StoreCalibration(settings, key, PrinterCalibration{});
 }
 
-QString CalibrationDescription(const PrinterCalibration &calibration)
+QString CalibrationShiftText(const PrinterCalibration &calibration)
 {
     if (calibration.IsNone())
-        return Tr("Calibration for this printer, tray and size: none");
+        return Tr("none");
     const QString across = calibration.RightMm < 0 ? Tr("%1 mm left") : Tr("%1 mm right");
     const QString down = calibration.DownMm < 0 ? Tr("%1 mm up") : Tr("%1 mm down");
-    return Tr("Calibration for this printer, tray and size: %1, %2")
-        .arg(across.arg(Stored(std::abs(calibration.RightMm))), down.arg(Stored(std::abs(calibration.DownMm))));
+    return Tr("%1, %2").arg(across.arg(Stored(std::abs(calibration.RightMm))), down.arg(Stored(std::abs(calibration.DownMm))));
+}
+
+QString CalibrationDescription(const PrinterCalibration &calibration)
+{
+    return Tr("Calibration for this printer, tray and size: %1").arg(CalibrationShiftText(calibration));
 }

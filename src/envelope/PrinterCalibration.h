@@ -51,5 +51,7 @@ PrinterCalibration ReadCalibration(const IniFile &settings, const CalibrationKey
 void StoreCalibration(IniFile &settings, const CalibrationKey &key, const PrinterCalibration &calibration);
 void ResetCalibration(IniFile &settings, const CalibrationKey &key);
 
+// "1.5 mm right, 0.8 mm down", or "none".
+QString CalibrationShiftText(const PrinterCalibration &calibration);
 // "Calibration for this printer, tray and size: 1.5 mm right, 0.8 mm down", or "... none".
 QString CalibrationDescription(const PrinterCalibration &calibration);

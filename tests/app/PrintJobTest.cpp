@@ -9,6 +9,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
+#include "print/CalibrationDialog.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/ScreenMetrics.h"
 #include "print/TFilePreview.h"
@@ -22,9 +23,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -34,25 +37,6 @@
 #include <optional>
 
 namespace {
-
-// Acts on the next modal window of the kind once it shows, leaving any other alone. The
-// watch ends when it has acted or when the returned timer is deleted.
-template <typename Window>
-QPointer<QTimer> WhenShown(std::function<void(Window *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
-    return timer;
-}
 
 void Press(QWidget *window, const char *button)
 {
@@ -397,6 +381,269 @@ TEST_F(PrintJobTest, ThePrePrintDialogAndThePreviewFollowTheCalibration)
     EXPECT_NEAR(inkShown.top(), shifted.top(), 1);
     EXPECT_NEAR(inkShown.left() - uncalibrated.left(), -1.5 / 25.4 * pixelsPerInch, 1);
     EXPECT_NEAR(inkShown.top() - uncalibrated.top(), 2.5 / 25.4 * pixelsPerInch, 1);
+}
+
+// The calibration page as the queue printed it, measured in millimetres on the envelope as it
+// lies in landscape (the queue turns the page upright, as the first test shows).
+class PrintedCalibrationPage {
+public:
+    static constexpr int kDotsPerInch = 1200;
+
+    PrintedCalibrationPage(const QString &pdf, double landscapeWidthMm) : pdf_(pdf), widthMm_(landscapeWidthMm) {}
+
+    // Where the lines crossing a strip of the page cross it: upright lines along the strip's
+    // length across, lying ones down.
+    QList<double> LinesCrossing(const QRectF &stripMm, Qt::Orientation lines) const
+    {
+        const QRect upright(Dots(stripMm.top()), Dots(widthMm_ - stripMm.right()), Dots(stripMm.height()),
+                            Dots(stripMm.width()));
+        const QImage strip = RenderPdfRegion(pdf_, kDotsPerInch, upright).transformed(QTransform().rotate(90));
+        const bool across = lines == Qt::Vertical;
+        const int length = across ? strip.width() : strip.height();
+        const int depth = across ? strip.height() : strip.width();
+        QList<double> centres;
+        int runStart = -1;
+        for (int position = 0; position <= length; ++position) {
+            bool ink = false;
+            for (int step = 0; position < length && step < depth && !ink; ++step)
+                ink = qGray(across ? strip.pixel(position, step) : strip.pixel(step, position)) < 128;
+            if (ink && runStart < 0)
+                runStart = position;
+            if (!ink && runStart >= 0) {
+                const double centre = (runStart + position) / 2.0 * 25.4 / kDotsPerInch;
+                centres << (across ? stripMm.left() : stripMm.top()) + centre;
+                runStart = -1;
+            }
+        }
+        return centres;
+    }
+
+    // The words the queue printed, their boxes' centres in millimetres.
+    QList<std::pair<QString, QPointF>> Words() const
+    {
+        QList<std::pair<QString, QPointF>> words;
+        const QList<PdfPage> pages = ReadPdfText(pdf_);
+        if (pages.size() != 1)
+            return words;
+        for (const PdfWord &word : pages.first().words) {
+            const QPointF centre = word.box.center() * 25.4 / 72;
+            words.append({word.text, QPointF(widthMm_ - centre.y(), centre.x())});
+        }
+        return words;
+    }
+
+private:
+    static int Dots(double millimetres) { return int(std::lround(millimetres / 25.4 * kDotsPerInch)); }
+
+    QString pdf_;
+    double widthMm_;
+};
+
+void TypeMeasurement(QDoubleSpinBox *box, double millimetres)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, box->locale().toString(millimetres, 'f', 1));
+}
+
+struct StoredShiftCase {
+    const char *name;
+    PrinterCalibration stored;
+};
+
+class CalibrationPageTest : public PrintJobTest, public ::testing::WithParamInterface<StoredShiftCase> {};
+
+// The page goes out through the print job with the calibration stored for the printer, its
+// tray and the size, so each line lands at its ideal place moved by that calibration: both
+// crosshairs an inch in from their edges, a tick at every millimetre of both rulers, each
+// ruler numbered every ten.
+TEST_P(CalibrationPageTest, CrosshairsAndRulerTicksPrintWhereThePageSays)
+{
+    const PrinterCalibration shift = GetParam().stored;
+    WriteSettingsFile(QStringLiteral("[Envelope Printer]\nShowSetupBeforePrint=0\n"
+                                     "[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=%1\nDown=%2\n")
+                          .arg(shift.RightMm)
+                          .arg(shift.DownMm)
+                          .toUtf8());
+    Start();
+    LoadEnvelope();
+    QString inEffect;
+    WhenShown<CalibrationDialog>([&](CalibrationDialog *dialog) {
+        inEffect = dialog->InEffectLabel->text();
+        Press(dialog, "CancelButton");
+    });
+    Trigger("mnuCalibrate");
+    EXPECT_EQ(inEffect, CalibrationDescription(shift));
+    ASSERT_GT(WaitForCompletedJob("EnvelopeWriter"), 0);
+    EXPECT_EQ(ReadCalibration(IniFile(DataPath("SW.ini")), {"EnvelopeWriter", "Tray 1", "Env10"}), shift)
+        << "Cancel stores nothing";
+
+    const double widthMm = 9.5 * 25.4;
+    const double heightMm = 4.125 * 25.4;
+    const PrintedCalibrationPage page(own_.OutputOf("EnvelopeWriter"), widthMm);
+    const double dx = shift.RightMm;
+    const double dy = shift.DownMm;
+    auto expectOneLineAt = [](const QList<double> &found, double expected, const char *what) {
+        ASSERT_EQ(found.size(), 1) << what;
+        EXPECT_NEAR(found.first(), expected, 0.1) << what;
+    };
+    // Each crosshair is measured on the arms its label does not lie beside.
+    const QPointF a(25.4 + dx, 25.4 + dy);
+    expectOneLineAt(page.LinesCrossing(QRectF(a.x() - 1.5, a.y() - 6, 3, 3), Qt::Vertical), a.x(), "A across");
+    expectOneLineAt(page.LinesCrossing(QRectF(a.x() - 6, a.y() - 1.5, 3, 3), Qt::Horizontal), a.y(), "A down");
+    const QPointF b(widthMm - 25.4 + dx, heightMm - 25.4 + dy);
+    expectOneLineAt(page.LinesCrossing(QRectF(b.x() - 1.5, b.y() + 3, 3, 3), Qt::Vertical), b.x(), "B across");
+    expectOneLineAt(page.LinesCrossing(QRectF(b.x() + 3, b.y() - 1.5, 3, 3), Qt::Horizontal), b.y(), "B down");
+
+    // The strips start past the other ruler's longest ticks and end before the sheet's edge.
+    const QRectF topStrip(6 + dx, 1 + dy, widthMm - 7 - dx, 0.5);
+    const QRectF leftStrip(1 + dx, 6 + dy, 0.5, heightMm - 7 - dy);
+    for (const auto &[strip, lines, lengthMm, startMm] :
+         {std::tuple(topStrip, Qt::Vertical, widthMm, dx), std::tuple(leftStrip, Qt::Horizontal, heightMm, dy)}) {
+        const char *ruler = lines == Qt::Vertical ? "top ruler" : "left ruler";
+        const double from = (lines == Qt::Vertical ? strip.left() : strip.top()) + 0.5;
+        const double to = (lines == Qt::Vertical ? strip.right() : strip.bottom()) - 0.5;
+        const QList<double> found = page.LinesCrossing(strip, lines);
+        auto foundNear = [&found](double at) {
+            return std::count_if(found.begin(), found.end(), [at](double line) { return std::abs(line - at) <= 0.1; });
+        };
+        int ticks = 0;
+        for (int millimetre = 0; millimetre <= int(lengthMm); ++millimetre) {
+            const double at = millimetre + startMm;
+            if (at > from && at < to) {
+                ++ticks;
+                EXPECT_EQ(foundNear(at), 1) << ruler << " tick " << millimetre;
+            }
+        }
+        EXPECT_GT(ticks, lengthMm - 12) << ruler;
+        for (double line : found) {
+            if (line <= from || line >= to)
+                continue;
+            EXPECT_NEAR(line - startMm, std::round(line - startMm), 0.1) << ruler << ": a line off the millimetres";
+        }
+    }
+
+    const QList<std::pair<QString, QPointF>> words = page.Words();
+    QStringList texts;
+    for (const auto &word : words)
+        texts << word.first;
+    const QString printed = texts.join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains("A: 25.4 mm from left, 25.4 mm from top")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("B: 25.4 mm from right, 25.4 mm from bottom")) << printed.toStdString();
+    auto numbered = [&](int millimetre, bool along) {
+        for (const auto &[text, centre] : words)
+            if (text == QString::number(millimetre)
+                && std::abs((along ? centre.x() - dx : centre.y() - dy) - millimetre) < 0.75
+                && (along ? centre.y() - dy : centre.x() - dx) < 12)
+                return true;
+        return false;
+    };
+    for (int millimetre = 10; millimetre < widthMm - 5; millimetre += 10)
+        EXPECT_TRUE(numbered(millimetre, true)) << "top ruler " << millimetre;
+    for (int millimetre = 10; millimetre < heightMm - 5; millimetre += 10)
+        EXPECT_TRUE(numbered(millimetre, false)) << "left ruler " << millimetre;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredShifts, CalibrationPageTest,
+                         ::testing::Values(StoredShiftCase{"None", {}}, StoredShiftCase{"RightAndDown", {1.7, 0.6}}),
+                         [](const ::testing::TestParamInfo<StoredShiftCase> &info) { return std::string(info.param.name); });
+
+struct MeasurementCase {
+    const char *name;
+    PrinterCalibration stored;
+    double fromLeftMm;
+    double fromTopMm;
+    PrinterCalibration expected;
+};
+
+class CalibrationMeasurementTest : public PrintJobTest, public ::testing::WithParamInterface<MeasurementCase> {};
+
+// What the user measures differs from the page's inch by the printer's error; OK adds that
+// difference, ideal less measured, to the calibration the page was printed with.
+TEST_P(CalibrationMeasurementTest, OkStoresTheIdealLessTheMeasuredOnTopOfTheStoredShift)
+{
+    const MeasurementCase &c = GetParam();
+    WriteSettingsFile(QStringLiteral("[Envelope Printer]\nShowSetupBeforePrint=0\n"
+                                     "[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=%1\nDown=%2\n")
+                          .arg(c.stored.RightMm)
+                          .arg(c.stored.DownMm)
+                          .toUtf8());
+    Start();
+    LoadEnvelope();
+    QString key, shown;
+    WhenShown<CalibrationDialog>([&](CalibrationDialog *dialog) {
+        key = dialog->KeyLabel->text();
+        TypeMeasurement(dialog->FirstFromLeft, c.fromLeftMm);
+        TypeMeasurement(dialog->FirstFromTop, c.fromTopMm);
+        shown = dialog->ResultLabel->text();
+        Press(dialog, "OkButton");
+    });
+    Trigger("mnuCalibrate");
+    EXPECT_EQ(key, "Printer: EnvelopeWriter    Tray: Tray 1    Size: ENVELOPE #10 4 1/8 X 9 1/2 INCHES");
+    EXPECT_EQ(shown, "Stored on OK: " + CalibrationShiftText(c.expected));
+    const IniFile settings(DataPath("SW.ini"));
+    const CalibrationKey stored{"EnvelopeWriter", "Tray 1", "Env10"};
+    EXPECT_EQ(ReadCalibration(settings, stored), c.expected);
+    EXPECT_EQ(ReadCalibration(settings, {"EnvelopeWriter", "Envelope Feeder", "Env10"}), PrinterCalibration{})
+        << "another tray keeps its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurements, CalibrationMeasurementTest,
+    ::testing::Values(MeasurementCase{"FirstCalibration", {}, 26.6, 24.1, {-1.2, 1.3}},
+                      MeasurementCase{"RefinedCalibration", {1.0, -0.5}, 24.9, 25.9, {1.5, -1.0}}),
+    [](const ::testing::TestParamInfo<MeasurementCase> &info) { return std::string(info.param.name); });
+
+// Preview shows the document's envelope moved by the calibration the measurements give, as
+// --pdf draws it with that offset; Reset then clears what was stored.
+TEST_F(PrintJobTest, TheCalibrationPreviewShowsTheNewShiftAndResetClearsTheStoredOne)
+{
+    WriteSettingsFile("[Envelope Printer]\nShowSetupBeforePrint=0\n"
+                      "[Calibration EnvelopeWriter|Tray 1|Env10]\nRight=2\nDown=1\n");
+    Start();
+    LoadEnvelope();
+    QImage shown;
+    WhenShown<CalibrationDialog>([&](CalibrationDialog *dialog) {
+        TypeMeasurement(dialog->FirstFromLeft, 28.4);
+        TypeMeasurement(dialog->FirstFromTop, 22.4);
+        WhenShown<TPreviewForm>([&](TPreviewForm *preview) {
+            preview->FilePreview1->SetZoomFactor(100);
+            shown = preview->FilePreview1->PageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            Press(preview, "ReturnButton");
+        });
+        Press(dialog, "PreviewButton");
+        Press(dialog, "ResetButton");
+    });
+    Trigger("mnuCalibrate");
+    ASSERT_GT(WaitForCompletedJob("EnvelopeWriter"), 0);
+    EXPECT_EQ(JobsOnServer(), 1) << "the page only; a preview prints nothing";
+
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    ASSERT_EQ(RunStampwell({"--pdf", DataPath("envelope.SW"), DataPath("shifted.pdf"), "--offset", "-1,4"}, home_.path())
+                  .status,
+              0);
+    const QRect expected = PrintedInkBounds(RenderPdfPage(DataPath("shifted.pdf"), pixelsPerInch));
+    const QRect inkShown = PrintedInkBounds(shown);
+    EXPECT_NEAR(inkShown.left(), expected.left(), 1);
+    EXPECT_NEAR(inkShown.top(), expected.top(), 1);
+    EXPECT_EQ(ReadCalibration(IniFile(DataPath("SW.ini")), {"EnvelopeWriter", "Tray 1", "Env10"}), PrinterCalibration{});
+}
+
+TEST_F(PrintJobTest, CalibrateComesAfterPrintSetupAndRefusesWithoutAPrinter)
+{
+    Start(CupsServerSocket(CupsServer::NoDefault));
+    LoadEnvelope();
+    QStringList captions;
+    for (const QAction *item : form_->findChild<QMenu *>("FileMenu")->actions())
+        captions << item->text();
+    EXPECT_EQ(captions.indexOf("Calibrate Printer…"), captions.indexOf("Print Se&tup") + 1);
+    QString said;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        said = box->text();
+        box->accept();
+    });
+    Trigger("mnuCalibrate");
+    EXPECT_EQ(said, "No printers and/or no default printer found.\nPrint related action cannot continue.");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(MainFormTest, StartsWithoutAnEnvelopeAt60Percent)
     EXPECT_EQ(Zoom(), "60%");
     EXPECT_EQ(form_->EnvelopePanel()->ZoomFactor(), 0.6f);
     EXPECT_EQ(form_->centralWidget()->size(), QSize(612, 404));
-    for (const char *name : {"mnuSave", "mnuSaveAs", "mnuCancel", "mnuPrint", "mnuPreview", "mnuPrintSetup"})
+    for (const char *name : {"mnuSave", "mnuSaveAs", "mnuCancel", "mnuPrint", "mnuPreview", "mnuPrintSetup", "mnuCalibrate"})
         EXPECT_FALSE(form_->Action(name)->isEnabled()) << name;
     for (const char *name : {"mnuNew", "mnuOpen", "EnvelopeSize1", "mnuWarnifEnvelopeSizeNotSupported", "Exit1",
                              "mnuVisit", "Contents1", "About1", "mnuShowHint"})
@@ -164,7 +164,7 @@ TEST_P(SetButtonsTest, CommandsFollowTheDocumentState)
     EXPECT_EQ(form_->windowTitle(), c.caption);
     EXPECT_EQ(form_->EnvelopePanel()->isVisible(), c.documentOpen);
     EXPECT_EQ(form_->Toolbar()->isEnabled(), c.documentOpen);
-    for (const char *name : {"mnuSaveAs", "mnuPrint", "mnuPreview", "mnuPrintSetup"})
+    for (const char *name : {"mnuSaveAs", "mnuPrint", "mnuPreview", "mnuPrintSetup", "mnuCalibrate"})
         EXPECT_EQ(form_->Action(name)->isEnabled(), c.documentOpen) << name;
     const bool canSave = c.named && c.modified;
     EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), canSave);
