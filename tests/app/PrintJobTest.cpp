@@ -441,9 +441,7 @@ private:
 
 void TypeMeasurement(QDoubleSpinBox *box, double millimetres)
 {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, box->locale().toString(millimetres, 'f', 1));
+    TypeNumber(box, millimetres, 1);
 }
 
 struct StoredShiftCase {

@@ -6,6 +6,7 @@
 #include "dialogs/TGetSymbol.h"
 #include "dialogs/TMultiLineTextEditor.h"
 #include "envelope/TEnvelopeFeed.h"
+#include "print/CalibrationDialog.h"
 #include "objects/TELabel.h"
 #include "platform/widgets/WhatsThis.h"
 #include "report/PrintSetupDialog.h"
@@ -84,6 +85,7 @@ const WindowCase kWindows[] = {
     {"Symbols", [](PrinterDevice &, TELabel &) -> QWidget * { return new TGetSymbol; }},
     {"MultiLineText", [](PrinterDevice &, TELabel &) -> QWidget * { return new TMultiLineTextEditor; }},
     {"PrinterSetup", [](PrinterDevice &device, TELabel &) -> QWidget * { return new PrintSetupDialog(device); }},
+    {"CalibratePrinter", [](PrinterDevice &, TELabel &) -> QWidget * { return new CalibrationDialog; }},
 };
 
 class WhatsThisCoverageTest : public PrinterDeviceFixture, public ::testing::WithParamInterface<WindowCase> {

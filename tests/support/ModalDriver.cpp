@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,4 +32,11 @@ void ClickInNextModal(const QString &buttonText)
             }
         }
     });
+}
+
+void TypeNumber(QDoubleSpinBox *box, double value, int decimals)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, box->locale().toString(value, 'f', decimals));
 }

@@ -6,12 +6,15 @@
 #include <QTimer>
 #include <functional>
 
+class QDoubleSpinBox;
 class QWidget;
 
 // Acts on the next modal dialog or message box once it is showing, as a user would.
 void WhenModalShows(std::function<void(QWidget *dialog)> action);
 // Clicks the button with the given text on the next modal window.
 void ClickInNextModal(const QString &buttonText);
+// Replaces a number box's text by the value typed in the box's locale, as a user does.
+void TypeNumber(QDoubleSpinBox *box, double value, int decimals);
 
 // Acts on the next modal window of the kind once it shows, leaving any other alone. The
 // watch ends when it has acted or when the returned timer is deleted.
