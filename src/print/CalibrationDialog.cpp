@@ -50,64 +50,64 @@ CalibrationDialog::CalibrationDialog(QWidget *parent) : QDialog(parent, kDialogW
     setObjectName(QStringLiteral("CalibrationDialog"));
     setWindowTitle(tr("Calibrate Printer"));
     UseArialFont(*this);
-    setFixedSize(520, 330);
+    setFixedSize(560, 340);
 
     KeyLabel = new QLabel(this);
     KeyLabel->setObjectName(QStringLiteral("KeyLabel"));
-    KeyLabel->setGeometry(12, 8, 496, 20);
+    KeyLabel->setGeometry(12, 8, 536, 20);
     InEffectLabel = new QLabel(this);
     InEffectLabel->setObjectName(QStringLiteral("InEffectLabel"));
-    InEffectLabel->setGeometry(12, 30, 496, 20);
+    InEffectLabel->setGeometry(12, 30, 536, 20);
     Caption(tr("Measure on the printed envelope, in millimetres, from its edges to the centre of each crosshair:"),
-            this, QRect(12, 58, 496, 20))
+            this, QRect(12, 56, 536, 34))
         ->setWordWrap(true);
 
-    Caption(tr("Crosshair A:"), this, QRect(12, 86, 110, 24));
-    Caption(tr("from the left edge"), this, QRect(124, 86, 110, 24));
+    Caption(tr("Crosshair A:"), this, QRect(12, 96, 90, 24));
+    Caption(tr("from the left edge"), this, QRect(96, 96, 118, 24));
     FirstFromLeft = MeasurementBox(this, "FirstFromLeft", tr("Crosshair A from the left edge"),
                                    tr("The distance you measured from the envelope's left edge to crosshair A"),
-                                   QRect(236, 86, 70, 24));
-    Caption(tr("from the top edge"), this, QRect(318, 86, 110, 24));
+                                   QRect(216, 96, 100, 24));
+    Caption(tr("from the top edge"), this, QRect(326, 96, 120, 24));
     FirstFromTop = MeasurementBox(this, "FirstFromTop", tr("Crosshair A from the top edge"),
                                   tr("The distance you measured from the envelope's top edge to crosshair A"),
-                                  QRect(430, 86, 70, 24));
-    Caption(tr("Crosshair B:"), this, QRect(12, 118, 110, 24));
-    Caption(tr("from the right edge"), this, QRect(124, 118, 110, 24));
+                                  QRect(448, 96, 100, 24));
+    Caption(tr("Crosshair B:"), this, QRect(12, 128, 90, 24));
+    Caption(tr("from the right edge"), this, QRect(96, 128, 118, 24));
     SecondFromRight = MeasurementBox(this, "SecondFromRight", tr("Crosshair B from the right edge"),
                                      tr("Optional: the distance from the envelope's right edge to crosshair B, "
                                         "to check whether the printer scales the page"),
-                                     QRect(236, 118, 70, 24));
-    Caption(tr("from the bottom edge"), this, QRect(318, 118, 110, 24));
+                                     QRect(216, 128, 100, 24));
+    Caption(tr("from the bottom edge"), this, QRect(326, 128, 120, 24));
     SecondFromBottom = MeasurementBox(this, "SecondFromBottom", tr("Crosshair B from the bottom edge"),
                                       tr("Optional: the distance from the envelope's bottom edge to crosshair B, "
                                          "to check whether the printer scales the page"),
-                                      QRect(430, 118, 70, 24));
+                                      QRect(448, 128, 100, 24));
     for (QDoubleSpinBox *box : {SecondFromRight, SecondFromBottom})
         box->setSpecialValueText(tr("not measured"));
 
     CorrectionLabel = new QLabel(this);
     CorrectionLabel->setObjectName(QStringLiteral("CorrectionLabel"));
-    CorrectionLabel->setGeometry(12, 156, 496, 20);
+    CorrectionLabel->setGeometry(12, 166, 536, 20);
     ResultLabel = new QLabel(this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
-    ResultLabel->setGeometry(12, 178, 496, 20);
+    ResultLabel->setGeometry(12, 188, 536, 20);
     ScaleLabel = new QLabel(this);
     ScaleLabel->setObjectName(QStringLiteral("ScaleLabel"));
     ScaleLabel->setWordWrap(true);
     ScaleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScaleLabel->setGeometry(12, 204, 496, 60);
+    ScaleLabel->setGeometry(12, 214, 536, 60);
 
-    OkButton = AddDialogButton(*this, "OkButton", tr("OK"), QRect(8, 290, 76, 30),
+    OkButton = AddDialogButton(*this, "OkButton", tr("OK"), QRect(8, 300, 76, 30),
                                tr("Click to store the calibration for this printer, tray and size"), kHelpTopic);
     OkButton->setDefault(true);
-    QPushButton *cancel = AddDialogButton(*this, "CancelButton", tr("Cancel"), QRect(90, 290, 76, 30),
+    QPushButton *cancel = AddDialogButton(*this, "CancelButton", tr("Cancel"), QRect(90, 300, 76, 30),
                                           tr("Click to close without storing anything"), kHelpTopic);
-    PreviewButton = AddDialogButton(*this, "PreviewButton", tr("Preview"), QRect(172, 290, 76, 30),
+    PreviewButton = AddDialogButton(*this, "PreviewButton", tr("Preview"), QRect(172, 300, 76, 30),
                                     tr("Click to preview the envelope as it prints with this calibration"), kHelpTopic);
-    ResetButton = AddDialogButton(*this, "ResetButton", tr("Reset"), QRect(254, 290, 76, 30),
+    ResetButton = AddDialogButton(*this, "ResetButton", tr("Reset"), QRect(254, 300, 76, 30),
                                   tr("Click to clear the calibration stored for this printer, tray and size"),
                                   kHelpTopic);
-    QPushButton *help = AddDialogButton(*this, "HelpButton", tr("Help"), QRect(436, 290, 76, 30),
+    QPushButton *help = AddDialogButton(*this, "HelpButton", tr("Help"), QRect(476, 300, 76, 30),
                                         tr("Click to bring up help on calibrating a printer"), kHelpTopic);
 
     for (QDoubleSpinBox *box : {FirstFromLeft, FirstFromTop, SecondFromRight, SecondFromBottom})
