@@ -17,6 +17,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class MergedEnvelopes;
 class TMRUFileList;
 class TReportPrinter;
 class ZoomSpinner;
@@ -106,8 +107,10 @@ public:
     void mnuPrintSetupClick();
     // Prints the calibration page, then asks for its measurements and stores the result.
     void mnuCalibrateClick();
-    // Prints or previews (by IsPrinting) the document's envelope.
-    void DoPrint();
+    // Prints or previews (by IsPrinting) the document's envelope or, given them, the merged
+    // envelopes (not owned), through the same paper-size question, pre-print dialog, status
+    // window and preview.
+    void DoPrint(MergedEnvelopes *merge = nullptr);
 
     // Tool tips are shown only while this is set.
     static bool HintsOn;
@@ -142,11 +145,13 @@ private:
     void FitPanelContainer();
     void StartPrinter();
     bool RefuseWithoutPrinter();
-    // One print or preview (by IsPrinting) of what a panel holds, through the pre-print
-    // dialog when offerSetup and the preferences say so, with a calibration given or the one
-    // stored. False when nothing was printed or previewed: refused, cancelled or failed.
+    // One print or preview (by IsPrinting) of what a panel holds, or of the merged envelopes
+    // when given, through the pre-print dialog when offerSetup and the preferences say so,
+    // with a calibration given or the one stored. False when nothing was printed or
+    // previewed: refused, cancelled or failed.
     bool RunPrintJob(TSEnvelopePanel &panel, bool offerSetup,
-                     const std::optional<PrinterCalibration> &calibration = std::nullopt);
+                     const std::optional<PrinterCalibration> &calibration = std::nullopt,
+                     MergedEnvelopes *merge = nullptr);
     void FillPrinterMetrics();
     void ConnectFileCommands();
     enum class SaveOutcome { Saved, Cancelled, Failed };

@@ -8,9 +8,12 @@
 #include "platform/widgets/Messages.h"
 #include "print/CalibrationDialog.h"
 #include "print/CalibrationPage.h"
+#include "print/EnvelopePage.h"
+#include "print/MergedEnvelopes.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
+#include "report/RecordedPage.h"
 #include "report/ReportComponent.h"
 #include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
@@ -55,12 +58,13 @@ void TMainForm::mnuPreviewClick()
     DoPrint();
 }
 
-void TMainForm::DoPrint()
+void TMainForm::DoPrint(MergedEnvelopes *merge)
 {
-    RunPrintJob(*envelopePanel_, true);
+    RunPrintJob(*envelopePanel_, true, std::nullopt, merge);
 }
 
-bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::optional<PrinterCalibration> &calibration)
+bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::optional<PrinterCalibration> &calibration,
+                            MergedEnvelopes *merge)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
         && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
@@ -94,11 +98,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
     bool failed = false;
+    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode));
     {
         TPrintStatus status(this);
         status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
-                       IsPrinting, &previewStream);
-        status.Calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode));
+                       IsPrinting, &previewStream, merge);
+        status.Calibration = shift;
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
@@ -109,8 +114,18 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         TPreviewForm preview(this);
         CentreOnMainForm(&preview);
         preview.setWindowTitle(tr("Preview Envelope"));
-        previewStream.seek(0);
-        preview.FilePreview1->Stream = &previewStream;
+        if (merge) {
+            EnvelopeSheet sheet = DeviceSheet(*PrintEngine, envelope_.LongSideInches, envelope_.ShortSideInches,
+                                              preferences_.FeedMethod, shift);
+            sheet.outlinePrintableArea = true;
+            preview.FilePreview1->SetPageSource(merge->PageCount(), [merge, sheet](int index) {
+                return RecordPage(sheet.paperInches,
+                                  [&](TBaseReport &report) { merge->DrawPage(index, report, sheet); });
+            });
+        } else {
+            previewStream.seek(0);
+            preview.FilePreview1->Stream = &previewStream;
+        }
         preview.StartingZoomMode = TPreviewForm::WholePage;
         RestoreFormPlacement(&preview);
         preview.exec();
