@@ -3,17 +3,11 @@
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
-#include "objects/TEMultiLineLabel.h"
-#include "surface/TSEnvelopePanel.h"
-
 #include <QFile>
 #include <QProcess>
-#include <QWidget>
 #include <cups/cups.h>
 
 namespace {
-
-const EnvelopeSize kNumber10{4.125f, 9.5f, 20};
 
 const QStringList kAddressLines{"{Name}", "{Street}", "{City}"};
 
@@ -28,24 +22,6 @@ const QList<Addressee> kAddressees{
     {"Dr. Maximilian von Hohenberg-Wittelsbach", "Marienplatz 8", "80331 München"},
     {"Zoë Brown", "4 Willow Row", "Bristol BS1 4DJ"},
 };
-
-// An address block at a fixed place of a #10 envelope, its lines as given.
-void WriteAddressDocument(const QString &path, const QStringList &lines)
-{
-    QWidget window;
-    auto *panel = new TSEnvelopePanel(&window);
-    panel->SetEnvelope(kNumber10);
-    auto *address = new TEMultiLineLabel;
-    address->ObjectLoaded();
-    StoredFont font;
-    font.name = QStringLiteral("Liberation Sans");
-    font.SetPointSize(12);
-    address->SetFont(font);
-    panel->PlaceCreatedObject(address, {360, 160, 560, 220});
-    address->SetItems(lines);
-    address->FitToLines();
-    panel->SaveToFile(path);
-}
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -235,6 +211,33 @@ TEST_F(MergeCommandsTest, PrintSendsOneJobWithAPagePerRecord)
         const Addressee &addressee = kAddressees.at(QList<int>{0, 1, 4}.at(i));
         EXPECT_EQ(Words(printed[i]).join(' '), QStringList({addressee.name, addressee.street, addressee.city}).join(' '));
     }
+}
+
+// A queue that takes no jobs fails the print with the server's own reason, and nothing is
+// printed or left queued.
+TEST_F(MergeCommandsTest, PrintToAQueueRefusingJobsFailsWithTheServersReason)
+{
+    REQUIRE_CUPS_SERVERS();
+    OwnCupsServer own;
+    ASSERT_TRUE(own.Started());
+    const UseCupsServer use(own.Socket());
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_REJECT_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 "ipp://localhost/printers/EnvelopeWriter");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    ASSERT_EQ(cupsLastError(), IPP_STATUS_OK) << cupsLastErrorString();
+
+    QProcessEnvironment server;
+    server.insert("CUPS_SERVER", own.Socket());
+    const ProgramRun run = RunStampwell({"--print", Design(), "--merge", List()}, home_.path(), server);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("not accepting jobs")) << run.err.toStdString();
+    cups_job_t *jobs = nullptr;
+    const int jobCount = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(jobCount, jobs);
+    EXPECT_EQ(jobCount, 0);
 }
 
 }  // namespace

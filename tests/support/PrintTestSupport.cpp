@@ -1,6 +1,7 @@
 #include "PrintTestSupport.h"
 
 #include "objects/TELabel.h"
+#include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -23,6 +24,23 @@ bool IsInk(QRgb pixel)
 }
 
 }  // namespace
+
+void WriteAddressDocument(const QString &path, const QStringList &lines)
+{
+    QWidget window;
+    auto *panel = new TSEnvelopePanel(&window);
+    panel->SetEnvelope({4.125f, 9.5f, 20});
+    auto *address = new TEMultiLineLabel;
+    address->ObjectLoaded();
+    StoredFont font;
+    font.name = QStringLiteral("Liberation Sans");
+    font.SetPointSize(12);
+    address->SetFont(font);
+    panel->PlaceCreatedObject(address, {360, 160, 560, 220});
+    address->SetItems(lines);
+    address->FitToLines();
+    panel->SaveToFile(path);
+}
 
 void WriteMarkerDocument(const QString &path, const EnvelopeSize &size)
 {

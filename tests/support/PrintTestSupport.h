@@ -18,6 +18,8 @@ inline const char *const kMarkerWord = "Marker";
 
 // A document of the given envelope size holding the rectangle and the word.
 void WriteMarkerDocument(const QString &path, const EnvelopeSize &size);
+// A #10 envelope with an address block of those lines at a fixed place, in a 12-point font.
+void WriteAddressDocument(const QString &path, const QStringList &lines);
 
 struct ProgramRun {
     int status = -1;
