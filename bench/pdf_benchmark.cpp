@@ -224,6 +224,57 @@ void TypicalMergeToPdf(benchmark::State &state)
 }
 BENCHMARK(TypicalMergeToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A private print server of the test suite's kind (scripts/cups-test-server) for as long as
+// it lives, made the one the program prints to.
+class PrivateCupsServer {
+public:
+    PrivateCupsServer()
+    {
+        started_ = QProcess::execute(QString::fromUtf8(kServerScript), {QStringLiteral("start"), folder_.path()}) == 0;
+        if (started_)
+            qputenv("CUPS_SERVER", QFile::encodeName(folder_.filePath(QStringLiteral("cups.sock"))));
+    }
+    ~PrivateCupsServer()
+    {
+        qunsetenv("CUPS_SERVER");
+        QProcess::execute(QString::fromUtf8(kServerScript), {QStringLiteral("stop"), folder_.path()});
+    }
+    PrivateCupsServer(const PrivateCupsServer &) = delete;
+    PrivateCupsServer &operator=(const PrivateCupsServer &) = delete;
+    bool Started() const { return started_; }
+
+private:
+    static constexpr const char *kServerScript = STAMPWELL_SOURCE_DIR "/scripts/cups-test-server";
+    QTemporaryDir folder_;
+    bool started_ = false;
+};
+
+// --print --merge of the typical design as a whole process, until the server has taken the
+// one job: the pages stream into the job as they are drawn, so the peak memory stays as flat
+// as the PDF file's (target: under 300 MB for 10,000).
+void TypicalMergeToPrinter(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString document = WriteDocument(folder, QStringLiteral("envelope.SW"), AddTypicalMergeDesign);
+    const QString list = WriteAddressList(folder, int(state.range(0)));
+    const PrivateCupsServer server;
+    if (!server.Started()) {
+        state.SkipWithError("the private print server did not start");
+        return;
+    }
+    long peakBytes = 0;
+    for (auto _ : state) {
+        if (!RunProgram({QStringLiteral("--print"), document, QStringLiteral("--force"), QStringLiteral("--merge"), list},
+                        folder.path(), peakBytes)) {
+            state.SkipWithError("stampwell --print --merge failed");
+            break;
+        }
+    }
+    state.counters["peak_MB"] = double(peakBytes) / (1024 * 1024);
+    state.counters["envelopes"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(TypicalMergeToPrinter)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char **argv)

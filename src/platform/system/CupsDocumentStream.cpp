@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kConnectMilliseconds = 30000;
+constexpr qsizetype kSendBytes = 64 * 1024;
 
 QString LastCupsError()
 {
@@ -68,13 +69,23 @@ qint64 CupsDocumentStream::writeData(const char *data, qint64 size)
 {
     if (cancelled_ || writeRefused_ || !connection_)
         return -1;
-    if (cupsWriteRequestData(connection_, data, size_t(size)) != HTTP_STATUS_CONTINUE) {
+    pending_.append(data, size);
+    if (pending_.size() >= kSendBytes && !SendPending())
+        return -1;
+    return size;
+}
+
+bool CupsDocumentStream::SendPending()
+{
+    if (pending_.isEmpty())
+        return true;
+    if (cupsWriteRequestData(connection_, pending_.constData(), size_t(pending_.size())) != HTTP_STATUS_CONTINUE) {
         // The error belongs to the writing thread's libcups state, so it is kept here.
         setErrorString(LastCupsError());
         writeRefused_ = true;
-        return -1;
     }
-    return size;
+    pending_.clear();
+    return !writeRefused_;
 }
 
 CupsJobOutcome CupsDocumentStream::FinishJob()
@@ -85,6 +96,8 @@ CupsJobOutcome CupsDocumentStream::FinishJob()
         return outcome;
     }
     close();
+    if (!writeRefused_)
+        SendPending();
     const ipp_status_t finished = cupsFinishDocument(connection_, queue_.constData());
     if (writeRefused_ || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
         // The server's answer to the document names the reason better than a refused write.
