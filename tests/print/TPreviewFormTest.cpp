@@ -139,4 +139,28 @@ TEST_F(TPreviewFormTest, OkEnterAndEscapeCloseIt)
     EXPECT_FALSE(Preview().PreviewActive());
 }
 
+// A page source is asked only for the pages shown, so ten thousand envelopes open at once;
+// the last page button and End reach the very last of them.
+TEST_F(TPreviewFormTest, APageSourceDrawsOnlyThePagesShown)
+{
+    form_.reset();
+    QList<int> drawn;
+    TPreviewForm form;
+    form.FilePreview1->SetPageSource(10000, [&](int index) {
+        drawn.append(index);
+        return RecordPage(QSizeF(9.5, 4.125), [](TBaseReport &report) { report.DrawRectangle(1, 1, 3, 2); });
+    });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.windowTitle().startsWith("Preview Page 1 of 10000 ( ")) << form.windowTitle().toStdString();
+    EXPECT_TRUE(form.Button("sbLastPAge")->isVisible());
+    QTest::mouseClick(form.Button("sbLastPAge"), Qt::LeftButton);
+    EXPECT_TRUE(form.windowTitle().startsWith("Preview Page 10000 of 10000 ( "));
+    QTest::keyClick(&form, Qt::Key_PageUp);
+    QTest::keyClick(&form, Qt::Key_End);
+    QTest::mouseClick(form.Button("sbZoomIn"), Qt::LeftButton);
+    EXPECT_TRUE(form.windowTitle().startsWith("Preview Page 10000 of 10000 ( "));
+    EXPECT_EQ(drawn, QList<int>({0, 9999, 9998, 9999}));
+}
+
 }  // namespace
