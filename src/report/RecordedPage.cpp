@@ -14,6 +14,42 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
+// Gathers writes into blocks for the device below, which may make a system call or a
+// request of each write. The first write it refuses fails every later one.
+class BlockWriter : public QIODevice {
+public:
+    explicit BlockWriter(QIODevice &target) : target_(target) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return true; }
+
+    bool Flush()
+    {
+        if (!refused_ && !block_.isEmpty())
+            refused_ = target_.write(block_) != block_.size();
+        block_.clear();
+        return !refused_;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        constexpr qsizetype kBlockBytes = 64 * 1024;
+        if (refused_)
+            return -1;
+        block_.append(data, size);
+        if (block_.size() >= kBlockBytes && !Flush())
+            return -1;
+        return size;
+    }
+
+private:
+    QIODevice &target_;
+    QByteArray block_;
+    bool refused_ = false;
+};
+
 // PDF pages are whole points; a sheet wider than tall is a portrait size turned.
 QPageLayout PdfPageLayout(QSizeF paperInches)
 {
@@ -53,7 +89,8 @@ QSizeF PdfSheetInches(QSizeF paperInches)
     return PdfPageLayout(paperInches).fullRect(QPageLayout::Point).size() / kPointsPerInch;
 }
 
-RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title) : writer_(&device)
+RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title)
+    : blocks_(std::make_unique<BlockWriter>(device)), writer_(blocks_.get())
 {
     writer_.setTitle(title);
     writer_.setCreator(QStringLiteral("Stampwell"));
@@ -109,6 +146,7 @@ void RecordedPdfWriter::WritePages()
         PlayRecordedPage(painter, page, kRecordingDotsPerInch);
     }
     finished_ = painter.isActive() && painter.end();
+    finished_ = static_cast<BlockWriter &>(*blocks_).Flush() && finished_;
 }
 
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)

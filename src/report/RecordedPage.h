@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -39,8 +40,9 @@ QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);
 
 // A PDF document written onto a device a page at a time, so that a run of any length holds
 // no more than a few pages. The pages are written on a thread of the writer's own while the
-// next ones are drawn. Until Finish has succeeded the device holds an unfinished file, which
-// an AtomicFileWriter never turns into its target.
+// next ones are drawn, and reach the device in blocks of many of the PDF engine's small
+// writes. Until Finish has succeeded the device holds an unfinished file, which an
+// AtomicFileWriter never turns into its target.
 class RecordedPdfWriter {
 public:
     RecordedPdfWriter(QIODevice &device, const QString &title);
@@ -56,6 +58,7 @@ public:
 private:
     void WritePages();
 
+    std::unique_ptr<QIODevice> blocks_;  // over the caller's device
     QPdfWriter writer_;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kConnectMilliseconds = 30000;
-constexpr qsizetype kSendBytes = 64 * 1024;
 
 QString LastCupsError()
 {
@@ -69,23 +68,13 @@ qint64 CupsDocumentStream::writeData(const char *data, qint64 size)
 {
     if (cancelled_ || writeRefused_ || !connection_)
         return -1;
-    pending_.append(data, size);
-    if (pending_.size() >= kSendBytes && !SendPending())
-        return -1;
-    return size;
-}
-
-bool CupsDocumentStream::SendPending()
-{
-    if (pending_.isEmpty())
-        return true;
-    if (cupsWriteRequestData(connection_, pending_.constData(), size_t(pending_.size())) != HTTP_STATUS_CONTINUE) {
+    if (cupsWriteRequestData(connection_, data, size_t(size)) != HTTP_STATUS_CONTINUE) {
         // The error belongs to the writing thread's libcups state, so it is kept here.
         setErrorString(LastCupsError());
         writeRefused_ = true;
+        return -1;
     }
-    pending_.clear();
-    return !writeRefused_;
+    return size;
 }
 
 CupsJobOutcome CupsDocumentStream::FinishJob()
@@ -96,8 +85,6 @@ CupsJobOutcome CupsDocumentStream::FinishJob()
         return outcome;
     }
     close();
-    if (!writeRefused_)
-        SendPending();
     const ipp_status_t finished = cupsFinishDocument(connection_, queue_.constData());
     if (writeRefused_ || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
         // The server's answer to the document names the reason better than a refused write.

@@ -43,13 +43,10 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
-    bool SendPending();
     void CloseConnection();
 
     _http_s *connection_ = nullptr;
     QByteArray queue_;
-    // The PDF writer's many small writes, gathered into fewer, larger requests.
-    QByteArray pending_;
     int jobId_ = 0;
     std::atomic<bool> writeRefused_ = false;
     std::atomic<bool> cancelled_ = false;
