@@ -747,7 +747,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, CancelDuringAMergedPrint, ::testing::Values(1, 2
 TEST_F(MergedPrintJobTest, PreviewPagesThroughTheEnvelopesDrawingEachWhenShown)
 {
     int drawn = 0;
-    acting_->WhileDrawn = [&]() { ++drawn; };
+    QStringList counted;
+    acting_->WhileDrawn = [&]() {
+        ++drawn;
+        if (const TPrintStatus *status = StatusWindow())
+            counted.append(FirstLine(status->Label1));
+    };
     QStringList captions;
     bool pageButtonsShown = false;
     int drawnWhenOpened = 0;
@@ -774,6 +779,7 @@ TEST_F(MergedPrintJobTest, PreviewPagesThroughTheEnvelopesDrawingEachWhenShown)
     EXPECT_EQ(captions[2], "Preview Page 3 of 3 ( 100% )");
     EXPECT_EQ(captions[3], "Preview Page 1 of 3 ( 100% )");
     EXPECT_TRUE(pageButtonsShown);
+    EXPECT_EQ(counted, QStringList({"Preparing page 1 of 3"}));
     EXPECT_EQ(drawnWhenOpened, 2) << "the status window's first page and the one shown";
     EXPECT_EQ(JobsOnServer(), 0);
 
