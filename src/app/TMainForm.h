@@ -102,6 +102,8 @@ public:
     void mnuPrintClick();
     void mnuPreviewClick();
     void mnuPrintSetupClick();
+    // File > Merge Print: the merge dialog on the open document.
+    void mnuMergePrintClick();
     void DoPrint();
 
     // Tool tips are shown only while this is set.

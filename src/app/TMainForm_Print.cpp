@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/Settings.h"
+#include "app/TMergeDialog.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
@@ -134,4 +135,13 @@ void TMainForm::mnuPrintSetupClick()
     ProcessMessages();
     // Printer choices made with the dialog's Printer Setup survive a Cancel.
     SavePreferences();
+}
+
+void TMainForm::mnuMergePrintClick()
+{
+    if (!documentOpen_)
+        return;
+    TMergeDialog dialog(*this);
+    CentreOnMainForm(&dialog);
+    dialog.exec();
 }
