@@ -15,6 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class MergedEnvelopes;
 class TMRUFileList;
 class TReportPrinter;
 class ZoomSpinner;
@@ -102,7 +103,10 @@ public:
     void mnuPrintClick();
     void mnuPreviewClick();
     void mnuPrintSetupClick();
-    void DoPrint();
+    // Prints or previews, as IsPrinting says, the envelope on the panel or, given them, the
+    // merged envelopes (not owned), through the same paper-size question, pre-print dialog,
+    // status window and preview.
+    void DoPrint(MergedEnvelopes *merge = nullptr);
 
     // Tool tips are shown only while this is set.
     static bool HintsOn;
