@@ -13,10 +13,10 @@
 #include "platform/system/CupsDestinations.h"
 #include "platform/system/PrinterCheck.h"
 #include "print/EnvelopePage.h"
+#include "print/MergedEnvelopes.h"
 #include "report/RecordedPage.h"
 #include "report/TReportPrinter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +27,7 @@
 #include <QPrinterInfo>
 #include <QTextStream>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -157,13 +158,8 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
 // calibration stored for that printer, its slot and the envelope's size.
 EnvelopeSheet PrinterSheet(const TReportPrinter &printer, const EnvelopeSize &envelope, const FeedMethod &feed)
 {
-    EnvelopeSheet sheet;
-    sheet.paperInches = QSizeF(printer.PaperWidthInches(), printer.PaperHeightInches());
-    sheet.longSideInches = envelope.LongSideInches;
-    sheet.shortSideInches = envelope.ShortSideInches;
-    sheet.FeedMethod = feed;
-    sheet.Calibration = ReadCalibrationFor(printer, envelope.PaperSizeCode);
-    return sheet;
+    return DeviceSheet(printer, envelope.LongSideInches, envelope.ShortSideInches, feed,
+                       ReadCalibrationFor(printer, envelope.PaperSizeCode));
 }
 
 // What --merge prints: the source and, in its order, the records --records chooses (all
@@ -206,74 +202,60 @@ std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnve
     }
 }
 
-// One page for each chosen record, the panel refilled for each; the document itself is
-// never saved, so the panel serves as the merge's copy.
-void AddMergedPages(RecordedPdfWriter &writer, TSEnvelopePanel &panel, const MergeJob &job, const EnvelopeSheet &sheet)
-{
-    DesignMerger merger(panel);
-    for (const int index : job.records) {
-        merger.Apply(job.source.Records.at(index));
-        writer.AddPage(RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); }));
-    }
-}
-
 // What a merge did, after the line saying how many records went where: each entry of the
 // source that was left out, with the reason.
-void WriteMergeSummary(const MergeJob &job, const QString &done, QTextStream &err)
+void WriteMergeSummary(const QString &sourcePath, const MergeSource &source, const QString &done, QTextStream &err)
 {
     err << done << '\n';
-    if (job.source.Skipped.isEmpty())
+    if (source.Skipped.isEmpty())
         return;
-    err << Translate("Entries of %1 skipped: %2").arg(job.sourcePath).arg(job.source.Skipped.size()) << '\n';
-    for (const QString &reason : job.source.Skipped)
+    err << Translate("Entries of %1 skipped: %2").arg(sourcePath).arg(source.Skipped.size()) << '\n';
+    for (const QString &reason : source.Skipped)
         err << "  " << reason << '\n';
 }
 
-// --pdf with --merge: the whole file or, on any failure, nothing.
+// --pdf with --merge: the whole file or, on any failure, nothing. The document itself is
+// never saved, so its panel serves as the merge's copy.
 int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
                     const QString &outputPath, QTextStream &err)
 {
-    const std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
     if (!job)
         return 1;
+    MergedEnvelopes pages(panel, std::move(job->source), job->records);
     AtomicFileWriter file(outputPath);
-    if (file.open(QIODevice::WriteOnly)) {
-        RecordedPdfWriter writer(file, QLatin1String(kJobTitle));
-        AddMergedPages(writer, panel, *job, sheet);
-        if (writer.Finish() && file.Commit()) {
-            WriteMergeSummary(*job,
-                              Translate("%1 of %2 records written to %3")
-                                  .arg(job->records.size())
-                                  .arg(job->source.Records.size())
-                                  .arg(outputPath),
-                              err);
-            return 0;
-        }
+    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kJobTitle)) && file.Commit()) {
+        WriteMergeSummary(job->sourcePath, pages.Source(),
+                          Translate("%1 of %2 records written to %3")
+                              .arg(pages.PageCount())
+                              .arg(pages.Source().Records.size())
+                              .arg(outputPath),
+                          err);
+        return 0;
     }
     err << Translate("Unable to write %1: %2").arg(outputPath, file.errorString()) << '\n';
     return 1;
 }
 
-// --print with --merge: every chosen record as a page of one job.
+// --print with --merge: every chosen record as a page of one job, sent while it is drawn.
 int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TSEnvelopePanel &panel,
                       const FeedMethod &feed, QTextStream &out, QTextStream &err)
 {
-    const std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
     if (!job)
         return 1;
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    RecordedPdfWriter writer(buffer, printer.Title);
-    AddMergedPages(writer, panel, *job, PrinterSheet(printer, panel.Envelope(), feed));
-    if (!writer.Finish() || !printer.PrintDocument(pdf)) {
+    MergedEnvelopes pages(panel, std::move(job->source), job->records);
+    const EnvelopeSheet sheet = PrinterSheet(printer, panel.Envelope(), feed);
+    printer.PageCount = pages.PageCount();
+    printer.OnPrint = [&](TBaseReport &report) { pages.DrawPage(printer.PageNumber() - 1, report, sheet); };
+    if (!printer.RunReport()) {
         err << printer.FailureReason() << '\n';
         return 1;
     }
-    WriteMergeSummary(*job,
+    WriteMergeSummary(job->sourcePath, pages.Source(),
                       Translate("%1 of %2 records printed on %3")
-                          .arg(job->records.size())
-                          .arg(job->source.Records.size())
+                          .arg(pages.PageCount())
+                          .arg(pages.Source().Records.size())
                           .arg(printer.PrinterDeviceName()),
                       err);
     out << printer.JobId() << '\n';

@@ -15,6 +15,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class MergedEnvelopes;
 class TMRUFileList;
 class TReportPrinter;
 class ZoomSpinner;
@@ -102,9 +103,14 @@ public:
     void mnuPrintClick();
     void mnuPreviewClick();
     void mnuPrintSetupClick();
-    // File > Merge Print: the merge dialog on the open document.
+    // Prints or previews, as IsPrinting says, the envelope on the panel or, given them, the
+    // merged envelopes (not owned), through the same paper-size question, pre-print dialog,
+    // status window and preview.
+    void DoPrint(MergedEnvelopes *merge = nullptr);
+    // File > Merge Print: the merge dialog on the open document; its Preview and Print go
+    // to PrintMergedEnvelopes, which refuses as Print does without a printer.
     void mnuMergePrintClick();
-    void DoPrint();
+    void PrintMergedEnvelopes(MergedEnvelopes &pages, bool printing);
 
     // Tool tips are shown only while this is set.
     static bool HintsOn;

@@ -6,9 +6,12 @@
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
 #include "platform/widgets/Messages.h"
+#include "print/EnvelopePage.h"
+#include "print/MergedEnvelopes.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
+#include "report/RecordedPage.h"
 #include "report/ReportComponent.h"
 #include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
@@ -53,7 +56,7 @@ void TMainForm::mnuPreviewClick()
     DoPrint();
 }
 
-void TMainForm::DoPrint()
+void TMainForm::DoPrint(MergedEnvelopes *merge)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
         && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
@@ -86,11 +89,12 @@ void TMainForm::DoPrint()
     QBuffer previewStream(&recorded);
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
+    const PrinterCalibration calibration = ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode);
     {
         TPrintStatus status(this);
         status.Prepare(envelopePanel_, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
-                       IsPrinting, &previewStream);
-        status.Calibration = ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode);
+                       IsPrinting, &previewStream, merge);
+        status.Calibration = calibration;
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
@@ -100,8 +104,18 @@ void TMainForm::DoPrint()
         TPreviewForm preview(this);
         CentreOnMainForm(&preview);
         preview.setWindowTitle(tr("Preview Envelope"));
-        previewStream.seek(0);
-        preview.FilePreview1->Stream = &previewStream;
+        if (merge) {
+            EnvelopeSheet sheet = DeviceSheet(*PrintEngine, envelope_.LongSideInches, envelope_.ShortSideInches,
+                                              preferences_.FeedMethod, calibration);
+            sheet.outlinePrintableArea = true;
+            preview.FilePreview1->SetPageSource(merge->PageCount(), [merge, sheet](int index) {
+                return RecordPage(sheet.paperInches,
+                                  [&](TBaseReport &report) { merge->DrawPage(index, report, sheet); });
+            });
+        } else {
+            previewStream.seek(0);
+            preview.FilePreview1->Stream = &previewStream;
+        }
         preview.StartingZoomMode = TPreviewForm::WholePage;
         RestoreFormPlacement(&preview);
         preview.exec();
@@ -144,4 +158,12 @@ void TMainForm::mnuMergePrintClick()
     TMergeDialog dialog(*this);
     CentreOnMainForm(&dialog);
     dialog.exec();
+}
+
+void TMainForm::PrintMergedEnvelopes(MergedEnvelopes &pages, bool printing)
+{
+    if (RefuseWithoutPrinter())
+        return;
+    IsPrinting = printing;
+    DoPrint(&pages);
 }

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <functional>
 
+class MergedEnvelopes;
 class MergeRecordsModel;
+struct EnvelopeSize;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,7 +60,7 @@ private:
     // Preview, Print and Save as PDF, on a copy of the design (TMergeDialog_Output.cpp).
     enum class MergeOutput { Preview, Print, Pdf };
     void RunMerge(MergeOutput output);
-    void SaveMergedPdf(TSEnvelopePanel &copy, const QList<int> &records);
+    void SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &envelope);
 
     TMainForm &form_;
     TSEnvelopePanel &panel_;

@@ -5,12 +5,11 @@
 #include "app/Settings.h"
 #include "app/TMainForm.h"
 #include "envelope/EnvelopeSizes.h"
-#include "merge/DesignMerge.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"
 #include "print/EnvelopePage.h"
-#include "report/RecordedPage.h"
+#include "print/MergedEnvelopes.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/StreamError.h"
 
@@ -45,14 +44,15 @@ void TMergeDialog::RunMerge(MergeOutput output)
     }
     SetEnvelopeSizeFromInches(*copy.panel, copy.panel->Envelope().ShortSideInches, copy.panel->Envelope().LongSideInches);
     copy.panel->HookAllObjects();
+    MergedEnvelopes pages(*copy.panel, records_->Source(), records);
     switch (output) {
-    case MergeOutput::Pdf: SaveMergedPdf(*copy.panel, records); break;
-    case MergeOutput::Preview:
-    case MergeOutput::Print: break;
+    case MergeOutput::Preview: form_.PrintMergedEnvelopes(pages, false); break;
+    case MergeOutput::Print: form_.PrintMergedEnvelopes(pages, true); break;
+    case MergeOutput::Pdf: SaveMergedPdf(pages, copy.panel->Envelope()); break;
     }
 }
 
-void TMergeDialog::SaveMergedPdf(TSEnvelopePanel &copy, const QList<int> &records)
+void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &envelope)
 {
     QFileDialog dialog(this, tr("Save as PDF"), DocumentsFolder(), tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
@@ -64,18 +64,10 @@ void TMergeDialog::SaveMergedPdf(TSEnvelopePanel &copy, const QList<int> &record
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
-    const EnvelopeSheet sheet = PdfEnvelopeSheet(copy.Envelope(), ReadFeedMethod());
-    const MergeSource &source = records_->Source();
     AtomicFileWriter file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        RecordedPdfWriter writer(file, QLatin1String(kJobTitle));
-        DesignMerger merger(copy);
-        for (const int index : records) {
-            merger.Apply(source.Records.at(index));
-            writer.AddPage(RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, copy, sheet); }));
-        }
-        if (writer.Finish() && file.Commit())
-            return;
-    }
+    if (file.open(QIODevice::WriteOnly)
+        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, ReadFeedMethod()), QLatin1String(kJobTitle))
+        && file.Commit())
+        return;
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

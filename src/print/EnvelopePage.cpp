@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GdiStyles.h"
 #include "print/EnvelopePlacement.h"
+#include "report/PrinterDevice.h"
 #include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -30,6 +31,20 @@ void OutlinePrintableArea(TBaseReport &report, const EnvelopeSheet &sheet)
 }
 
 }  // namespace
+
+EnvelopeSheet DeviceSheet(const PrinterDevice &device, double longSideInches, double shortSideInches,
+                          const ::FeedMethod &feed, const PrinterCalibration &calibration)
+{
+    EnvelopeSheet sheet;
+    sheet.paperInches = QSizeF(device.PaperWidthInches(), device.PaperHeightInches());
+    sheet.unprintableInches = QMarginsF(device.UnprintableLeft(), device.UnprintableTop(), device.UnprintableRight(),
+                                        device.UnprintableBottom());
+    sheet.longSideInches = longSideInches;
+    sheet.shortSideInches = shortSideInches;
+    sheet.FeedMethod = feed;
+    sheet.Calibration = calibration;
+    return sheet;
+}
 
 void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
                        const std::function<bool()> &stopRequested)

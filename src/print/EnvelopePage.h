@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <functional>
 
+class PrinterDevice;
 class TBaseReport;
 class TSEnvelopePanel;
 
@@ -21,6 +22,11 @@ struct EnvelopeSheet {
     PrinterCalibration Calibration;
     bool outlinePrintableArea = false;
 };
+
+// The sheet of the device's paper as it is now set up, for an envelope of those sides fed
+// that way and shifted by the calibration; the printable area is not outlined.
+EnvelopeSheet DeviceSheet(const PrinterDevice &device, double longSideInches, double shortSideInches,
+                          const ::FeedMethod &feed, const PrinterCalibration &calibration);
 
 // Draws every object of the panel at true size, placed on the sheet for the feed method and
 // moved by the calibration, with the panel's Printing set meanwhile. stopRequested, asked

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,9 +43,21 @@ TFilePreview::TFilePreview(QScrollArea *scrollBox, QObject *parent) : QObject(pa
 {
 }
 
+void TFilePreview::SetPageSource(int pageCount, std::function<RecordedPage(int index)> drawPage)
+{
+    pageSourceCount_ = pageCount;
+    pageSource_ = std::move(drawPage);
+}
+
 void TFilePreview::StartPreview()
 {
-    pages_ = Stream ? TReportFiler::ReadPages(*Stream) : QList<RecordedPage>();
+    if (pageSource_) {
+        pageCount_ = pageSourceCount_;
+    } else {
+        streamPages_ = Stream ? TReportFiler::ReadPages(*Stream) : QList<RecordedPage>();
+        pageCount_ = int(streamPages_.size());
+    }
+    shownIndex_ = -1;
     desk_ = new QWidget;
     desk_->setObjectName(QStringLiteral("PreviewDesk"));
     view_ = new PreviewPageView(desk_);
@@ -60,15 +73,23 @@ void TFilePreview::EndPreview()
         delete scrollBox_->takeWidget();
     desk_ = nullptr;
     view_ = nullptr;
-    pages_.clear();
+    streamPages_.clear();
+    pageCount_ = 0;
+    shownPage_ = RecordedPage();
+    shownIndex_ = -1;
     currentPage_ = 0;
 }
 
 void TFilePreview::ShowPage(int pageNumber)
 {
-    if (!active_ || pages_.isEmpty())
+    if (!active_ || pageCount_ == 0)
         return;
-    currentPage_ = std::clamp(pageNumber, FirstPage, FirstPage + PreviewPageCount() - 1);
+    currentPage_ = std::clamp(pageNumber, FirstPage, FirstPage + pageCount_ - 1);
+    const int index = currentPage_ - FirstPage;
+    if (index != shownIndex_) {
+        shownPage_ = pageSource_ ? pageSource_(index) : streamPages_.at(index);
+        shownIndex_ = index;
+    }
     Layout();
     Q_EMIT PageChange();
 }
@@ -102,10 +123,9 @@ void TFilePreview::ZoomOut()
 
 QSizeF TFilePreview::PagePixelsAt100() const
 {
-    if (pages_.isEmpty())
+    if (shownIndex_ < 0)
         return {};
-    const int index = std::clamp(currentPage_ - FirstPage, 0, PreviewPageCount() - 1);
-    return pages_.at(index).paperInches * ScreenPixelsPerInch();
+    return shownPage_.paperInches * ScreenPixelsPerInch();
 }
 
 // The page and its margin of MarginPercent of its width on every side.
@@ -137,9 +157,9 @@ double TFilePreview::WholePageZoom() const
 
 void TFilePreview::Layout()
 {
-    if (!view_ || pages_.isEmpty())
+    if (!view_ || shownIndex_ < 0)
         return;
-    const RecordedPage &page = pages_.at(currentPage_ - FirstPage);
+    const RecordedPage &page = shownPage_;
     const double dotsPerInch = ScreenPixelsPerInch() * zoom_ / 100;
     const QSize pageSize(int(std::lround(page.paperInches.width() * dotsPerInch)),
                          int(std::lround(page.paperInches.height() * dotsPerInch)));

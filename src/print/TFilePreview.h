@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 #include <QWidget>
+#include <functional>
+#include <limits>
 
 class QIODevice;
 class QScrollArea;
@@ -25,8 +27,9 @@ private:
 };
 
 // The report engine's preview component: shows the pages a TReportFiler wrote to the
-// caller's stream, one at a time, in a scroll box. ZoomFactor is in percent of true size
-// on the screen and stays between 10 and 200; every change of it fires ZoomChange.
+// caller's stream, or those a page source draws, one at a time, in a scroll box. ZoomFactor
+// is in percent of true size on the screen and stays between 10 and 200; every change of it
+// fires ZoomChange.
 class TFilePreview : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +39,12 @@ public:
     double ZoomInc = 10;
     double MarginPercent = 2.5;   // the desk around the page, in percent of the page's width
     int FirstPage = 1;
-    int LastPage = 9999;
+    int LastPage = std::numeric_limits<int>::max();
+
+    // Pages drawn only when shown, in place of Stream's: pageCount of them, drawPage making
+    // the one at an index from 0. Set before StartPreview; only the page shown is kept, so
+    // any number of pages previews at once and in little memory.
+    void SetPageSource(int pageCount, std::function<RecordedPage(int index)> drawPage);
 
     void StartPreview();
     void EndPreview();
@@ -46,7 +54,7 @@ public:
     void PreviousPage();
     void NextPage();
     int CurrentPageNumber() const { return currentPage_; }
-    int PreviewPageCount() const { return int(pages_.size()); }
+    int PreviewPageCount() const { return pageCount_; }
 
     double ZoomFactor() const { return zoom_; }
     void SetZoomFactor(double percent);
@@ -69,7 +77,13 @@ private:
     QScrollArea *scrollBox_;
     QWidget *desk_ = nullptr;
     PreviewPageView *view_ = nullptr;
-    QList<RecordedPage> pages_;
+    std::function<RecordedPage(int index)> pageSource_;
+    int pageSourceCount_ = 0;
+    // While the preview runs: the pages read from Stream, when it has no page source.
+    QList<RecordedPage> streamPages_;
+    int pageCount_ = 0;
+    RecordedPage shownPage_;
+    int shownIndex_ = -1;
     bool active_ = false;
     int currentPage_ = 0;
     double zoom_ = 100;

@@ -224,6 +224,10 @@ void TPreviewForm::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Up: bar->setValue(std::max(0, bar->value() - bar->singleStep())); return;
     case Qt::Key_Down: bar->setValue(std::min(bar->maximum(), bar->value() + bar->singleStep())); return;
+    case Qt::Key_PageUp: FilePreview1->PreviousPage(); return;
+    case Qt::Key_PageDown: FilePreview1->NextPage(); return;
+    case Qt::Key_Home: FilePreview1->ShowPage(FilePreview1->FirstPage); return;
+    case Qt::Key_End: FilePreview1->ShowPage(FilePreview1->LastPage); return;
     default: QDialog::keyPressEvent(event);
     }
 }

@@ -9,7 +9,8 @@ class TFilePreview;
 
 // "Preview Envelope": the page a preview run recorded, on its sheet in the printer's paper
 // and orientation, zoomed with the buttons, the mouse on the page and scrolled with Up and
-// Down. The caller gives FilePreview1 its stream and shows the window modally.
+// Down. Several pages are paged through with the page buttons, Page Up, Page Down, Home and
+// End. The caller gives FilePreview1 its stream or page source and shows the window modally.
 class TPreviewForm : public QDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/Messages.h"
 #include "print/EnvelopePage.h"
+#include "print/MergedEnvelopes.h"
 #include "print/TReportFiler.h"
 #include "report/TReportPrinter.h"
 
@@ -58,9 +59,11 @@ TPrintStatus::TPrintStatus(QWidget *parent)
 TPrintStatus::~TPrintStatus() = default;
 
 void TPrintStatus::Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches,
-                           const ::FeedMethod &feed, bool isPrinting, QIODevice *previewStream)
+                           const ::FeedMethod &feed, bool isPrinting, QIODevice *previewStream,
+                           MergedEnvelopes *merge)
 {
     panel_ = panel;
+    merge_ = merge;
     longSideInches_ = longSideInches;
     shortSideInches_ = shortSideInches;
     feedMethod_ = feed;
@@ -75,6 +78,7 @@ void TPrintStatus::Prepare(TSEnvelopePanel *panel, double longSideInches, double
         setWindowTitle(tr("Preview Status"));
         CancelButton->setText(tr("Stop"));
     }
+    activeReport_->PageCount = merge && isPrinting ? merge->PageCount() : 1;
     activeReport_->OnBeforePrint = [this]() { BeforePrintEnvelope(); };
     activeReport_->OnPrint = [this](TBaseReport &report) { PrintEnvelope(report); };
 }
@@ -113,22 +117,24 @@ void TPrintStatus::FormActivate()
 
 void TPrintStatus::BeforePrintEnvelope()
 {
-    activeReport_->StatusFormat = tr("Printing Page %p\r%0\r%1");
+    if (!merge_)
+        activeReport_->StatusFormat = tr("Printing Page %p\r%0\r%1");
+    else if (isPrinting_)
+        activeReport_->StatusFormat = tr("Printing page %p of %1").arg(merge_->PageCount()) + QLatin1String("\r%0\r%1");
+    else
+        activeReport_->StatusFormat = tr("Preparing page %p of %1").arg(merge_->PageCount()) + QLatin1String("\r%0\r%1");
     activeReport_->StatusText << QString() << QString();
 }
 
 void TPrintStatus::PrintEnvelope(TBaseReport &report)
 {
-    EnvelopeSheet sheet;
-    sheet.paperInches = QSizeF(activeReport_->PaperWidthInches(), activeReport_->PaperHeightInches());
-    sheet.unprintableInches = QMarginsF(activeReport_->UnprintableLeft(), activeReport_->UnprintableTop(),
-                                        activeReport_->UnprintableRight(), activeReport_->UnprintableBottom());
-    sheet.longSideInches = longSideInches_;
-    sheet.shortSideInches = shortSideInches_;
-    sheet.FeedMethod = feedMethod_;
-    sheet.Calibration = Calibration;
+    EnvelopeSheet sheet = DeviceSheet(*activeReport_, longSideInches_, shortSideInches_, feedMethod_, Calibration);
     sheet.outlinePrintableArea = !isPrinting_;
-    PrintEnvelopePage(report, *panel_, sheet, [this]() { return StopRequested; });
+    const auto stopRequested = [this]() { return StopRequested; };
+    if (merge_)
+        merge_->DrawPage(activeReport_->PageNumber() - 1, report, sheet, stopRequested);
+    else
+        PrintEnvelopePage(report, *panel_, sheet, stopRequested);
 }
 
 void TPrintStatus::CancelButtonClick()

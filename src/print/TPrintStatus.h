@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class QIODevice;
+class MergedEnvelopes;
 class ReportComponent;
 class TBaseReport;
 class TReportFiler;
@@ -16,16 +17,21 @@ class TSEnvelopePanel;
 
 // "Print Status" / "Preview Status": runs one print or preview of the envelope while it is
 // shown, with a Cancel (print) or Stop (preview) button that is answered during the run.
-// After a normal run it closes itself; after a failure it stays, with OK, until closed.
+// After a normal run it closes itself; after a failure it stays, with OK, until closed. With
+// merged envelopes a print is one job of all their pages, counted on the label and cancelled
+// at a page boundary; a preview run prepares the first of them, the preview drawing the
+// others when it shows them.
 class TPrintStatus : public QDialog {
     Q_OBJECT
 public:
     explicit TPrintStatus(QWidget *parent = nullptr);
     ~TPrintStatus() override;
 
-    // Set before the window is shown. A preview records into previewStream.
+    // Set before the window is shown. A preview records into previewStream. Given merged
+    // envelopes (not owned; they must outlive the run), the run draws those instead of the
+    // panel's envelope.
     void Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches, const ::FeedMethod &feed,
-                 bool isPrinting, QIODevice *previewStream);
+                 bool isPrinting, QIODevice *previewStream, MergedEnvelopes *merge = nullptr);
     // The shift of the printer, slot and size the run prints on; none unless set.
     PrinterCalibration Calibration;
 
@@ -51,6 +57,7 @@ private:
     void CancelButtonClick();
 
     TSEnvelopePanel *panel_ = nullptr;
+    MergedEnvelopes *merge_ = nullptr;
     double longSideInches_ = 0;
     double shortSideInches_ = 0;
     ::FeedMethod feedMethod_;

@@ -15,18 +15,27 @@ bool ReportComponent::RunReport()
     pageNumber_ = 1;
     if (OnBeforePrint)
         OnBeforePrint();
-    UpdateStatus();
-    ProcessMessages();
-    if (aborted_)
-        return true;
-    const RecordedPage page = RecordPage(QSizeF(PaperWidthInches(), PaperHeightInches()), [this](TBaseReport &report) {
-        if (OnPrint)
-            OnPrint(report);
-    });
-    ProcessMessages();
-    if (aborted_)
-        return true;
-    return Deliver(page);
+    bool delivered = true;
+    for (int page = 1; page <= PageCount && delivered && !aborted_; ++page) {
+        pageNumber_ = page;
+        UpdateStatus();
+        ProcessMessages();
+        if (aborted_)
+            break;
+        const RecordedPage recorded =
+            RecordPage(QSizeF(PaperWidthInches(), PaperHeightInches()), [this](TBaseReport &report) {
+                if (OnPrint)
+                    OnPrint(report);
+            });
+        ProcessMessages();
+        if (!aborted_)
+            delivered = Deliver(recorded);
+    }
+    if (aborted_ || !delivered) {
+        AbandonDelivery();
+        return delivered;
+    }
+    return FinishDelivery();
 }
 
 void ReportComponent::UpdateStatus()

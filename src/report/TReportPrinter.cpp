@@ -1,6 +1,6 @@
 #include "report/TReportPrinter.h"
 
-#include "platform/system/CupsJob.h"
+#include "platform/system/CupsDocumentStream.h"
 
 #include <QCoreApplication>
 
@@ -8,19 +8,64 @@ TReportPrinter::TReportPrinter(QObject *parent) : ReportComponent(parent)
 {
 }
 
-bool TReportPrinter::Deliver(const RecordedPage &page)
+TReportPrinter::~TReportPrinter()
 {
-    return PrintDocument(RecordedPageToPdf(page, Title));
+    AbandonDelivery();
 }
 
-bool TReportPrinter::PrintDocument(const QByteArray &pdf)
+bool TReportPrinter::Deliver(const RecordedPage &page)
 {
-    jobId_ = 0;
-    if (PrinterDeviceName().isEmpty())
-        return Fail(QCoreApplication::translate("TReportPrinter", "There is no printer to print on."));
-    const CupsJobOutcome outcome = SubmitPdfJob(PrinterDeviceName(), pdf, {Title, JobOptions()});
+    if (!job_) {
+        jobId_ = 0;
+        if (PrinterDeviceName().isEmpty())
+            return Fail(QCoreApplication::translate("TReportPrinter", "There is no printer to print on."));
+        job_ = std::make_unique<CupsDocumentStream>();
+        if (!job_->OpenJob(PrinterDeviceName(), {Title, JobOptions()})) {
+            const QString reason = job_->errorString();
+            job_.reset();
+            return Fail(reason);
+        }
+        pdf_ = std::make_unique<RecordedPdfWriter>(*job_, Title);
+    }
+    // Once the server stops taking the document, drawing further pages would be for nothing.
+    if (job_->WriteRefused())
+        return FailWithServersReason();
+    pdf_->AddPage(page);
+    return true;
+}
+
+bool TReportPrinter::FinishDelivery()
+{
+    if (!job_)
+        return true;
+    const bool written = pdf_->Finish();
+    pdf_.reset();
+    if (!written && !job_->WriteRefused()) {
+        AbandonDelivery();
+        return Fail(QCoreApplication::translate("TReportPrinter", "The pages could not be made into a document."));
+    }
+    const CupsJobOutcome outcome = job_->FinishJob();
+    job_.reset();
     if (outcome.jobId == 0)
         return Fail(outcome.error);
     jobId_ = outcome.jobId;
     return true;
+}
+
+bool TReportPrinter::FailWithServersReason()
+{
+    pdf_.reset();
+    const CupsJobOutcome outcome = job_->FinishJob();
+    job_.reset();
+    return Fail(outcome.error);
+}
+
+void TReportPrinter::AbandonDelivery()
+{
+    if (!job_)
+        return;
+    job_->StopWriting();
+    pdf_.reset();
+    job_->CancelJob();
+    job_.reset();
 }

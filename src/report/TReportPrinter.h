@@ -2,25 +2,34 @@
 
 #include "report/ReportComponent.h"
 
+#include <memory>
+
+class CupsDocumentStream;
+class RecordedPdfWriter;
+
 // The report engine's printer component. Its device settings are those of the shared
 // printer device, so every report component prints and previews on the same printer,
-// paper, source and orientation. A run sends its page to the current printer as one job
-// titled Title, with one copy.
+// paper, source and orientation. A run sends its pages to the current printer as one job
+// titled Title, with one copy: the job starts with the first page and takes each page as it
+// is drawn, so a run of any length holds only a few pages; an aborted run cancels its job.
 class TReportPrinter : public ReportComponent {
     Q_OBJECT
 public:
     explicit TReportPrinter(QObject *parent = nullptr);
+    ~TReportPrinter() override;
 
-    // The server's id of the last run's job; 0 when none was sent.
+    // The server's id of the last run's job; 0 when none was printed.
     int JobId() const { return jobId_; }
-
-    // Sends a finished PDF of any number of pages to the current printer as one job, as a
-    // run sends its page; false with FailureReason when the server did not take it.
-    bool PrintDocument(const QByteArray &pdf);
 
 protected:
     bool Deliver(const RecordedPage &page) override;
+    bool FinishDelivery() override;
+    void AbandonDelivery() override;
 
 private:
+    bool FailWithServersReason();
+
+    std::unique_ptr<CupsDocumentStream> job_;
+    std::unique_ptr<RecordedPdfWriter> pdf_;
     int jobId_ = 0;
 };

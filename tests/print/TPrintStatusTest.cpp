@@ -1,8 +1,8 @@
+#include "ActingObject.h"
 #include "CupsServers.h"
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
-#include "objects/TGGraphicControl.h"
 #include "print/TPrintStatus.h"
 #include "print/TReportFiler.h"
 #include "report/PrinterDevice.h"
@@ -23,20 +23,6 @@
 #include <optional>
 
 namespace {
-
-// An object that does something of the test's while the engine draws it, as a user's click
-// arriving mid-run would.
-class ActingObject : public TGGraphicControl {
-    Q_OBJECT
-public:
-    std::function<void()> WhileDrawn;
-    QString ClassName() const override { return QStringLiteral("TActingObject"); }
-    void PrintOnReport(TBaseReport &, double, double) override
-    {
-        if (WhileDrawn)
-            WhileDrawn();
-    }
-};
 
 int JobsOnServer()
 {
@@ -224,5 +210,3 @@ TEST_F(TPrintStatusTest, AQueueThatRejectsTheJobShowsWhyAndTheWindowStaysWithOK)
 }
 
 }  // namespace
-
-#include "TPrintStatusTest.moc"

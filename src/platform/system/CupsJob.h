@@ -5,8 +5,7 @@
 #include <QString>
 #include <utility>
 
-// One print job handed to the CUPS server in use: a whole PDF document, sent only once it
-// is complete, so a run that is abandoned leaves nothing queued.
+// A print job as the CUPS server in use takes it, from a CupsDocumentStream.
 struct CupsJobOptions {
     QString title;
     QList<std::pair<QByteArray, QByteArray>> options;  // name, value; an empty value is a flag
@@ -17,4 +16,3 @@ struct CupsJobOutcome {
     QString error;     // the server's or libcups's reason, when it did not
 };
 
-CupsJobOutcome SubmitPdfJob(const QString &printer, const QByteArray &pdf, const CupsJobOptions &job);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "merge/DesignMerge.h"
+#include "merge/MergeSource.h"
+
+#include <QList>
+#include <functional>
+
+class QIODevice;
+class QString;
+class TBaseReport;
+class TSEnvelopePanel;
+struct EnvelopeSheet;
+
+// One envelope per chosen record, drawn on a copy of the design that still holds the
+// placeholders (the caller makes and owns the copy; it must outlive this object).
+class MergedEnvelopes {
+public:
+    // records: indices into source.Records, in print order.
+    MergedEnvelopes(TSEnvelopePanel &copy, MergeSource source, QList<int> records);
+
+    int PageCount() const { return int(records_.size()); }
+    // page counts from 0.
+    int RecordIndex(int page) const { return records_.at(page); }
+    const MergeSource &Source() const { return source_; }
+
+    // Fills the copy with the page's record and draws it as PrintEnvelopePage draws an
+    // envelope; the copy keeps that record's text afterwards.
+    void DrawPage(int page, TBaseReport &report, const EnvelopeSheet &sheet,
+                  const std::function<bool()> &stopRequested = {});
+
+private:
+    TSEnvelopePanel &copy_;
+    MergeSource source_;
+    QList<int> records_;
+    DesignMerger merger_;
+};
+
+// The pages as one PDF written onto device a page at a time; false when the device refused
+// bytes.
+bool WriteMergedPdf(QIODevice &device, MergedEnvelopes &pages, const EnvelopeSheet &sheet, const QString &title);

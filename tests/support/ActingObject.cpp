@@ -1,0 +1,7 @@
+#include "ActingObject.h"
+
+void ActingObject::PrintOnReport(TBaseReport &, double, double)
+{
+    if (WhileDrawn)
+        WhileDrawn();
+}
