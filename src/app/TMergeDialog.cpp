@@ -126,7 +126,6 @@ void TMergeDialog::BuildLayout()
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName(QStringLiteral("Search"));
     searchEdit_->setPlaceholderText(tr("Search"));
-    searchEdit_->setClearButtonEnabled(true);
     Explain(searchEdit_, tr("Search"), tr("Type here to show only the records holding this text; the ticks stay as they are"));
     connect(searchEdit_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
     layout->addWidget(searchEdit_);

@@ -35,25 +35,6 @@
 
 namespace {
 
-// Acts on the next modal window of the kind once it shows, leaving any other alone. The
-// watch ends when it has acted or when the returned timer is deleted.
-template <typename Window>
-QPointer<QTimer> WhenShown(std::function<void(Window *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(window);
-    });
-    timer->start();
-    return timer;
-}
-
 void Press(QWidget *window, const char *button)
 {
     auto *control = window->findChild<QAbstractButton *>(button);

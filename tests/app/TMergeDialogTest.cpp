@@ -1,12 +1,16 @@
+#include "CupsServers.h"
 #include "DocumentDriver.h"
 #include "MenuDriver.h"
+#include "ModalDriver.h"
 #include "PdfText.h"
 #include "StampwellTest.h"
 
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
+#include "envelope/TEnvelopePrePrint.h"
 #include "objects/TELabel.h"
 #include "objects/TEMultiLineLabel.h"
+#include "print/TPreviewForm.h"
 #include "surface/PanelHistory.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -125,6 +130,19 @@ protected:
     std::unique_ptr<TMergeDialog> dialog_;
     QString document_;
     QString list_;
+};
+
+// The same with the printers of the private print server.
+class MergePreviewTest : public MergeDialogTest {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+        MergeDialogTest::SetUp();
+    }
+
+    std::optional<UseCupsServer> server_;
 };
 
 }  // namespace
@@ -289,4 +307,35 @@ TEST_F(MergeDialogTest, RemembersTheListAndTheRecordsChosenForTheDocument)
     const QString ini = QString::fromUtf8(settings.readAll());
     EXPECT_TRUE(ini.contains(QStringLiteral("[Merge ") + document_ + QStringLiteral("]"))) << ini.toStdString();
     EXPECT_TRUE(ini.contains(QStringLiteral("Records=1,3")));
+}
+
+// Preview pages through one envelope for each chosen record, through the pre-print dialog
+// as File > Preview goes, and prints nothing.
+TEST_F(MergePreviewTest, PreviewPagesThroughEveryChosenRecord)
+{
+    ASSERT_TRUE(form_->PrinterAvailable);
+    form_->Action(QStringLiteral("mnuWarnifEnvelopeSizeNotSupported"))->setChecked(false);
+    OpenDialog();
+    LoadList(list_);
+    ToggleShownRow(1);
+    bool setupShown = false;
+    WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
+        setupShown = true;
+        QTest::mouseClick(setup->OkButton, Qt::LeftButton);
+    });
+    QStringList captions;
+    WhenShown<TPreviewForm>([&](TPreviewForm *preview) {
+        captions << preview->windowTitle().section(QLatin1Char('('), 0, 0).trimmed();
+        QTest::mouseClick(preview->Button(QStringLiteral("sbNextPage")), Qt::LeftButton);
+        Settle();
+        captions << preview->windowTitle().section(QLatin1Char('('), 0, 0).trimmed();
+        QTest::mouseClick(preview->Button(QStringLiteral("ReturnButton")), Qt::LeftButton);
+    });
+    Click("PreviewMerge");
+    EXPECT_TRUE(setupShown);
+    EXPECT_EQ(captions, QStringList({"Preview Page 1 of 2", "Preview Page 2 of 2"}));
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 2");
+    EXPECT_EQ(Address()->Items(), QStringList({"Erika Mustermann", "Heidestraße 17", "51147 Köln"}));
+    CloseDialog();
+    EXPECT_FALSE(form_->Modified());
 }
