@@ -55,7 +55,8 @@ std::optional<QString> AskForPastedAddresses(QWidget *parent)
     layout->addWidget(new QLabel(TMergeDialog::tr("Addresses, separated by blank lines:"), &dialog));
     auto *text = new QPlainTextEdit(&dialog);
     text->setObjectName(QStringLiteral("PastedAddresses"));
-    Explain(text, TMergeDialog::tr("Addresses"), TMergeDialog::tr("Paste or type the addresses here, a blank line between two"));
+    Explain(text, TMergeDialog::tr("Addresses"),
+            TMergeDialog::tr("Paste or type the addresses here, a blank line between two"));
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -71,7 +72,11 @@ std::optional<QString> AskForPastedAddresses(QWidget *parent)
 }  // namespace
 
 TMergeDialog::TMergeDialog(TMainForm &form)
-    : QDialog(&form), form_(form), panel_(*form.EnvelopePanel()), documentPath_(form.CurrentFileName()), preview_(panel_)
+    : QDialog(&form),
+      form_(form),
+      panel_(*form.EnvelopePanel()),
+      documentPath_(form.CurrentFileName()),
+      preview_(panel_)
 {
     setObjectName(QStringLiteral("MergeDialog"));
     setWindowTitle(tr("Merge Print"));
@@ -99,10 +104,14 @@ void TMergeDialog::BuildLayout()
     sourceEdit_->setReadOnly(true);
     Explain(sourceEdit_, tr("Address list"), tr("The address list the envelopes are made from"));
     sourceRow->addWidget(sourceEdit_, 1);
-    QPushButton *chooseButton = MakeButton(tr("Open List\u2026"), "ChooseSource", tr("Click here to read the addresses from a file: CSV (.csv, .tsv), vCard (.vcf) or plain text (.txt)"), this);
+    QPushButton *chooseButton = MakeButton(tr("Open List\u2026"), "ChooseSource",
+                                           tr("Click here to read the addresses from a file: CSV (.csv, .tsv), vCard (.vcf) or plain text (.txt)"),
+                                           this);
     connect(chooseButton, &QPushButton::clicked, this, &TMergeDialog::ChooseSourceFile);
     sourceRow->addWidget(chooseButton);
-    QPushButton *pasteButton = MakeButton(tr("Paste Addresses\u2026"), "PasteAddresses", tr("Click here to paste addresses copied from elsewhere, one after another with a blank line between them"), this);
+    QPushButton *pasteButton = MakeButton(tr("Paste Addresses\u2026"), "PasteAddresses",
+                                          tr("Click here to paste addresses copied from elsewhere, one after another with a blank line between them"),
+                                          this);
     connect(pasteButton, &QPushButton::clicked, this, &TMergeDialog::PasteAddresses);
     sourceRow->addWidget(pasteButton);
     layout->addLayout(sourceRow);
@@ -126,7 +135,8 @@ void TMergeDialog::BuildLayout()
     searchEdit_ = new QLineEdit(this);
     searchEdit_->setObjectName(QStringLiteral("Search"));
     searchEdit_->setPlaceholderText(tr("Search"));
-    Explain(searchEdit_, tr("Search"), tr("Type here to show only the records holding this text; the ticks stay as they are"));
+    Explain(searchEdit_, tr("Search"),
+            tr("Type here to show only the records holding this text; the ticks stay as they are"));
     connect(searchEdit_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
     layout->addWidget(searchEdit_);
     table_ = new QTableView(this);
@@ -146,14 +156,18 @@ void TMergeDialog::BuildLayout()
     fieldList_ = new QListWidget(this);
     fieldList_->setObjectName(QStringLiteral("Fields"));
     fieldList_->setMaximumHeight(90);
-    Explain(fieldList_, tr("Fields"), tr("The fields of the address list; Insert Field puts the chosen one into the selected text"));
+    Explain(fieldList_, tr("Fields"),
+            tr("The fields of the address list; Insert Field puts the chosen one into the selected text"));
     connect(fieldList_, &QListWidget::itemDoubleClicked, this, &TMergeDialog::InsertField);
     designRow->addWidget(fieldList_, 1);
     auto *designButtons = new QVBoxLayout;
-    insertButton_ = MakeButton(tr("Insert Field"), "InsertField", tr("Click here to add the field chosen in the list to the text object selected on the envelope"), this);
+    insertButton_ = MakeButton(tr("Insert Field"), "InsertField",
+                               tr("Click here to add the field chosen in the list to the text object selected on the envelope"),
+                               this);
     connect(insertButton_, &QPushButton::clicked, this, &TMergeDialog::InsertField);
     designButtons->addWidget(insertButton_);
-    addressButton_ = MakeButton(tr("Use {Address}"), "UseAddress", tr("Click here to make the mailing address the whole address of each record"), this);
+    addressButton_ = MakeButton(tr("Use {Address}"), "UseAddress",
+                                tr("Click here to make the mailing address the whole address of each record"), this);
     connect(addressButton_, &QPushButton::clicked, this, &TMergeDialog::UseAddressField);
     designButtons->addWidget(addressButton_);
     designButtons->addStretch();
@@ -164,10 +178,12 @@ void TMergeDialog::BuildLayout()
     recordLabel_->setAlignment(Qt::AlignCenter);
     stepping->addWidget(recordLabel_);
     auto *stepButtons = new QHBoxLayout;
-    previousButton_ = MakeButton(tr("Previous"), "PreviousRecord", tr("Click here to show the previous chosen record on the envelope"), this);
+    previousButton_ = MakeButton(tr("Previous"), "PreviousRecord",
+                                 tr("Click here to show the previous chosen record on the envelope"), this);
     connect(previousButton_, &QPushButton::clicked, this, [this]() { Step(-1); });
     stepButtons->addWidget(previousButton_);
-    nextButton_ = MakeButton(tr("Next"), "NextRecord", tr("Click here to show the next chosen record on the envelope"), this);
+    nextButton_ = MakeButton(tr("Next"), "NextRecord",
+                             tr("Click here to show the next chosen record on the envelope"), this);
     connect(nextButton_, &QPushButton::clicked, this, [this]() { Step(1); });
     stepButtons->addWidget(nextButton_);
     stepping->addLayout(stepButtons);
@@ -183,17 +199,22 @@ void TMergeDialog::BuildLayout()
     layout->addWidget(missingLabel_);
 
     auto *outputRow = new QHBoxLayout;
-    previewButton_ = MakeButton(tr("Preview"), "PreviewMerge", tr("Click here to preview an envelope for each chosen record"), this);
+    previewButton_ = MakeButton(tr("Preview"), "PreviewMerge",
+                                tr("Click here to preview an envelope for each chosen record"), this);
     connect(previewButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Preview); });
     outputRow->addWidget(previewButton_);
-    printButton_ = MakeButton(tr("Print"), "PrintMerge", tr("Click here to print an envelope for each chosen record, as one print job"), this);
+    printButton_ = MakeButton(tr("Print"), "PrintMerge",
+                              tr("Click here to print an envelope for each chosen record, as one print job"), this);
     connect(printButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Print); });
     outputRow->addWidget(printButton_);
-    pdfButton_ = MakeButton(tr("Save as PDF\u2026"), "SaveMergePdf", tr("Click here to save a PDF file with a page for each chosen record"), this);
+    pdfButton_ = MakeButton(tr("Save as PDF\u2026"), "SaveMergePdf",
+                            tr("Click here to save a PDF file with a page for each chosen record"), this);
     connect(pdfButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Pdf); });
     outputRow->addWidget(pdfButton_);
     outputRow->addStretch();
-    QPushButton *closeButton = MakeButton(tr("Close"), "CloseMerge", tr("Click here to close the window; the envelope shows its fields again"), this);
+    QPushButton *closeButton = MakeButton(tr("Close"), "CloseMerge",
+                                          tr("Click here to close the window; the envelope shows its fields again"),
+                                          this);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     outputRow->addWidget(closeButton);
     layout->addLayout(outputRow);
@@ -321,7 +342,8 @@ void TMergeDialog::UpdateControls()
 {
     const int total = int(records_->Source().Records.size());
     const int chosenCount = records_->ChosenCount();
-    countLabel_->setText(total == 0 ? tr("No address list") : tr("%1 of %2 records chosen").arg(chosenCount).arg(total));
+    countLabel_->setText(total == 0 ? tr("No address list")
+                                    : tr("%1 of %2 records chosen").arg(chosenCount).arg(total));
     const qsizetype place = records_->Chosen().indexOf(shownRecord_);
     recordLabel_->setText(place < 0 ? tr("No record shown") : tr("Record %1 of %2").arg(place + 1).arg(chosenCount));
     previousButton_->setEnabled(place > 0);

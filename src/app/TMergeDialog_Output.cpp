@@ -42,7 +42,8 @@ void TMergeDialog::RunMerge(MergeOutput output)
         ShowError(error.Message());
         return;
     }
-    SetEnvelopeSizeFromInches(*copy.panel, copy.panel->Envelope().ShortSideInches, copy.panel->Envelope().LongSideInches);
+    SetEnvelopeSizeFromInches(*copy.panel, copy.panel->Envelope().ShortSideInches,
+                              copy.panel->Envelope().LongSideInches);
     copy.panel->HookAllObjects();
     MergedEnvelopes pages(*copy.panel, records_->Source(), records);
     switch (output) {

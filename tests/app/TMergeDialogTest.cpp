@@ -225,8 +225,9 @@ TEST_F(MergeDialogTest, FieldEditsAreUndoableAndAMissingFieldStopsPrinting)
     EXPECT_FALSE(Part("MissingFields")->isVisible());
 
     QListWidget *fields = Part<QListWidget>("Fields");
-    QTest::mouseClick(fields->viewport(), Qt::LeftButton, {},
-                      fields->visualItemRect(fields->findItems(QStringLiteral("City"), Qt::MatchExactly).first()).center());
+    const QListWidgetItem *city = fields->findItems(QStringLiteral("City"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(city);
+    QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(city).center());
     Click("InsertField");
     EXPECT_EQ(Greeting()->Caption(), "{Sender} Erika Mustermann51147 Köln");
     EXPECT_TRUE(form_->Modified());
