@@ -31,7 +31,6 @@
 
 namespace {
 
-const char *const kJobTitle = "Quillmark";
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMillimetresPerInch = 25.4;
 
@@ -265,6 +264,25 @@ int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TS
 
 }  // namespace
 
+EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const FeedMethod &feed, std::optional<QPageSize> paper)
+{
+    // Without a paper the page is the envelope's own, as a printer lists it.
+    if (!paper) {
+        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
+        if (id != QPageSize::Custom)
+            paper = QPageSize(id);
+    }
+    const QSizeF portrait = paper ? PortraitInches(*paper)
+                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
+                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
+    EnvelopeSheet sheet;
+    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
+    sheet.longSideInches = envelope.LongSideInches;
+    sheet.shortSideInches = envelope.ShortSideInches;
+    sheet.FeedMethod = feed;
+    return sheet;
+}
+
 int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 {
     const QString documentPath = request.operands.at(0);
@@ -291,20 +309,7 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope.PaperSizeCode, err);
     if (!calibration)
         return 1;
-    // Without a paper the page is the envelope's own, as a printer lists it.
-    if (!paper) {
-        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
-        if (id != QPageSize::Custom)
-            paper = QPageSize(id);
-    }
-    const QSizeF portrait = paper ? PortraitInches(*paper)
-                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
-                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
-    EnvelopeSheet sheet;
-    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
-    sheet.longSideInches = envelope.LongSideInches;
-    sheet.shortSideInches = envelope.ShortSideInches;
-    sheet.FeedMethod = feed;
+    EnvelopeSheet sheet = PdfEnvelopeSheet(envelope, feed, paper);
     sheet.Calibration = *calibration;
     if (AsksForMerge(request))
         return MergePdfCommand(request, panel, sheet, outputPath, err);

@@ -63,6 +63,25 @@ const QString kTop = QStringLiteral("Top");
 const QString kRight = QStringLiteral("Right");
 const QString kBottom = QStringLiteral("Bottom");
 const QString kMaximized = QStringLiteral("Maximized");
+const QString kMergeSource = QStringLiteral("Source");
+const QString kMergeRecords = QStringLiteral("Records");
+
+// A section header ends at its first ']' and at the line's end, so those (and '%', which
+// escapes them) are written as %5D, %0A, %0D and %25; any other path reads as itself.
+QString MergeSection(const QString &documentPath)
+{
+    QString escaped;
+    for (const QChar character : documentPath) {
+        switch (character.unicode()) {
+        case '%': escaped += QStringLiteral("%25"); break;
+        case ']': escaped += QStringLiteral("%5D"); break;
+        case '\n': escaped += QStringLiteral("%0A"); break;
+        case '\r': escaped += QStringLiteral("%0D"); break;
+        default: escaped += character;
+        }
+    }
+    return QStringLiteral("Merge ") + escaped;
+}
 
 }  // namespace
 
@@ -151,4 +170,21 @@ void SaveFormPlacement(QWidget *window)
 PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode)
 {
     return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, paperSizeCode));
+}
+
+MergeChoice ReadMergeChoice(const QString &documentPath)
+{
+    const IniFile ini(GetSettingsFileName());
+    const QString section = MergeSection(documentPath);
+    return {ini.ReadString(section, kMergeSource, QString()), ini.ReadString(section, kMergeRecords, QString())};
+}
+
+bool WriteMergeChoice(const QString &documentPath, const MergeChoice &choice)
+{
+    // A choice too long to keep is kept as all records rather than cut into another one.
+    const QString records = choice.Records.size() > IniFile::kMaximumStringLength ? QString() : choice.Records;
+    return WriteSettings([&]() {
+        IniFile(GetSettingsFileName())
+            .WriteSection(MergeSection(documentPath), {{kMergeSource, choice.SourcePath}, {kMergeRecords, records}});
+    });
 }

@@ -39,3 +39,15 @@ PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
 // The calibration the settings file keeps for the device's current printer and input slot
 // and an envelope size.
 PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode);
+
+// What the merge dialog last used for a document: the address list's path (empty for
+// pasted addresses) and the records chosen as ChosenRecords reads them (empty for all). It
+// is kept in the settings, in a section named after the document's full path, never in the
+// document.
+struct MergeChoice {
+    QString SourcePath;
+    QString Records;
+};
+MergeChoice ReadMergeChoice(const QString &documentPath);
+// False after telling the user the settings could not be written.
+bool WriteMergeChoice(const QString &documentPath, const MergeChoice &choice);

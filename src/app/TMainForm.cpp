@@ -214,6 +214,7 @@ void TMainForm::CreateActions()
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, this, &TMainForm::mnuPrintClick);
     connect(make("mnuPreview", tr("Pre&view")), &QAction::triggered, this, &TMainForm::mnuPreviewClick);
+    connect(make("mnuMergePrint", tr("&Merge Print\u2026")), &QAction::triggered, this, &TMainForm::mnuMergePrintClick);
     connect(make("mnuPrintSetup", tr("Print Se&tup")), &QAction::triggered, this, &TMainForm::mnuPrintSetupClick);
     connect(make("mnuCalibrate", tr("Calibrate Printer…")), &QAction::triggered, this, &TMainForm::mnuCalibrateClick);
     connect(make("Exit1", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
@@ -243,6 +244,7 @@ void TMainForm::CreateMenus()
     fileMenu_->addSeparator();
     fileMenu_->addAction(Action(QStringLiteral("mnuPrint")));
     fileMenu_->addAction(Action(QStringLiteral("mnuPreview")));
+    fileMenu_->addAction(Action(QStringLiteral("mnuMergePrint")));
     fileMenu_->addAction(Action(QStringLiteral("mnuPrintSetup")));
     fileMenu_->addAction(Action(QStringLiteral("mnuCalibrate")));
     fileMenu_->addSeparator();
@@ -363,7 +365,7 @@ void TMainForm::SetButtons()
     envelopePanel_->setVisible(documentOpen_);
     FitPanelContainer();
     toolbar_->setEnabled(documentOpen_);
-    for (const char *name : {"mnuPrint", "mnuPreview", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
+    for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
         Action(QLatin1String(name))->setEnabled(documentOpen_);
     const bool canSave = !currentFileName_.isEmpty() && modified_;
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);

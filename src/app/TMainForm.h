@@ -111,6 +111,10 @@ public:
     // envelopes (not owned), through the same paper-size question, pre-print dialog, status
     // window and preview.
     void DoPrint(MergedEnvelopes *merge = nullptr);
+    // File > Merge Print: the merge dialog on the open document; its Preview and Print go
+    // to PrintMergedEnvelopes, which refuses as Print does without a printer.
+    void mnuMergePrintClick();
+    void PrintMergedEnvelopes(MergedEnvelopes &pages, bool printing);
 
     // Tool tips are shown only while this is set.
     static bool HintsOn;

@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/Settings.h"
+#include "app/TMergeDialog.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
@@ -195,4 +196,21 @@ void TMainForm::mnuCalibrateClick()
             IniFile settings(GetSettingsFileName());
             ResetCalibration(settings, key);
         });
+}
+
+void TMainForm::mnuMergePrintClick()
+{
+    if (!documentOpen_)
+        return;
+    TMergeDialog dialog(*this);
+    CentreOnMainForm(&dialog);
+    dialog.exec();
+}
+
+void TMainForm::PrintMergedEnvelopes(MergedEnvelopes &pages, bool printing)
+{
+    if (RefuseWithoutPrinter())
+        return;
+    IsPrinting = printing;
+    DoPrint(&pages);
 }

@@ -19,7 +19,7 @@ QStringList TextsOf(const TGGraphicControl *object)
     return {};
 }
 
-void Restore(TGGraphicControl &object, const QRect &bounds)
+void RestoreBounds(TGGraphicControl &object, const QRect &bounds)
 {
     object.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
 }
@@ -61,17 +61,33 @@ void DesignMerger::Apply(const MergeRecord &record)
     for (const Caption &caption : captions_) {
         if (!caption.object)
             continue;
-        Restore(*caption.object, caption.bounds);
+        RestoreBounds(*caption.object, caption.bounds);
         caption.object->SetCaption(FillCaption(caption.text, record));
         caption.object->FitToText();
     }
     for (const Lines &lines : lines_) {
         if (!lines.object)
             continue;
-        Restore(*lines.object, lines.bounds);
+        RestoreBounds(*lines.object, lines.bounds);
         lines.object->SetItems(FillLines(lines.text, record));
         // With every line dropped the object is 0 pixels high, and so prints nothing.
         lines.object->FitToLines();
+    }
+}
+
+void DesignMerger::Restore()
+{
+    for (const Caption &caption : captions_) {
+        if (!caption.object)
+            continue;
+        caption.object->SetCaption(caption.text);
+        RestoreBounds(*caption.object, caption.bounds);
+    }
+    for (const Lines &lines : lines_) {
+        if (!lines.object)
+            continue;
+        lines.object->SetItems(lines.text);
+        RestoreBounds(*lines.object, lines.bounds);
     }
 }
 

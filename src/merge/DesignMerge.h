@@ -27,6 +27,8 @@ public:
     explicit DesignMerger(TSEnvelopePanel &copy);
 
     void Apply(const MergeRecord &record);
+    // Puts back the placeholder text and bounds the objects had when the merger was made.
+    void Restore();
 
 private:
     struct Caption {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 #include <vector>
 
 namespace {
@@ -38,4 +39,18 @@ QList<int> ChosenRecords(const QString &ranges, int recordCount)
         if (chosen[std::size_t(index)])
             indexes.append(index);
     return indexes;
+}
+
+QString RecordRangesText(const QList<int> &records)
+{
+    QStringList parts;
+    for (qsizetype start = 0; start < records.size();) {
+        qsizetype end = start;
+        while (end + 1 < records.size() && records[end + 1] == records[end] + 1)
+            ++end;
+        const QString first = QString::number(records[start] + 1);
+        parts.append(end == start ? first : first + QLatin1Char('-') + QString::number(records[end] + 1));
+        start = end + 1;
+    }
+    return parts.join(QLatin1Char(','));
 }

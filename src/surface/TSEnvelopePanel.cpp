@@ -149,6 +149,25 @@ void TSEnvelopePanel::AddReturnAddress(const QStringList &lines, const StoredFon
     address->FitToLines();
 }
 
+TEMultiLineLabel *TSEnvelopePanel::MailingAddressObject() const
+{
+    const QPoint centre = rect().center();
+    TEMultiLineLabel *nearest = nullptr;
+    qint64 nearestDistance = 0;
+    for (TGGraphicControl *object : Objects()) {
+        auto *lines = qobject_cast<TEMultiLineLabel *>(object);
+        if (!lines)
+            continue;
+        const QPoint offset = lines->geometry().center() - centre;
+        const qint64 distance = qint64(offset.x()) * offset.x() + qint64(offset.y()) * offset.y();
+        if (!nearest || distance < nearestDistance) {
+            nearest = lines;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 void TSEnvelopePanel::PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset)
 {
     setUpdatesEnabled(false);

@@ -3,6 +3,10 @@
 #include "surface/TGBasePanel.h"
 #include "surface/stream/EnvelopeSize.h"
 
+#include <QByteArray>
+
+class TEMultiLineLabel;
+
 enum class TLPanelState {
     psPointing, psLabel, psMultiLineLabel, psRectangle, psEllipse, psRoundRectangle,
     psLineV, psLineH, psLineSU, psLineSD, psImage, psSymbol
@@ -46,6 +50,10 @@ public:
     // return address a quarter inch from the top-left corner.
     void AddMailingAddress(const QStringList &lines, const StoredFont &font);
     void AddReturnAddress(const QStringList &lines, const StoredFont &font);
+    // The mailing address: documents do not mark it, so it is the multi-line text object
+    // whose centre lies nearest the envelope's, where AddMailingAddress puts it. Null when
+    // the design has no multi-line text.
+    TEMultiLineLabel *MailingAddressObject() const;
     // Every object from its 100 % geometry, back to front, without showing the jump.
     void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset) override;
 
@@ -59,11 +67,18 @@ public:
     // Objects read are named "Component" with the first free number, whatever they were.
     void SaveToFile(const QString &fileName);
     void LoadFromFile(const QString &fileName);
+    // The design and the envelope fields as SaveToFile writes them, taken without moving the
+    // objects or touching undo's saved state; LoadFromBytes reads them as LoadFromFile reads
+    // a file. A copy of the design is one panel's bytes loaded onto another.
+    QByteArray DocumentBytes() const;
+    void LoadFromBytes(const QByteArray &bytes);
 
 protected:
     void Paint(QPainter &painter) override;
 
 private:
+    void ReadDocument(const QByteArray &bytes);
+
     TLPanelState panelState_ = TLPanelState::psPointing;
     EnvelopeSize envelope_;
 };

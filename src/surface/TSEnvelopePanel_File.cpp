@@ -1,5 +1,6 @@
 #include "surface/TSEnvelopePanel.h"
 
+#include "objects/TGGraphicControl.h"
 #include "surface/PanelHistory.h"
 #include "surface/stream/ObjectReader.h"
 #include "surface/stream/ObjectWriter.h"
@@ -8,7 +9,9 @@
 #include "surface/stream/StreamError.h"
 #include "surface/stream/StreamFile.h"
 #include "surface/stream/ValueReader.h"
+#include "surface/stream/ValueWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <functional>
 #include <new>
@@ -52,28 +55,59 @@ void TSEnvelopePanel::LoadFromFile(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName))
         return;
-    EnvelopeSize size;
     // Whatever was read is where undo starts, also after an error.
     const OnScopeExit startHistory([this]() { History()->Clear(); });
     try {
-        const QByteArray bytes = ReadStreamFile(fileName);
-        ValueReader values(bytes);
-        // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
-        // One repaint of the panel afterwards, instead of one region more for every object
-        // shown and moved.
-        setUpdatesEnabled(false);
-        const OnScopeExit zoom([this]() {
-            ApplyZoomToObjects();
-            setUpdatesEnabled(true);
-        });
+        ReadDocument(ReadStreamFile(fileName));
+    } catch (const std::bad_alloc &) {
+        throw StreamError::OutOfMemory();
+    }
+}
+
+QByteArray TSEnvelopePanel::DocumentBytes() const
+{
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    ValueWriter values(device);
+    values.WriteListStart();
+    for (const TGGraphicControl *object : Objects())
+        WriteRootObject(values, RegisteredStreamClasses(), *object, object->BoundsAtZoom(1.0f));
+    values.WriteListEnd();
+    WriteEnvelopeList(values, envelope_);
+    values.Flush();
+    return bytes;
+}
+
+void TSEnvelopePanel::LoadFromBytes(const QByteArray &bytes)
+{
+    const OnScopeExit startHistory([this]() { History()->Clear(); });
+    try {
+        ReadDocument(bytes);
+    } catch (const std::bad_alloc &) {
+        throw StreamError::OutOfMemory();
+    }
+}
+
+void TSEnvelopePanel::ReadDocument(const QByteArray &bytes)
+{
+    ValueReader values(bytes);
+    // Objects arrive at 100 %; this brings them, and any read before an error, to the zoom.
+    // One repaint of the panel afterwards, instead of one region more for every object
+    // shown and moved.
+    setUpdatesEnabled(false);
+    const OnScopeExit zoom([this]() {
+        ApplyZoomToObjects();
+        setUpdatesEnabled(true);
+    });
+    EnvelopeSize size;
+    {
         const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
         reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
-    } catch (const std::bad_alloc &) {
-        throw StreamError::OutOfMemory();
     }
     envelope_ = size;
 }

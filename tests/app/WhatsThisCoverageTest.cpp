@@ -1,4 +1,5 @@
 #include "app/TMainForm.h"
+#include "app/TMergeDialog.h"
 #include "app/TSplashform.h"
 #include "dialogs/TGFont3DEffects.h"
 #include "dialogs/TGImageBrowser.h"
@@ -84,6 +85,13 @@ const WindowCase kWindows[] = {
     {"SingleLineText", [](PrinterDevice &, TELabel &) -> QWidget * { return new TGetLabelText; }},
     {"Symbols", [](PrinterDevice &, TELabel &) -> QWidget * { return new TGetSymbol; }},
     {"MultiLineText", [](PrinterDevice &, TELabel &) -> QWidget * { return new TMultiLineTextEditor; }},
+    // The dialog is the window's child, so the window holds its controls too.
+    {"MergePrint",
+     [](PrinterDevice &, TELabel &) -> QWidget * {
+         auto *form = new TMainForm;
+         new TMergeDialog(*form);
+         return form;
+     }},
     {"PrinterSetup", [](PrinterDevice &device, TELabel &) -> QWidget * { return new PrintSetupDialog(device); }},
     {"CalibratePrinter", [](PrinterDevice &, TELabel &) -> QWidget * { return new CalibrationDialog; }},
 };

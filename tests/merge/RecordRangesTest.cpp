@@ -1,6 +1,7 @@
 #include "merge/MergeError.h"
 #include "merge/RecordRanges.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,4 +40,15 @@ TEST(RecordRangesTest, RefusesWhatNamesNoRecordSayingWhichPart)
     EXPECT_EQ(Refusal("4-2"), "--records: '4-2' is not a range of records");
     for (const char *malformed : {"", "1,", "a", "1-", "-3", "1-2-3", "1;2", "99999999999", "+1"})
         EXPECT_TRUE(Refusal(malformed).contains("is not a record number or a range such as 1-50")) << malformed;
+}
+
+TEST(RecordRangesTest, WritesRunsAsRangesThatReadBackAsTheSameRecords)
+{
+    const QList<QList<int>> choices = {{0}, {0, 1, 2, 6}, {1, 3, 4, 5, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {8, 9}};
+    const QStringList texts = {"1", "1-3,7", "2,4-6,10", "1-10", "9-10"};
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        EXPECT_EQ(RecordRangesText(choices[i]), texts[i]);
+        EXPECT_EQ(ChosenRecords(RecordRangesText(choices[i]), 10), choices[i]) << texts[i].toStdString();
+    }
+    EXPECT_EQ(RecordRangesText({}), "");
 }

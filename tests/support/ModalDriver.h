@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 class QDoubleSpinBox;
-class QWidget;
 
 // Acts on the next modal dialog or message box once it is showing, as a user would.
 void WhenModalShows(std::function<void(QWidget *dialog)> action);

@@ -1,0 +1,359 @@
+#include "app/TMergeDialog.h"
+
+#include "app/MergeRecordsModel.h"
+#include "app/Settings.h"
+#include "app/TMainForm.h"
+#include "merge/DesignMerge.h"
+#include "merge/MergeError.h"
+#include "merge/RecordRanges.h"
+#include "platform/system/ProgramPaths.h"
+#include "platform/widgets/Messages.h"
+#include "platform/widgets/WhatsThis.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kSourceFilter = QT_TRANSLATE_NOOP("TMergeDialog", "Address lists (*.csv *.tsv *.vcf *.txt)");
+
+// What a control is called and does, for "What's this?" and screen readers.
+void Explain(QWidget *control, const QString &name, const QString &whatsThis)
+{
+    control->setAccessibleName(name);
+    AttachWhatsThis(control, whatsThis);
+}
+
+QPushButton *MakeButton(const QString &text, const char *name, const QString &whatsThis, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    Explain(button, QString(text).remove(QChar(0x2026)), whatsThis);
+    return button;
+}
+
+// The pasted text, or nothing when the user cancelled.
+std::optional<QString> AskForPastedAddresses(QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("PasteAddressesDialog"));
+    dialog.setWindowTitle(TMergeDialog::tr("Paste Addresses"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(TMergeDialog::tr("Addresses, separated by blank lines:"), &dialog));
+    auto *text = new QPlainTextEdit(&dialog);
+    text->setObjectName(QStringLiteral("PastedAddresses"));
+    Explain(text, TMergeDialog::tr("Addresses"),
+            TMergeDialog::tr("Paste or type the addresses here, a blank line between two"));
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.resize(360, 300);
+    text->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return text->toPlainText();
+}
+
+}  // namespace
+
+TMergeDialog::TMergeDialog(TMainForm &form)
+    : QDialog(&form),
+      form_(form),
+      panel_(*form.EnvelopePanel()),
+      documentPath_(form.CurrentFileName()),
+      preview_(panel_)
+{
+    setObjectName(QStringLiteral("MergeDialog"));
+    setWindowTitle(tr("Merge Print"));
+    records_ = new MergeRecordsModel(this);
+    filter_ = new QSortFilterProxyModel(this);
+    filter_->setSourceModel(records_);
+    filter_->setFilterKeyColumn(-1);
+    filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    BuildLayout();
+    connect(records_, &MergeRecordsModel::ChosenChanged, this, &TMergeDialog::ShowCurrentRecord);
+    RestoreChoice();
+    UpdateControls();
+}
+
+TMergeDialog::~TMergeDialog() = default;
+
+void TMergeDialog::BuildLayout()
+{
+    auto *layout = new QVBoxLayout(this);
+
+    auto *sourceRow = new QHBoxLayout;
+    sourceRow->addWidget(new QLabel(tr("Address list:"), this));
+    sourceEdit_ = new QLineEdit(this);
+    sourceEdit_->setObjectName(QStringLiteral("SourcePath"));
+    sourceEdit_->setReadOnly(true);
+    Explain(sourceEdit_, tr("Address list"), tr("The address list the envelopes are made from"));
+    sourceRow->addWidget(sourceEdit_, 1);
+    QPushButton *chooseButton = MakeButton(tr("Open List\u2026"), "ChooseSource",
+                                           tr("Click here to read the addresses from a file: CSV (.csv, .tsv), vCard (.vcf) or plain text (.txt)"),
+                                           this);
+    connect(chooseButton, &QPushButton::clicked, this, &TMergeDialog::ChooseSourceFile);
+    sourceRow->addWidget(chooseButton);
+    QPushButton *pasteButton = MakeButton(tr("Paste Addresses\u2026"), "PasteAddresses",
+                                          tr("Click here to paste addresses copied from elsewhere, one after another with a blank line between them"),
+                                          this);
+    connect(pasteButton, &QPushButton::clicked, this, &TMergeDialog::PasteAddresses);
+    sourceRow->addWidget(pasteButton);
+    layout->addLayout(sourceRow);
+
+    sourceError_ = new QLabel(this);
+    sourceError_->setObjectName(QStringLiteral("SourceError"));
+    sourceError_->setWordWrap(true);
+    sourceError_->setStyleSheet(QStringLiteral("color: #b00000"));
+    sourceError_->hide();
+    layout->addWidget(sourceError_);
+    skippedCaption_ = new QLabel(this);
+    skippedCaption_->hide();
+    layout->addWidget(skippedCaption_);
+    skippedList_ = new QListWidget(this);
+    skippedList_->setObjectName(QStringLiteral("SkippedEntries"));
+    skippedList_->setMaximumHeight(60);
+    Explain(skippedList_, tr("Entries skipped"), tr("The entries of the list that make no envelope, and why"));
+    skippedList_->hide();
+    layout->addWidget(skippedList_);
+
+    searchEdit_ = new QLineEdit(this);
+    searchEdit_->setObjectName(QStringLiteral("Search"));
+    searchEdit_->setPlaceholderText(tr("Search"));
+    Explain(searchEdit_, tr("Search"),
+            tr("Type here to show only the records holding this text; the ticks stay as they are"));
+    connect(searchEdit_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
+    layout->addWidget(searchEdit_);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("Records"));
+    table_->setModel(filter_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    Explain(table_, tr("Records"), tr("The records of the address list; an envelope is made for each ticked one"));
+    layout->addWidget(table_, 1);
+    countLabel_ = new QLabel(this);
+    countLabel_->setObjectName(QStringLiteral("ChosenCount"));
+    layout->addWidget(countLabel_);
+
+    auto *designRow = new QHBoxLayout;
+    fieldList_ = new QListWidget(this);
+    fieldList_->setObjectName(QStringLiteral("Fields"));
+    fieldList_->setMaximumHeight(90);
+    Explain(fieldList_, tr("Fields"),
+            tr("The fields of the address list; Insert Field puts the chosen one into the selected text"));
+    connect(fieldList_, &QListWidget::itemDoubleClicked, this, &TMergeDialog::InsertField);
+    designRow->addWidget(fieldList_, 1);
+    auto *designButtons = new QVBoxLayout;
+    insertButton_ = MakeButton(tr("Insert Field"), "InsertField",
+                               tr("Click here to add the field chosen in the list to the text object selected on the envelope"),
+                               this);
+    connect(insertButton_, &QPushButton::clicked, this, &TMergeDialog::InsertField);
+    designButtons->addWidget(insertButton_);
+    addressButton_ = MakeButton(tr("Use {Address}"), "UseAddress",
+                                tr("Click here to make the mailing address the whole address of each record"), this);
+    connect(addressButton_, &QPushButton::clicked, this, &TMergeDialog::UseAddressField);
+    designButtons->addWidget(addressButton_);
+    designButtons->addStretch();
+    designRow->addLayout(designButtons);
+    auto *stepping = new QVBoxLayout;
+    recordLabel_ = new QLabel(this);
+    recordLabel_->setObjectName(QStringLiteral("RecordShown"));
+    recordLabel_->setAlignment(Qt::AlignCenter);
+    stepping->addWidget(recordLabel_);
+    auto *stepButtons = new QHBoxLayout;
+    previousButton_ = MakeButton(tr("Previous"), "PreviousRecord",
+                                 tr("Click here to show the previous chosen record on the envelope"), this);
+    connect(previousButton_, &QPushButton::clicked, this, [this]() { Step(-1); });
+    stepButtons->addWidget(previousButton_);
+    nextButton_ = MakeButton(tr("Next"), "NextRecord",
+                             tr("Click here to show the next chosen record on the envelope"), this);
+    connect(nextButton_, &QPushButton::clicked, this, [this]() { Step(1); });
+    stepButtons->addWidget(nextButton_);
+    stepping->addLayout(stepButtons);
+    stepping->addStretch();
+    designRow->addLayout(stepping);
+    layout->addLayout(designRow);
+
+    missingLabel_ = new QLabel(this);
+    missingLabel_->setObjectName(QStringLiteral("MissingFields"));
+    missingLabel_->setWordWrap(true);
+    missingLabel_->setStyleSheet(QStringLiteral("color: #b00000"));
+    missingLabel_->hide();
+    layout->addWidget(missingLabel_);
+
+    auto *outputRow = new QHBoxLayout;
+    previewButton_ = MakeButton(tr("Preview"), "PreviewMerge",
+                                tr("Click here to preview an envelope for each chosen record"), this);
+    connect(previewButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Preview); });
+    outputRow->addWidget(previewButton_);
+    printButton_ = MakeButton(tr("Print"), "PrintMerge",
+                              tr("Click here to print an envelope for each chosen record, as one print job"), this);
+    connect(printButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Print); });
+    outputRow->addWidget(printButton_);
+    pdfButton_ = MakeButton(tr("Save as PDF\u2026"), "SaveMergePdf",
+                            tr("Click here to save a PDF file with a page for each chosen record"), this);
+    connect(pdfButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Pdf); });
+    outputRow->addWidget(pdfButton_);
+    outputRow->addStretch();
+    QPushButton *closeButton = MakeButton(tr("Close"), "CloseMerge",
+                                          tr("Click here to close the window; the envelope shows its fields again"),
+                                          this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    outputRow->addWidget(closeButton);
+    layout->addLayout(outputRow);
+    resize(560, 520);
+}
+
+void TMergeDialog::ChooseSourceFile()
+{
+    const QString folder = sourcePath_.isEmpty() ? DocumentsFolder() : QFileInfo(sourcePath_).absolutePath();
+    QFileDialog dialog(this, tr("Open Address List"), folder, tr(kSourceFilter));
+    dialog.setObjectName(QStringLiteral("OpenSourceDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        LoadSourceFile(dialog.selectedFiles().first());
+}
+
+bool TMergeDialog::LoadSourceFile(const QString &path)
+{
+    try {
+        UseSource(LoadMergeSource(path), path);
+        return true;
+    } catch (const MergeError &error) {
+        ShowSourceError(error.Message());
+        return false;
+    }
+}
+
+void TMergeDialog::PasteAddresses()
+{
+    const std::optional<QString> text = AskForPastedAddresses(this);
+    if (!text)
+        return;
+    try {
+        UseSource(ReadMergeSource(MergeSourceKind::PlainText, text->toUtf8(), tr("The pasted text")), QString());
+    } catch (const MergeError &error) {
+        ShowSourceError(error.Message());
+    }
+}
+
+void TMergeDialog::ShowSourceError(const QString &message)
+{
+    sourceError_->setText(message);
+    sourceError_->show();
+}
+
+void TMergeDialog::UseSource(const MergeSource &source, const QString &path)
+{
+    sourceError_->hide();
+    sourcePath_ = path;
+    sourceEdit_->setText(path.isEmpty() ? tr("Pasted addresses") : QDir::toNativeSeparators(path));
+    preview_.ShowDesign();
+    shownRecord_ = -1;
+    records_->SetSource(source);
+    table_->resizeColumnsToContents();
+    fieldList_->clear();
+    fieldList_->addItems(source.FieldNames);
+    if (fieldList_->count() > 0)
+        fieldList_->setCurrentRow(0);
+    skippedList_->clear();
+    skippedList_->addItems(source.Skipped);
+    skippedCaption_->setText(tr("Entries skipped: %1").arg(source.Skipped.size()));
+    skippedCaption_->setVisible(!source.Skipped.isEmpty());
+    skippedList_->setVisible(!source.Skipped.isEmpty());
+    DesignChanged();
+}
+
+void TMergeDialog::RestoreChoice()
+{
+    if (documentPath_.isEmpty())
+        return;
+    const MergeChoice choice = ReadMergeChoice(documentPath_);
+    if (choice.SourcePath.isEmpty() || !LoadSourceFile(choice.SourcePath) || choice.Records.isEmpty())
+        return;
+    try {
+        records_->SetChosen(ChosenRecords(choice.Records, int(records_->Source().Records.size())));
+    } catch (const MergeError &) {
+        // The list changed since: its records start all chosen, as for a new list.
+    }
+}
+
+void TMergeDialog::RememberChoice()
+{
+    if (documentPath_.isEmpty() || records_->Source().Records.isEmpty())
+        return;
+    const bool allChosen = records_->ChosenCount() == int(records_->Source().Records.size());
+    WriteMergeChoice(documentPath_, {sourcePath_, allChosen ? QString() : RecordRangesText(records_->Chosen())});
+}
+
+void TMergeDialog::done(int result)
+{
+    // The design is back as the document has it before the window sees the dialog go.
+    preview_.ShowDesign();
+    RememberChoice();
+    QDialog::done(result);
+}
+
+void TMergeDialog::ShowCurrentRecord()
+{
+    const QList<int> chosen = records_->Chosen();
+    if (!chosen.contains(shownRecord_)) {
+        // The record shown was unticked: the next chosen one after it, else the last.
+        const auto next = std::lower_bound(chosen.begin(), chosen.end(), shownRecord_);
+        shownRecord_ = chosen.isEmpty() ? -1 : next != chosen.end() ? *next : chosen.last();
+    }
+    if (shownRecord_ < 0)
+        preview_.ShowDesign();
+    else
+        preview_.ShowRecord(records_->Source().Records.at(shownRecord_));
+    UpdateControls();
+}
+
+void TMergeDialog::Step(int by)
+{
+    const QList<int> chosen = records_->Chosen();
+    const qsizetype place = chosen.indexOf(shownRecord_) + by;
+    if (place < 0 || place >= chosen.size())
+        return;
+    shownRecord_ = chosen.at(place);
+    ShowCurrentRecord();
+}
+
+void TMergeDialog::UpdateControls()
+{
+    const int total = int(records_->Source().Records.size());
+    const int chosenCount = records_->ChosenCount();
+    countLabel_->setText(total == 0 ? tr("No address list")
+                                    : tr("%1 of %2 records chosen").arg(chosenCount).arg(total));
+    const qsizetype place = records_->Chosen().indexOf(shownRecord_);
+    recordLabel_->setText(place < 0 ? tr("No record shown") : tr("Record %1 of %2").arg(place + 1).arg(chosenCount));
+    previousButton_->setEnabled(place > 0);
+    nextButton_->setEnabled(place >= 0 && place + 1 < chosenCount);
+    insertButton_->setEnabled(fieldList_->currentItem() && SelectedTextObject());
+    addressButton_->setEnabled(panel_.MailingAddressObject() != nullptr);
+    missingLabel_->setText(tr("The address list has no field named %1")
+                               .arg(QLatin1Char('{') + missingFields_.join(QLatin1String("}, {")) + QLatin1Char('}')));
+    missingLabel_->setVisible(!missingFields_.isEmpty());
+    const bool canMerge = chosenCount > 0 && missingFields_.isEmpty();
+    for (QPushButton *button : {previewButton_, printButton_, pdfButton_})
+        button->setEnabled(canMerge);
+}

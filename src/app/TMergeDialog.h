@@ -1,0 +1,92 @@
+#pragma once
+
+#include "merge/MergeSource.h"
+#include "merge/RecordPreview.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class MergedEnvelopes;
+class MergeRecordsModel;
+struct EnvelopeSize;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class TGGraphicControl;
+class TMainForm;
+class TSEnvelopePanel;
+
+// File > Merge Print: an address list chosen from a file or pasted, its records in a table
+// to tick, fields put into the design, each chosen record shown on the design in the
+// window, then previewed, printed or saved as a PDF of one envelope a record. Showing
+// records is no edit of the document; inserting a field and Use {Address} are, and can be
+// undone. The list and the records chosen are kept per document in the settings.
+class TMergeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMergeDialog(TMainForm &form);
+    ~TMergeDialog() override;
+
+    // False with the reader's message shown in the dialog when the list cannot be read.
+    bool LoadSourceFile(const QString &path);
+
+    void done(int result) override;
+
+private:
+    void BuildLayout();
+    void ChooseSourceFile();
+    void PasteAddresses();
+    void UseSource(const MergeSource &source, const QString &path);
+    void ShowSourceError(const QString &message);
+    void RestoreChoice();
+    void RememberChoice();
+
+    // Edits of the design from the dialog (TMergeDialog_Design.cpp).
+    TGGraphicControl *SelectedTextObject() const;
+    void InsertField();
+    void UseAddressField();
+    void EditDesign(const QString &name, const std::function<void()> &edit);
+    void DesignChanged();
+
+    // Stepping through the chosen records on the panel.
+    void ShowCurrentRecord();
+    void Step(int by);
+    void UpdateControls();
+
+    // Preview, Print and Save as PDF, on a copy of the design (TMergeDialog_Output.cpp).
+    enum class MergeOutput { Preview, Print, Pdf };
+    void RunMerge(MergeOutput output);
+    void SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &envelope);
+
+    TMainForm &form_;
+    TSEnvelopePanel &panel_;
+    QString documentPath_;
+    RecordPreview preview_;
+    QString sourcePath_;
+    QStringList missingFields_;
+    int shownRecord_ = -1;  // the source's index of the record on the panel; -1 for none
+
+    MergeRecordsModel *records_ = nullptr;
+    QSortFilterProxyModel *filter_ = nullptr;
+    QLineEdit *sourceEdit_ = nullptr;
+    QLabel *sourceError_ = nullptr;
+    QLabel *skippedCaption_ = nullptr;
+    QListWidget *skippedList_ = nullptr;
+    QLineEdit *searchEdit_ = nullptr;
+    QTableView *table_ = nullptr;
+    QLabel *countLabel_ = nullptr;
+    QListWidget *fieldList_ = nullptr;
+    QPushButton *insertButton_ = nullptr;
+    QPushButton *addressButton_ = nullptr;
+    QPushButton *previousButton_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
+    QLabel *recordLabel_ = nullptr;
+    QLabel *missingLabel_ = nullptr;
+    QPushButton *previewButton_ = nullptr;
+    QPushButton *printButton_ = nullptr;
+    QPushButton *pdfButton_ = nullptr;
+};

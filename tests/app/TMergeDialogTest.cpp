@@ -1,0 +1,342 @@
+#include "CupsServers.h"
+#include "DocumentDriver.h"
+#include "MenuDriver.h"
+#include "ModalDriver.h"
+#include "PdfText.h"
+#include "StampwellTest.h"
+
+#include "app/TMainForm.h"
+#include "app/TMergeDialog.h"
+#include "envelope/TEnvelopePrePrint.h"
+#include "objects/TELabel.h"
+#include "objects/TEMultiLineLabel.h"
+#include "print/TPreviewForm.h"
+#include "surface/PanelHistory.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QUndoStack>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kMergeData = QStringLiteral(STAMPWELL_TEST_DATA "/merge/");
+
+class MergeDialogTest : public StampwellTest {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        form_ = std::make_unique<TMainForm>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        Settle();
+        document_ = DataPath(QStringLiteral("Mailing.SW"));
+        list_ = DataPath(QStringLiteral("addresses.csv"));
+        ASSERT_TRUE(QFile::copy(kMergeData + "placeholders-no10.SW", document_));
+        ASSERT_TRUE(QFile::copy(kMergeData + "addresses.csv", list_));
+        OpenDocument(form_.get(), document_);
+        ASSERT_TRUE(form_->DocumentOpen());
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(ForgetUnusedAnswers(), 0);
+        dialog_.reset();
+        form_.reset();
+        StampwellTest::TearDown();
+    }
+
+    TSEnvelopePanel &Panel() const { return *form_->EnvelopePanel(); }
+    TELabel *Greeting() const { return Panel().findChild<TELabel *>(); }
+    TEMultiLineLabel *Address() const { return Panel().MailingAddressObject(); }
+    int UndoSteps() const { return Panel().History()->Stack().count(); }
+
+    // The dialog as File > Merge Print opens it, shown without a loop of its own so that
+    // the test drives it.
+    void OpenDialog()
+    {
+        dialog_ = std::make_unique<TMergeDialog>(*form_);
+        dialog_->show();
+        Settle();
+    }
+
+    void CloseDialog()
+    {
+        Click("CloseMerge");
+        dialog_.reset();
+        Settle();
+    }
+
+    template <typename Widget = QWidget>
+    Widget *Part(const char *name) const
+    {
+        auto *part = dialog_->findChild<Widget *>(QLatin1String(name));
+        EXPECT_TRUE(part) << name;
+        return part;
+    }
+    QString Shown(const char *label) const { return Part<QLabel>(label)->text(); }
+    bool Enabled(const char *button) const { return Part<QPushButton>(button)->isEnabled(); }
+
+    void Click(const char *button)
+    {
+        QTest::mouseClick(Part<QPushButton>(button), Qt::LeftButton);
+        Settle();
+    }
+
+    void LoadList(const QString &path)
+    {
+        AnswerModals({ChooseFile(path)});
+        Click("ChooseSource");
+    }
+
+    QTableView *Table() const { return Part<QTableView>("Records"); }
+
+    // Clicks a row of the table where it shows, then ticks or unticks it with the space bar.
+    void ToggleShownRow(int row)
+    {
+        QTableView *table = Table();
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(table, Qt::Key_Home);
+        QTest::keyClick(table, Qt::Key_Space);
+        Settle();
+    }
+
+    bool ShownRowTicked(int row) const
+    {
+        return Table()->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+
+    void Search(const QString &text)
+    {
+        QLineEdit *search = Part<QLineEdit>("Search");
+        search->clear();
+        QTest::keyClicks(search, text);
+        Settle();
+    }
+
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<TMergeDialog> dialog_;
+    QString document_;
+    QString list_;
+};
+
+// The same with the printers of the private print server.
+class MergePreviewTest : public MergeDialogTest {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+        MergeDialogTest::SetUp();
+    }
+
+    std::optional<UseCupsServer> server_;
+};
+
+}  // namespace
+
+// The File menu opens the merge dialog on an open document, from just after Preview.
+TEST_F(MergeDialogTest, FileMenuOpensMergePrintAfterPreview)
+{
+    const QStringList captions = MenuCaptions(form_->menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu")));
+    ASSERT_TRUE(captions.contains(QStringLiteral("Merge Print\u2026")));
+    EXPECT_EQ(captions.indexOf(QStringLiteral("Merge Print\u2026")), captions.indexOf(QStringLiteral("Preview")) + 1);
+    EXPECT_TRUE(form_->Action(QStringLiteral("mnuMergePrint"))->isEnabled());
+    QString title;
+    AnswerModals({[&title](QWidget *dialog) {
+        title = dialog->windowTitle();
+        dialog->close();
+    }});
+    ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
+    EXPECT_EQ(title, "Merge Print");
+}
+
+// A list loaded shows its fields and records; stepping shows each chosen record's text on
+// the design; ticks survive a search; closing leaves the document as it was.
+TEST_F(MergeDialogTest, StepsThroughChosenRecordsOnTheDesignAndLeavesTheDocumentAsItWas)
+{
+    const QByteArray before = Panel().DocumentBytes();
+    const int undoSteps = UndoSteps();
+    OpenDialog();
+    LoadList(list_);
+
+    QAbstractItemModel *model = Table()->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, QStringList({"Record", "Name", "Company", "Street", "City"}));
+    EXPECT_EQ(model->index(1, 3).data().toString(), "1 Main St, Suite 200");
+    EXPECT_EQ(Part<QListWidget>("Fields")->count(), 4);
+    EXPECT_EQ(Shown("ChosenCount"), "3 of 3 records chosen");
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 3");
+    EXPECT_EQ(Greeting()->Caption(), "{Sender} Erika Mustermann");
+    EXPECT_EQ(Address()->Items(), QStringList({"Erika Mustermann", "Heidestraße 17", "51147 Köln"}));
+    EXPECT_FALSE(Enabled("PreviousRecord"));
+
+    Click("NextRecord");
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 3");
+    EXPECT_EQ(Address()->Items(),
+              QStringList({"Smith, John", "ACME \"Rockets\"", "1 Main St", "Suite 200", "Springfield, IL 62701"}));
+
+    ToggleShownRow(0);
+    EXPECT_EQ(Shown("ChosenCount"), "2 of 3 records chosen");
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 2");
+    Search(QStringLiteral("london"));
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 1).data().toString(), "Jane Doe");
+    EXPECT_TRUE(ShownRowTicked(0));
+    Search(QString());
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_FALSE(ShownRowTicked(0));
+    EXPECT_EQ(Shown("ChosenCount"), "2 of 3 records chosen");
+    Click("NextRecord");
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 2");
+    EXPECT_EQ(Address()->Items(), QStringList({"Jane Doe", "Doe & Co", "12 High Street", "London"}));
+    EXPECT_FALSE(Enabled("NextRecord"));
+
+    CloseDialog();
+    EXPECT_EQ(Panel().DocumentBytes(), before);
+    EXPECT_EQ(Address()->Items(), QStringList({"{Name}", "{Company}", "{Street}", "{City}"}));
+    EXPECT_FALSE(form_->Modified());
+    EXPECT_EQ(UndoSteps(), undoSteps);
+}
+
+// Insert Field and Use {Address} change the design as edits do: the document is modified
+// and each is one undo step; a field the list lacks is named and stops every output.
+TEST_F(MergeDialogTest, FieldEditsAreUndoableAndAMissingFieldStopsPrinting)
+{
+    Panel().AddToSelection(Greeting());
+    OpenDialog();
+    LoadList(list_);
+    EXPECT_TRUE(Enabled("SaveMergePdf"));
+    EXPECT_FALSE(Part("MissingFields")->isVisible());
+
+    QListWidget *fields = Part<QListWidget>("Fields");
+    const QListWidgetItem *city = fields->findItems(QStringLiteral("City"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(city);
+    QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(city).center());
+    Click("InsertField");
+    EXPECT_EQ(Greeting()->Caption(), "{Sender} Erika Mustermann51147 Köln");
+    EXPECT_TRUE(form_->Modified());
+
+    Click("UseAddress");
+    EXPECT_TRUE(Address()->Items().isEmpty()) << "the list has no Address, so its line is dropped";
+    ASSERT_TRUE(Part("MissingFields")->isVisible());
+    EXPECT_EQ(Shown("MissingFields"), "The address list has no field named {Address}");
+    for (const char *output : {"PreviewMerge", "PrintMerge", "SaveMergePdf"})
+        EXPECT_FALSE(Enabled(output)) << output;
+
+    CloseDialog();
+    EXPECT_EQ(Greeting()->Caption(), "{{Sender}} {Name}{City}");
+    EXPECT_EQ(Address()->Items(), QStringList({"{Address}"}));
+    EXPECT_TRUE(form_->Modified());
+    EXPECT_EQ(Panel().History()->Stack().undoText(), "Use {Address}");
+    Panel().History()->Undo();
+    EXPECT_EQ(Address()->Items(), QStringList({"{Name}", "{Company}", "{Street}", "{City}"}));
+    EXPECT_EQ(Panel().History()->Stack().undoText(), "Insert Field");
+    Panel().History()->Undo();
+    EXPECT_EQ(Greeting()->Caption(), "{{Sender}} {Name}");
+    EXPECT_FALSE(form_->Modified());
+}
+
+// Save as PDF writes one page for each chosen record, each with its record's text, on the
+// envelope's own page.
+TEST_F(MergeDialogTest, SaveAsPdfWritesOnePagePerChosenRecord)
+{
+    OpenDialog();
+    LoadList(list_);
+    ToggleShownRow(1);
+    const QString pdf = DataPath(QStringLiteral("mailing.pdf"));
+    AnswerModals({ChooseFile(pdf)});
+    Click("SaveMergePdf");
+
+    const QList<PdfPage> pages = ReadPdfText(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    const QStringList expected[] = {{"Erika", "Mustermann", "Heidestraße", "17", "51147", "Köln"},
+                                    {"Jane", "Doe", "Doe", "&", "Co", "12", "High", "Street", "London"}};
+    for (int page = 0; page < 2; ++page) {
+        QStringList words;
+        for (const PdfWord &word : pages[page].words)
+            words << word.text;
+        for (const QString &word : expected[page])
+            EXPECT_TRUE(words.contains(word)) << page << " " << word.toStdString();
+        EXPECT_FALSE(words.contains(QStringLiteral("{Name}")));
+        EXPECT_EQ(QSizeF(std::max(pages[page].size.width(), pages[page].size.height()),
+                         std::min(pages[page].size.width(), pages[page].size.height())),
+                  QSizeF(684, 297));
+    }
+}
+
+// The list and the records chosen come back when the dialog opens again on the document.
+TEST_F(MergeDialogTest, RemembersTheListAndTheRecordsChosenForTheDocument)
+{
+    const QByteArray document = [this]() {
+        QFile file(document_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    OpenDialog();
+    LoadList(list_);
+    ToggleShownRow(1);
+    CloseDialog();
+
+    OpenDialog();
+    EXPECT_TRUE(Part<QLineEdit>("SourcePath")->text().endsWith(QStringLiteral("addresses.csv")));
+    EXPECT_EQ(Shown("ChosenCount"), "2 of 3 records chosen");
+    EXPECT_TRUE(ShownRowTicked(0));
+    EXPECT_FALSE(ShownRowTicked(1));
+    EXPECT_TRUE(ShownRowTicked(2));
+    CloseDialog();
+
+    QFile file(document_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), document);
+    QFile settings(DataPath(QStringLiteral("SW.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString ini = QString::fromUtf8(settings.readAll());
+    EXPECT_TRUE(ini.contains(QStringLiteral("[Merge ") + document_ + QStringLiteral("]"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Records=1,3")));
+}
+
+// Preview pages through one envelope for each chosen record, through the pre-print dialog
+// as File > Preview goes, and prints nothing.
+TEST_F(MergePreviewTest, PreviewPagesThroughEveryChosenRecord)
+{
+    ASSERT_TRUE(form_->PrinterAvailable);
+    form_->Action(QStringLiteral("mnuWarnifEnvelopeSizeNotSupported"))->setChecked(false);
+    OpenDialog();
+    LoadList(list_);
+    ToggleShownRow(1);
+    bool setupShown = false;
+    WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
+        setupShown = true;
+        QTest::mouseClick(setup->OkButton, Qt::LeftButton);
+    });
+    QStringList captions;
+    WhenShown<TPreviewForm>([&](TPreviewForm *preview) {
+        captions << preview->windowTitle().section(QLatin1Char('('), 0, 0).trimmed();
+        QTest::mouseClick(preview->Button(QStringLiteral("sbNextPage")), Qt::LeftButton);
+        Settle();
+        captions << preview->windowTitle().section(QLatin1Char('('), 0, 0).trimmed();
+        QTest::mouseClick(preview->Button(QStringLiteral("ReturnButton")), Qt::LeftButton);
+    });
+    Click("PreviewMerge");
+    EXPECT_TRUE(setupShown);
+    EXPECT_EQ(captions, QStringList({"Preview Page 1 of 2", "Preview Page 2 of 2"}));
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 2");
+    EXPECT_EQ(Address()->Items(), QStringList({"Erika Mustermann", "Heidestraße 17", "51147 Köln"}));
+    CloseDialog();
+    EXPECT_FALSE(form_->Modified());
+}
