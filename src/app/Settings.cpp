@@ -148,7 +148,7 @@ void SaveFormPlacement(QWidget *window)
     });
 }
 
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode)
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope)
 {
-    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, paperSizeCode));
+    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, envelope));
 }

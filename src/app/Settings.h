@@ -38,4 +38,4 @@ void SaveFormPlacement(QWidget *window);
 PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
 // The calibration the settings file keeps for the device's current printer and input slot
 // and an envelope size.
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode);
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);

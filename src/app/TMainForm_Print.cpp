@@ -63,11 +63,11 @@ void TMainForm::DoPrint()
 bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::optional<PrinterCalibration> &calibration)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
-        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
+        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_), PrintEngine->PrinterDeviceName()))
         return false;
 
     LoadPreferences();
-    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    SelectEnvelopePaperSize(*PrintEngine, envelope_);
     PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
 
     if (offerSetup && preferences_.ShowSetupBeforePrint) {
@@ -76,7 +76,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.Envelope = envelope_;
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -98,7 +98,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         TPrintStatus status(this);
         status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
                        IsPrinting, &previewStream);
-        status.Calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode));
+        status.Calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
@@ -125,7 +125,7 @@ void TMainForm::mnuPrintSetupClick()
     if (RefuseWithoutPrinter())
         return;
     LoadPreferences();
-    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    SelectEnvelopePaperSize(*PrintEngine, envelope_);
     PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
     {
         TEnvelopePrePrint setup(this);
@@ -133,7 +133,7 @@ void TMainForm::mnuPrintSetupClick()
         setup.OkButton->setText(tr("Save"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.Envelope = envelope_;
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -151,7 +151,7 @@ void TMainForm::mnuCalibrateClick()
 {
     if (RefuseWithoutPrinter())
         return;
-    const QString sizeName = EnvelopeSizeName(envelope_.PaperSizeCode);
+    const QString sizeName = EnvelopeSizeName(envelope_);
     IsPrinting = true;
     {
         const CalibrationPage page(envelope_, tr("Stampwell calibration page, %1").arg(sizeName));
@@ -160,9 +160,9 @@ void TMainForm::mnuCalibrateClick()
     }
 
     // The page went out on the device as the job left it, with the calibration stored for it.
-    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_.PaperSizeCode);
+    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_);
     CalibrationDialog measurements(this);
-    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode),
+    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_),
                        envelope_.LongSideInches, envelope_.ShortSideInches);
     measurements.OnPreview = [this](const PrinterCalibration &calibration) {
         IsPrinting = false;

@@ -38,6 +38,8 @@ const QStringList kListNames = {
     "Envelope Monarch 3 7/8 x 7 1/2 inches",
     "6 3/4 Envelope 3 5/8 x 6 1/2 inches",
 };
+// The dialogs' lists end with the entry that asks for sides of the user's own.
+const QStringList kDialogItems = kListNames + QStringList{"Custom size…"};
 
 enum class Kind { Create, Choose };
 
@@ -63,7 +65,7 @@ protected:
             dialog_ = std::make_unique<TCreateEnvelope>(printer, withPrinter);
         else
             dialog_ = std::make_unique<TChooseEnvelopeLayout>(printer, withPrinter);
-        dialog_->PaperSizeCode = code;
+        dialog_->Envelope = CatalogueEnvelope(code);
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     }
@@ -98,12 +100,12 @@ protected:
 
 }  // namespace
 
-TEST_F(EnvelopeSizeDialogsTest, CreateEnvelopeIsTheFixedDialogWithTheSixteenSizes)
+TEST_F(EnvelopeSizeDialogsTest, CreateEnvelopeIsTheFixedDialogWithTheSixteenSizesAndCustom)
 {
     Open(Kind::Create, 20, false);
     EXPECT_EQ(dialog_->windowTitle(), "Create Envelope");
     EXPECT_EQ(dialog_->size(), QSize(586, 368));
-    EXPECT_EQ(Items(), kListNames);
+    EXPECT_EQ(Items(), kDialogItems);
     EXPECT_EQ(EnvelopeSizeListNames(), kListNames);
     EXPECT_EQ(Sizes()->geometry(), QRect(12, 38, 228, 211));
     EXPECT_EQ(Create()->MailingAddress()->geometry(), QRect(254, 38, 317, 109));
@@ -153,7 +155,7 @@ TEST_F(EnvelopeSizeDialogsTest, EnvelopeSizeIsTheSmallDialogWithItsOwnTexts)
     Open(Kind::Choose, 20, false);
     EXPECT_EQ(dialog_->windowTitle(), "Envelope Size");
     EXPECT_EQ(dialog_->size(), QSize(311, 315));
-    EXPECT_EQ(Items(), kListNames);
+    EXPECT_EQ(Items(), kDialogItems);
     EXPECT_EQ(Sizes()->geometry(), QRect(12, 9, 279, 191));
     const QList<std::pair<const char *, QString>> texts = {
         {"ListOfSizes", "Select the Windows envelope size from this list"},
@@ -185,7 +187,7 @@ TEST_P(FirstActivationTest, SelectsTheGivenSizeAndOkHandsItBack)
     EXPECT_EQ(Sizes()->currentRow(), 9);
     Click("OKButton");
     EXPECT_EQ(dialog_->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog_->PaperSizeCode, 32);
+    EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,9 +223,9 @@ TEST_F(EnvelopeSizeDialogsTest, TheSupportLineFollowsTheSelectionInBlackOrRed)
         EXPECT_EQ(dialog_->Supported()->text(),
                   "This envelope size is NOT supported by the current printer: EnvelopeWriter");
         EXPECT_EQ(dialog_->Supported()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        EXPECT_EQ(dialog_->PaperSizeCode, 30);
+        EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 30);
         QTest::keyClick(Sizes(), Qt::Key_Down);
-        EXPECT_EQ(dialog_->PaperSizeCode, 31);
+        EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 31);
         dialog_.reset();
     }
 }

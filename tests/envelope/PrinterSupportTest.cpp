@@ -1,3 +1,4 @@
+#include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "report/PrinterDevice.h"
 
@@ -18,7 +19,7 @@ protected:
 
 TEST_F(PrinterSupportTest, ASizeThePrinterListsShowsTheSupportedLineInBlack)
 {
-    ShowSupported(&supported_, &*device_, true, 20);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(20));
     EXPECT_EQ(supported_.text(), "This envelope size is supported by the current printer: EnvelopeWriter");
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
@@ -26,27 +27,27 @@ TEST_F(PrinterSupportTest, ASizeThePrinterListsShowsTheSupportedLineInBlack)
 TEST_F(PrinterSupportTest, ASizeThePrinterLacksShowsTheNotLineInPureRed)
 {
     device_->SelectPrinterByName("PlainOffice");
-    ShowSupported(&supported_, &*device_, true, 20);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(20));
     EXPECT_EQ(supported_.text(), "This envelope size is NOT supported by the current printer: PlainOffice");
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
-    ShowSupported(&supported_, &*device_, true, 1);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(1));
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(PrinterSupportTest, WithoutAPrinterTheLineStaysEmpty)
 {
-    ShowSupported(&supported_, &*device_, false, 20);
+    ShowSupported(&supported_, &*device_, false, CatalogueEnvelope(20));
     EXPECT_TRUE(supported_.text().isEmpty());
-    ShowSupported(&supported_, nullptr, false, 20);
+    ShowSupported(&supported_, nullptr, false, CatalogueEnvelope(20));
     EXPECT_TRUE(supported_.text().isEmpty());
 }
 
 TEST_F(PrinterSupportTest, TheEnvelopesSizeBecomesThePaperOnlyWhenListed)
 {
-    EXPECT_TRUE(SelectEnvelopePaperSize(*device_, 37));
+    EXPECT_TRUE(SelectEnvelopePaperSize(*device_, CatalogueEnvelope(37)));
     EXPECT_EQ(device_->PaperNames().value(device_->CurrentPaperIndex()), "Envelope Monarch");
-    EXPECT_FALSE(SelectEnvelopePaperSize(*device_, 19));
+    EXPECT_FALSE(SelectEnvelopePaperSize(*device_, CatalogueEnvelope(19)));
     EXPECT_EQ(device_->PaperNames().value(device_->CurrentPaperIndex()), "Envelope Monarch");
 }
 
