@@ -202,16 +202,16 @@ ModalAnswer EnterCustomSize(const QString &width, const QString &height, const Q
     };
 }
 
-ModalAnswer ChooseCustomSize(bool confirm)
+ModalAnswer ChooseCustomSize(ModalAnswer ask)
 {
-    return [confirm](QWidget *dialog) {
+    return [ask](QWidget *dialog) {
         auto *sizes = dialog->findChild<QListWidget *>("ListOfSizes");
         QListWidgetItem *custom = sizes->item(sizes->count() - 1);
         sizes->scrollToItem(custom);
+        AnswerModals({ask});
         QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(custom).center());
         // The question opens from a posted call and is answered before this returns.
         Settle();
-        if (confirm)
-            QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
     };
 }

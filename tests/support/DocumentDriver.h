@@ -32,9 +32,10 @@ ModalAnswer CancelFileDialog(QString *proposed = nullptr);
 // Answers the custom-size dialog: chooses the unit ("inches" or "millimetres") when given,
 // types the sides over what it shows and clicks Ok.
 ModalAnswer EnterCustomSize(const QString &width, const QString &height, const QString &unit = QString());
-// Clicks the custom entry of an open size dialog and, once the next answer waiting has dealt
-// with the custom-size dialog that opens, clicks Ok unless told not to.
-ModalAnswer ChooseCustomSize(bool confirm = true);
+// Clicks the custom entry of an open size dialog, gives the custom-size dialog that opens
+// the answer, then clicks Ok. (An answer's own queue cannot answer a window its answer
+// opens: a timer does not fire again while it runs.)
+ModalAnswer ChooseCustomSize(ModalAnswer ask);
 
 // Types lines into a memo, Enter between them.
 void TypeLines(QPlainTextEdit *memo, const QString &lines);
