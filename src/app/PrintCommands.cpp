@@ -127,7 +127,8 @@ bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &
 // The printer's shift for the PDF: --offset as given, else with --printer the one stored for
 // that printer, its saved or default slot and the envelope's size, else none. Nothing after
 // telling why.
-std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, int paperSizeCode, QTextStream &err)
+std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, const EnvelopeSize &envelope,
+                                                 QTextStream &err)
 {
     const QString offsetOption = QStringLiteral("--offset");
     if (request.modifiers.contains(offsetOption)) {
@@ -151,7 +152,7 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return std::nullopt;
     }
-    return ReadCalibrationFor(device, paperSizeCode);
+    return ReadCalibrationFor(device, envelope);
 }
 
 // The sheet of a print job on the printer's paper as it is set up, shifted by the
@@ -159,7 +160,7 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
 EnvelopeSheet PrinterSheet(const TReportPrinter &printer, const EnvelopeSize &envelope, const FeedMethod &feed)
 {
     return DeviceSheet(printer, envelope.LongSideInches, envelope.ShortSideInches, feed,
-                       ReadCalibrationFor(printer, envelope.PaperSizeCode));
+                       ReadCalibrationFor(printer, envelope));
 }
 
 // What --merge prints: the source and, in its order, the records --records chooses (all
@@ -266,8 +267,9 @@ int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TS
 
 EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const FeedMethod &feed, std::optional<QPageSize> paper)
 {
-    // Without a paper the page is the envelope's own, as a printer lists it.
-    if (!paper) {
+    // Without a paper the page is the envelope's own, as a printer lists it; a custom
+    // envelope's is its own sides.
+    if (!paper && !IsCustomEnvelope(envelope)) {
         const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
         if (id != QPageSize::Custom)
             paper = QPageSize(id);
@@ -306,7 +308,7 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     if (!OpenBatchDocument(panel, documentPath, err))
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
-    const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope.PaperSizeCode, err);
+    const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope, err);
     if (!calibration)
         return 1;
     EnvelopeSheet sheet = PdfEnvelopeSheet(envelope, feed, paper);
@@ -337,8 +339,8 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     if (!OpenBatchDocument(panel, request.operands.at(0), err))
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
-    if (!SelectEnvelopePaperSize(printer, envelope.PaperSizeCode) && !request.modifiers.contains(QStringLiteral("--force"))) {
-        err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope.PaperSizeCode), printer.PrinterDeviceName()) << '\n';
+    if (!SelectEnvelopePaperSize(printer, envelope) && !request.modifiers.contains(QStringLiteral("--force"))) {
+        err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
     printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait

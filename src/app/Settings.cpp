@@ -167,9 +167,9 @@ void SaveFormPlacement(QWidget *window)
     });
 }
 
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode)
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope)
 {
-    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, paperSizeCode));
+    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, envelope));
 }
 
 MergeChoice ReadMergeChoice(const QString &documentPath)

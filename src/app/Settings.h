@@ -38,7 +38,7 @@ void SaveFormPlacement(QWidget *window);
 PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
 // The calibration the settings file keeps for the device's current printer and input slot
 // and an envelope size.
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, int paperSizeCode);
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // What the merge dialog last used for a document: the address list's path (empty for
 // pasted addresses) and the records chosen as ChosenRecords reads them (empty for all). It

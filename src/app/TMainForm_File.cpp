@@ -71,11 +71,6 @@ FontPreference Preference(const StoredFont &font)
     return preference;
 }
 
-EnvelopeSize CatalogueSize(int code)
-{
-    return {float(EnvelopeShortSide(code)), float(EnvelopeLongSide(code)), code};
-}
-
 bool HasStampwellExtension(const QString &path)
 {
     return QFileInfo(path).suffix().toUpper() == QLatin1String("SW");
@@ -116,13 +111,14 @@ void TMainForm::mnuNewClick()
         return;
     LoadFontPreferences();
     TCreateEnvelope dialog(PrintEngine, PrinterAvailable, this);
-    dialog.PaperSizeCode = envelope_.PaperSizeCode;
+    dialog.Envelope = envelope_;
+    dialog.SettingsFileName = GetSettingsFileName();
     GetReturnAddress(dialog.ReturnAddress());
     dialog.SetReturnFont(MemoFont(ReturnFont));
     dialog.SetMailingFont(MemoFont(AddressFont));
     if (dialog.exec() == QDialog::Accepted) {
         modified_ = true;
-        envelope_ = CatalogueSize(dialog.PaperSizeCode);
+        envelope_ = dialog.Envelope;
         SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
         envelopePanel_->ClearObjects();
         envelopePanel_->SetEnvelope(envelope_);
@@ -234,7 +230,7 @@ bool TMainForm::OpenEnvelopeFile(QString path)
 
 void TMainForm::LoadDefaultEnvelopeValues()
 {
-    envelope_ = CatalogueSize(20);
+    envelope_ = CatalogueEnvelope(20);
     SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
     envelopePanel_->ClearObjects();
     envelopePanel_->SetEnvelope(envelope_);
@@ -322,11 +318,12 @@ void TMainForm::RecentFileClick(const QString &path)
 void TMainForm::EnvelopeSize1Click()
 {
     TChooseEnvelopeLayout dialog(PrintEngine, PrinterAvailable, this);
-    dialog.PaperSizeCode = envelope_.PaperSizeCode;
+    dialog.Envelope = envelope_;
+    dialog.SettingsFileName = GetSettingsFileName();
     if (dialog.exec() != QDialog::Accepted)
         return;
     modified_ = true;
-    envelope_ = CatalogueSize(dialog.PaperSizeCode);
+    envelope_ = dialog.Envelope;
     SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
     envelopePanel_->ClampObjects();
     envelopePanel_->SetEnvelope(envelope_);

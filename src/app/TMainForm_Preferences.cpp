@@ -189,7 +189,7 @@ void TMainForm::SavePreferences()
 
 bool TMainForm::CheckSupportNewPaperSize()
 {
-    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, envelope_.PaperSizeCode))
+    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, envelope_))
         return false;
     SavePreferences();
     return true;

@@ -68,11 +68,11 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
                             MergedEnvelopes *merge)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
-        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_.PaperSizeCode), PrintEngine->PrinterDeviceName()))
+        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_), PrintEngine->PrinterDeviceName()))
         return false;
 
     LoadPreferences();
-    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    SelectEnvelopePaperSize(*PrintEngine, envelope_);
     PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
 
     if (offerSetup && preferences_.ShowSetupBeforePrint) {
@@ -81,7 +81,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.Envelope = envelope_;
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -99,7 +99,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
     bool failed = false;
-    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode));
+    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
     {
         TPrintStatus status(this);
         status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
@@ -141,7 +141,7 @@ void TMainForm::mnuPrintSetupClick()
     if (RefuseWithoutPrinter())
         return;
     LoadPreferences();
-    PrintEngine->SelectPaperSize(envelope_.PaperSizeCode);
+    SelectEnvelopePaperSize(*PrintEngine, envelope_);
     PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
     {
         TEnvelopePrePrint setup(this);
@@ -149,7 +149,7 @@ void TMainForm::mnuPrintSetupClick()
         setup.OkButton->setText(tr("Save"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.PaperSizeCode = envelope_.PaperSizeCode;
+        setup.Envelope = envelope_;
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -167,7 +167,7 @@ void TMainForm::mnuCalibrateClick()
 {
     if (RefuseWithoutPrinter())
         return;
-    const QString sizeName = EnvelopeSizeName(envelope_.PaperSizeCode);
+    const QString sizeName = EnvelopeSizeName(envelope_);
     IsPrinting = true;
     {
         const CalibrationPage page(envelope_, tr("Stampwell calibration page, %1").arg(sizeName));
@@ -176,9 +176,9 @@ void TMainForm::mnuCalibrateClick()
     }
 
     // The page went out on the device as the job left it, with the calibration stored for it.
-    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_.PaperSizeCode);
+    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_);
     CalibrationDialog measurements(this);
-    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_.PaperSizeCode),
+    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_),
                        envelope_.LongSideInches, envelope_.ShortSideInches);
     measurements.OnPreview = [this](const PrinterCalibration &calibration) {
         IsPrinting = false;

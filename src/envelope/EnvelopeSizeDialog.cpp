@@ -1,19 +1,25 @@
 #include "envelope/EnvelopeSizeDialog.h"
 
+#include "envelope/CustomEnvelopeSizeDialog.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
+#include "report/CustomPaper.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
 namespace {
 
 constexpr int kStripHeight = 49;
+// The custom entry follows the catalogue's sizes.
+constexpr int kCustomRow = kEnvelopeSizeCount;
 
 QPushButton *AddButton(QWidget *strip, const char *name, const QString &caption, const QRect &bounds,
                        const QString &whatsThis, int helpTopic)
@@ -33,7 +39,8 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
                                        QWidget *parent)
     : QDialog(parent, kDialogWindowFlags),
       printer_(printer),
-      printerAvailable_(printerAvailable)
+      printerAvailable_(printerAvailable),
+      helpTopic_(layout.helpTopic)
 {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
@@ -44,12 +51,23 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
     listOfSizes_->setObjectName(QStringLiteral("ListOfSizes"));
     listOfSizes_->setGeometry(layout.list);
     listOfSizes_->setUniformItemSizes(true);
-    for (const QString &name : EnvelopeSizeListNames()) {
+    const QStringList names = EnvelopeSizeListNames() << QString();
+    for (const QString &name : names) {
         auto *item = new QListWidgetItem(name, listOfSizes_);
         item->setSizeHint(QSize(0, 14));
     }
+    ShowCustomRow();
     AttachWhatsThis(listOfSizes_, layout.listWhatsThis, layout.helpTopic);
-    connect(listOfSizes_, &QListWidget::currentRowChanged, this, [this]() { ShowSupported(); });
+    connect(listOfSizes_, &QListWidget::currentItemChanged, this,
+            [this](QListWidgetItem *current, QListWidgetItem *previous) {
+                ShowSupported();
+                // Asked once the list is done with the click or key that chose the entry.
+                if (current && listOfSizes_->row(current) == kCustomRow) {
+                    const int back = previous ? listOfSizes_->row(previous) : -1;
+                    QMetaObject::invokeMethod(this, [this, back]() { AskCustomSize(back); }, Qt::QueuedConnection);
+                }
+            });
+    listOfSizes_->viewport()->installEventFilter(this);
 
     supported_ = new QLabel(this);
     supported_->setObjectName(QStringLiteral("Supported"));
@@ -83,13 +101,33 @@ void EnvelopeSizeDialog::showEvent(QShowEvent *event)
     FormActivate();
 }
 
+// A click on the custom entry while it is already chosen asks for other sides; one that
+// chooses it asks through the change of entry.
+bool EnvelopeSizeDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listOfSizes_->viewport() && event->type() == QEvent::MouseButtonPress
+        && listOfSizes_->currentRow() == kCustomRow) {
+        const QListWidgetItem *pressed = listOfSizes_->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (pressed && listOfSizes_->row(pressed) == kCustomRow)
+            QMetaObject::invokeMethod(this, [this]() { AskCustomSize(kCustomRow); }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void EnvelopeSizeDialog::FormActivate()
 {
     if (!firstActivation_)
         return;
     firstActivation_ = false;
-    listOfSizes_->setCurrentRow(EnvelopeSizeIndex(PaperSizeCode));
-    // Selecting the row the list already had sends no change.
+    if (IsCustomEnvelope(Envelope)) {
+        customSize_ = QSizeF(Envelope.LongSideInches, Envelope.ShortSideInches);
+        ShowCustomRow();
+    }
+    {
+        // The document's own size asks nothing.
+        const QSignalBlocker quiet(listOfSizes_);
+        listOfSizes_->setCurrentRow(IsCustomEnvelope(Envelope) ? kCustomRow : EnvelopeSizeIndex(Envelope.PaperSizeCode));
+    }
     ShowSupported();
 }
 
@@ -97,12 +135,54 @@ void EnvelopeSizeDialog::ShowSupported()
 {
     if (!printerAvailable_)
         return;
-    PaperSizeCode = EnvelopeSizeCode(listOfSizes_->currentRow(), PaperSizeCode);
-    ::ShowSupported(supported_, printer_, printerAvailable_, PaperSizeCode);
+    Envelope = ChosenEnvelope();
+    if (listOfSizes_->currentRow() == kCustomRow && !customSize_) {
+        supported_->clear();
+        return;
+    }
+    ::ShowSupported(supported_, printer_, printerAvailable_, Envelope);
 }
 
 void EnvelopeSizeDialog::OKButtonClick()
 {
-    PaperSizeCode = EnvelopeSizeCode(listOfSizes_->currentRow(), PaperSizeCode);
+    if (listOfSizes_->currentRow() == kCustomRow && !customSize_)
+        AskCustomSize(kCustomRow);
+    if (listOfSizes_->currentRow() == kCustomRow && !customSize_)
+        return;
+    Envelope = ChosenEnvelope();
     accept();
+}
+
+void EnvelopeSizeDialog::AskCustomSize(int rowIfCancelled)
+{
+    // A click that came and went before the question could open asks nothing.
+    if (listOfSizes_->currentRow() != kCustomRow || !isVisible())
+        return;
+    CustomEnvelopeSizeDialog ask(SettingsFileName, customSize_, helpTopic_, this);
+    if (ask.exec() == QDialog::Accepted) {
+        customSize_ = ask.SizeInches();
+        ShowCustomRow();
+        ShowSupported();
+    } else if (!customSize_) {
+        listOfSizes_->setCurrentRow(rowIfCancelled);
+    }
+}
+
+void EnvelopeSizeDialog::ShowCustomRow()
+{
+    QString text = tr("Custom size…");
+    if (customSize_)
+        text += QLatin1Char(' ')
+                + tr("(%1 × %2 in)").arg(ShortestInches(customSize_->width()), ShortestInches(customSize_->height()));
+    listOfSizes_->item(kCustomRow)->setText(text);
+}
+
+EnvelopeSize EnvelopeSizeDialog::ChosenEnvelope() const
+{
+    const int row = listOfSizes_->currentRow();
+    if (row < 0)
+        return Envelope;
+    if (row == kCustomRow)
+        return customSize_ ? CustomEnvelope(customSize_->width(), customSize_->height()) : Envelope;
+    return CatalogueEnvelope(EnvelopeSizeCode(row, Envelope.PaperSizeCode));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/system/RoundHalfEven.h"
 #include "platform/system/ScreenMetrics.h"
+#include "report/CustomPaper.h"
 #include "surface/TGBasePanel.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,7 @@
 
 namespace {
 
-struct EnvelopeSize {
+struct CatalogueEntry {
     int code;
     const char *listName;
     const char *messageName;
@@ -20,7 +21,7 @@ struct EnvelopeSize {
 };
 
 // Metric sizes are converted at 25 millimetres to the inch, as documents have always had them.
-constexpr std::array<EnvelopeSize, kEnvelopeSizeCount> kCatalogue{{
+constexpr std::array<CatalogueEntry, kEnvelopeSizeCount> kCatalogue{{
     {19, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #9 3 7/8 x 8 7/8 inches"),
      QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #9 3 7/8 X 8 7/8 INCHES"), 8.875, 3.875},
     {20, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #10 4 1/8 x 9 1/2 inches"),
@@ -55,9 +56,9 @@ constexpr std::array<EnvelopeSize, kEnvelopeSizeCount> kCatalogue{{
      QT_TRANSLATE_NOOP("EnvelopeSizes", "6 3/4 ENVELOPE 3 5/8 X 6 1/2 INCHES"), 6.5, 3.625},
 }};
 
-const EnvelopeSize *Find(int code)
+const CatalogueEntry *Find(int code)
 {
-    for (const EnvelopeSize &size : kCatalogue)
+    for (const CatalogueEntry &size : kCatalogue)
         if (size.code == code)
             return &size;
     return nullptr;
@@ -80,26 +81,51 @@ int PanelPixels(double pixels)
 
 QString EnvelopeSizeName(int code)
 {
-    const EnvelopeSize *size = Find(code);
+    const CatalogueEntry *size = Find(code);
     return size ? Translated(size->messageName) : Translated(QT_TRANSLATE_NOOP("EnvelopeSizes", "Unknown"));
 }
 
 double EnvelopeLongSide(int code)
 {
-    const EnvelopeSize *size = Find(code);
+    const CatalogueEntry *size = Find(code);
     return size ? size->longSide : -1.0;
 }
 
 double EnvelopeShortSide(int code)
 {
-    const EnvelopeSize *size = Find(code);
+    const CatalogueEntry *size = Find(code);
     return size ? size->shortSide : -1.0;
+}
+
+bool IsCustomEnvelope(const EnvelopeSize &size)
+{
+    return size.PaperSizeCode == kCustomPaperSizeCode;
+}
+
+EnvelopeSize CatalogueEnvelope(int code)
+{
+    return {float(EnvelopeShortSide(code)), float(EnvelopeLongSide(code)), code};
+}
+
+EnvelopeSize CustomEnvelope(double widthInches, double heightInches)
+{
+    return {float(heightInches), float(widthInches), kCustomPaperSizeCode};
+}
+
+QString EnvelopeSizeName(const EnvelopeSize &size)
+{
+    if (!IsCustomEnvelope(size))
+        return EnvelopeSizeName(size.PaperSizeCode);
+    const float shorter = std::min(size.ShortSideInches, size.LongSideInches);
+    const float longer = std::max(size.ShortSideInches, size.LongSideInches);
+    return Translated(QT_TRANSLATE_NOOP("EnvelopeSizes", "Custom %1 × %2 in"))
+        .arg(ShortestInches(shorter), ShortestInches(longer));
 }
 
 QStringList EnvelopeSizeListNames()
 {
     QStringList names;
-    for (const EnvelopeSize &size : kCatalogue)
+    for (const CatalogueEntry &size : kCatalogue)
         names.append(Translated(size.listName));
     return names;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/stream/EnvelopeSize.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,22 @@ QString EnvelopeSizeName(int code);
 // -1 for a code outside the catalogue.
 double EnvelopeLongSide(int code);
 double EnvelopeShortSide(int code);
+
+// An envelope of the user's own sides carries the Windows code for a paper of the user's
+// definition; its sides are whatever the document holds.
+constexpr int kCustomPaperSizeCode = 256;
+// Custom sides, in inches, from the smallest envelope a printer feeds to a tabloid sheet.
+constexpr double kSmallestCustomSideInches = 2.0;
+constexpr double kLargestCustomSideInches = 17.0;
+
+bool IsCustomEnvelope(const EnvelopeSize &size);
+// The catalogue's envelope of a code, its sides -1 for a code outside the catalogue.
+EnvelopeSize CatalogueEnvelope(int code);
+// A custom envelope as the panel shows it: widthInches across, heightInches down.
+EnvelopeSize CustomEnvelope(double widthInches, double heightInches);
+// The message name of any envelope: a custom one is "Custom 5.75 × 8.75 in", the shorter
+// side first; the others are named by their code.
+QString EnvelopeSizeName(const EnvelopeSize &size);
 
 // The size lists' items, in list order.
 QStringList EnvelopeSizeListNames();

@@ -1,6 +1,8 @@
 #include "envelope/PrinterCalibration.h"
 
+#include "envelope/EnvelopeSizes.h"
 #include "platform/system/IniFile.h"
+#include "report/CustomPaper.h"
 #include "report/PrinterDevice.h"
 
 #include <QCoreApplication>
@@ -48,10 +50,16 @@ QString CalibrationPaperName(int paperSizeCode)
     return id == QPageSize::Custom ? QString::number(paperSizeCode) : QPageSize::key(id);
 }
 
-CalibrationKey CalibrationKeyOf(const PrinterDevice &device, int paperSizeCode)
+QString CalibrationPaperName(const EnvelopeSize &envelope)
+{
+    return IsCustomEnvelope(envelope) ? CustomPaperKey(QSizeF(envelope.LongSideInches, envelope.ShortSideInches))
+                                      : CalibrationPaperName(envelope.PaperSizeCode);
+}
+
+CalibrationKey CalibrationKeyOf(const PrinterDevice &device, const EnvelopeSize &envelope)
 {
     return {EntryAt(device.PrinterNames(), device.PrinterIndex()), EntryAt(device.BinNames(), device.CurrentBinIndex()),
-            CalibrationPaperName(paperSizeCode)};
+            CalibrationPaperName(envelope)};
 }
 
 QString CalibrationSection(const CalibrationKey &key)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/stream/EnvelopeSize.h"
+
 #include <QPointF>
 #include <QString>
 #include <optional>
@@ -23,7 +25,7 @@ struct PrinterCalibration {
 constexpr double kLargestCalibrationMm = 20.0;
 
 // What a calibration belongs to: the printer's queue name, the input slot as the printer
-// lists it, and the envelope size's paper name ("Env10", "EnvDL", ...).
+// lists it, and the envelope size's paper name ("Env10", "EnvDL", ..., "Custom.5.75x8.75in").
 struct CalibrationKey {
     QString Printer;
     QString Slot;
@@ -33,8 +35,10 @@ struct CalibrationKey {
 // The paper name of an envelope size by its Windows paper code: the size's standard key,
 // which no language setting changes; the code itself for a size without one.
 QString CalibrationPaperName(int paperSizeCode);
+// The same for any envelope: a custom one by its sides, as the printer gets its paper.
+QString CalibrationPaperName(const EnvelopeSize &envelope);
 // The device's current printer and input slot, for an envelope size.
-CalibrationKey CalibrationKeyOf(const PrinterDevice &device, int paperSizeCode);
+CalibrationKey CalibrationKeyOf(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // The settings file keeps each calibration in a section of its own,
 // "[Calibration PRINTER|SLOT|PAPER]", with Right= and Down= in millimetres.

@@ -1,5 +1,6 @@
 #include "envelope/PrinterSupport.h"
 
+#include "envelope/EnvelopeSizes.h"
 #include "platform/widgets/Messages.h"
 #include "platform/gdi/StoredColor.h"
 #include "report/PrinterDevice.h"
@@ -21,18 +22,32 @@ void SetTextColour(QLabel *label, TColor colour)
     label->setPalette(palette);
 }
 
-}  // namespace
-
-bool SelectEnvelopePaperSize(PrinterDevice &printer, int paperSizeCode)
+QSizeF Sides(const EnvelopeSize &envelope)
 {
-    return printer.PaperSizeSupported(paperSizeCode) && printer.SelectPaperSize(paperSizeCode);
+    return {envelope.LongSideInches, envelope.ShortSideInches};
 }
 
-void ShowSupported(QLabel *supported, const PrinterDevice *printer, bool printerAvailable, int paperSizeCode)
+}  // namespace
+
+bool EnvelopeSizeSupported(const PrinterDevice &printer, const EnvelopeSize &envelope)
+{
+    return IsCustomEnvelope(envelope) ? printer.CustomPaperSizeSupported(Sides(envelope))
+                                      : printer.PaperSizeSupported(envelope.PaperSizeCode);
+}
+
+bool SelectEnvelopePaperSize(PrinterDevice &printer, const EnvelopeSize &envelope)
+{
+    if (!EnvelopeSizeSupported(printer, envelope))
+        return false;
+    return IsCustomEnvelope(envelope) ? printer.SelectCustomPaperSize(Sides(envelope))
+                                      : printer.SelectPaperSize(envelope.PaperSizeCode);
+}
+
+void ShowSupported(QLabel *supported, const PrinterDevice *printer, bool printerAvailable, const EnvelopeSize &envelope)
 {
     if (!printerAvailable || !printer)
         return;
-    if (printer->PaperSizeSupported(paperSizeCode)) {
+    if (EnvelopeSizeSupported(*printer, envelope)) {
         supported->setText(Translate("This envelope size is supported by the current printer: ")
                            + printer->PrinterDeviceName());
         SetTextColour(supported, clBlack);

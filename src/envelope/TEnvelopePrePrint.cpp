@@ -173,12 +173,15 @@ void TEnvelopePrePrint::ShowPrintSetup()
         return;
     PrinterLabel->setText(EntryAt(PrintEngine->PrinterNames(), PrintEngine->PrinterIndex()));
     BinLabel->setText(EntryAt(PrintEngine->BinNames(), PrintEngine->CurrentBinIndex()));
-    PaperLabel->setText(EntryAt(PrintEngine->PaperNames(), PrintEngine->CurrentPaperIndex()));
+    // A paper the printer does not list is the custom size this envelope selected.
+    const int paperIndex = PrintEngine->CurrentPaperIndex();
+    PaperLabel->setText(paperIndex < 0 && IsCustomEnvelope(Envelope) ? EnvelopeSizeName(Envelope)
+                                                                     : EntryAt(PrintEngine->PaperNames(), paperIndex));
     OrientationLabel->setText(PrintEngine->DeviceOrientation() == 1 ? tr("Landscape") : tr("Portrait"));
 
     // The sheet's width is held against the envelope's long side whatever the orientation.
-    const int a = Hundredths(EnvelopeLongSide(PaperSizeCode));
-    const int b = Hundredths(EnvelopeShortSide(PaperSizeCode));
+    const int a = Hundredths(Envelope.LongSideInches);
+    const int b = Hundredths(Envelope.ShortSideInches);
     const int c = Hundredths(PrintEngine->PaperWidthInches());
     const int d = Hundredths(PrintEngine->PaperHeightInches());
     PageSizeWarning->setVisible(std::abs(a - c) > 100 || std::abs(b - d) > 100);
@@ -186,7 +189,7 @@ void TEnvelopePrePrint::ShowPrintSetup()
     const PrinterCalibration calibration = SettingsFileName.isEmpty()
                                                ? PrinterCalibration{}
                                                : ReadCalibration(IniFile(SettingsFileName),
-                                                                 CalibrationKeyOf(*PrintEngine, PaperSizeCode));
+                                                                 CalibrationKeyOf(*PrintEngine, Envelope));
     CalibrationLabel->setText(CalibrationDescription(calibration));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "envelope/FeedMethod.h"
+#include "surface/stream/EnvelopeSize.h"
 
 #include <QDialog>
 
@@ -22,7 +23,7 @@ public:
 
     PrinterDevice *PrintEngine = nullptr;  // not owned
     ::FeedMethod FeedMethod;
-    int PaperSizeCode = 20;
+    EnvelopeSize Envelope;
     // The settings file the calibration in effect is read from; none is shown without one.
     QString SettingsFileName;
     QCheckBox *DoNotShowSetupWhenPrinting;

@@ -1,6 +1,7 @@
 #include "report/PrinterDevice.h"
 
 #include "platform/system/CupsDestinations.h"
+#include "report/CustomPaper.h"
 #include "report/PrintSetupDialog.h"
 
 #include <QPageLayout>
@@ -8,6 +9,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +71,7 @@ struct PrinterDevice::State {
     int printerIndex = -1;
     std::unique_ptr<QPrinter> printer;
     QList<QPageSize> pageSizes;
+    std::optional<CustomPageRange> customRange;
     InputSlots inputSlots;
     int binIndex = -1;
     TOrientation orientation = TOrientation::poDefault;
@@ -102,6 +105,7 @@ struct PrinterDevice::State {
         printer->setFullPage(true);
         printerIndex = index;
         pageSizes = info.supportedPageSizes();
+        customRange = CupsCustomPageRange(info.printerName());
         const int keptSize = previousSize ? IndexOfSize(pageSizes, *previousSize) : -1;
         // A new QPrinter starts on A4 whatever the printer's own default is.
         printer->setPageSize(keptSize >= 0 ? pageSizes.at(keptSize) : info.defaultPageSize());
@@ -123,6 +127,7 @@ struct PrinterDevice::State {
         printer.reset();
         printerIndex = -1;
         pageSizes.clear();
+        customRange.reset();
         inputSlots = {};
         binIndex = -1;
     }
@@ -269,6 +274,29 @@ bool PrinterDevice::SelectPaperSize(int paperSizeCode)
     return false;
 }
 
+bool PrinterDevice::CustomPaperSizeSupported(QSizeF inches) const
+{
+    if (!state_->customRange)
+        return false;
+    const QSizeF points = QSizeF(std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height()))
+                          * kPointsPerInch;
+    // A driver's limits are whole points at best; a side a rounding beyond one still fits.
+    constexpr double kSlackPoints = 0.01;
+    const CustomPageRange &range = *state_->customRange;
+    return points.width() >= range.smallest.width() - kSlackPoints
+           && points.width() <= range.largest.width() + kSlackPoints
+           && points.height() >= range.smallest.height() - kSlackPoints
+           && points.height() <= range.largest.height() + kSlackPoints;
+}
+
+bool PrinterDevice::SelectCustomPaperSize(QSizeF inches)
+{
+    if (!state_->printer || !CustomPaperSizeSupported(inches))
+        return false;
+    const QSizeF portrait(std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height()));
+    return state_->printer->setPageSize(QPageSize(portrait, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+}
+
 TOrientation PrinterDevice::Orientation() const
 {
     return state_->orientation;
@@ -347,7 +375,10 @@ QList<std::pair<QByteArray, QByteArray>> PrinterDevice::JobOptions() const
     QList<std::pair<QByteArray, QByteArray>> options;
     if (!state_->printer)
         return options;
-    options.append({"media", state_->Layout().pageSize().key().toUtf8()});
+    const QPageSize paper = state_->Layout().pageSize();
+    const QString media =
+        IndexOfSize(state_->pageSizes, paper) >= 0 ? paper.key() : CustomPaperKey(paper.size(QPageSize::Inch));
+    options.append({"media", media.toUtf8()});
     if (state_->binIndex >= 0)
         options.append({kInputSlotOption, state_->inputSlots.choices.at(state_->binIndex).name.toUtf8()});
     if (DeviceOrientation() == 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -53,6 +54,12 @@ public:
     bool PaperSizeSupported(int paperSizeCode) const;
     bool SelectPaperSize(int paperSizeCode);
 
+    // A paper of these sides, in either order, that the printer need not list: supported
+    // when its driver takes custom page sizes this large and this small. Selecting one makes
+    // it the paper, short side across the portrait sheet; true when it did.
+    bool CustomPaperSizeSupported(QSizeF inches) const;
+    bool SelectCustomPaperSize(QSizeF inches);
+
     TOrientation Orientation() const;
     void SetOrientation(TOrientation orientation);
     int DeviceOrientation() const;  // 0 portrait, 1 landscape
@@ -72,7 +79,8 @@ public:
     // choices that still exist.
     void ApplyDeviceChanges();
 
-    // The options a job needs to come out as set up here: the paper's media name, the
+    // The options a job needs to come out as set up here: the paper's media name (for a
+    // paper the printer does not list, its custom size, "Custom.5.75x8.75in"), the
     // input slot's keyword and, when turned, "landscape".
     QList<std::pair<QByteArray, QByteArray>> JobOptions() const;
 

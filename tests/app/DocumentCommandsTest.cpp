@@ -12,6 +12,7 @@
 #include "DocumentDriver.h"
 #include "FileBytes.h"
 #include "MenuDriver.h"
+#include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
 #include <QAbstractButton>
@@ -521,6 +522,53 @@ TEST_F(DocumentCommandsTest, ChangingASavedEnvelopeToC4ResizesItAndEnablesSave)
     EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(Enabled("mnuSave"));
     EXPECT_TRUE(Enabled("mnuCancel"));
+}
+
+// A custom envelope made with New is saved as code 256 with its sides, opens again at them
+// and writes back byte for byte; changing its size reaches the catalogue and back.
+TEST_F(DocumentCommandsTest, ACustomEnvelopeIsCreatedSavedReopenedAndChanged)
+{
+    Start();
+    AnswerModals({ChooseCustomSize(EnterCustomSize("295.275", "208.756", "millimetres")), ClickButton("OK")});
+    Choose({"File", "New"});
+    const EnvelopeSize custom{8.21875f, 11.625f, kCustomPaperSizeCode};
+    ASSERT_NEAR(form_->Envelope().LongSideInches, 11.625, 0.0001);
+    ASSERT_NEAR(form_->Envelope().ShortSideInches, 8.21875, 0.0001);
+    EXPECT_EQ(form_->Envelope().PaperSizeCode, kCustomPaperSizeCode);
+    EXPECT_EQ(Panel()->Envelope(), form_->Envelope());
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(11.625), AtSixtyPercent(8.21875)));
+
+    // Typed in inches the sides are exact.
+    AnswerModals({ChooseCustomSize(EnterCustomSize("11.625", "8.21875", "inches"))});
+    Choose({"File", "Change Envelope Size"});
+    EXPECT_EQ(form_->Envelope(), custom);
+    DrawRectangle({40, 150}, {90, 180});
+    const QString path = DataPath("custom.SW");
+    AnswerModals({ChooseFile(path)});
+    Choose({"File", "Save As.."});
+
+    OpenDocument(form_, path);
+    EXPECT_EQ(form_->Envelope(), custom);
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(11.625), AtSixtyPercent(8.21875)));
+    EXPECT_EQ(Panel()->Objects().size(), 1);
+    const QString again = DataPath("again.SW");
+    const QString third = DataPath("third.SW");
+    ASSERT_EQ(RunStampwell({"--resave", path, again}, home_.path()).status, 0);
+    ASSERT_EQ(RunStampwell({"--resave", again, third}, home_.path()).status, 0);
+    EXPECT_EQ(FileBytes(third), FileBytes(again));
+    const ProgramRun dump = RunStampwell({"--dump", again}, home_.path());
+    EXPECT_TRUE(dump.out.contains("\"PaperSizeCode\": 256")) << dump.out.toStdString();
+
+    int shownRow = -1;
+    AnswerModals({ChooseSize(6, &shownRow)});
+    Choose({"File", "Change Envelope Size"});
+    EXPECT_EQ(shownRow, 16);
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{6.48f, 9.16f, 28}));
+    AnswerModals({ChooseCustomSize(EnterCustomSize("5.75", "8.75"))});
+    Choose({"File", "Change Envelope Size"});
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{8.75f, 5.75f, kCustomPaperSizeCode}));
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(5.75), AtSixtyPercent(8.75)));
+    EXPECT_TRUE(form_->Modified());
 }
 
 TEST_F(DocumentCommandsTest, ShrinkingFrom14ToMonarchPullsBackOnlyWhatLiesBeyondTheNewEdge)

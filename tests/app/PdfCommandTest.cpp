@@ -19,6 +19,9 @@ constexpr double kToleranceInches = 0.1 / 25.4;
 const EnvelopeSize kNumber10{4.125f, 9.5f, 20};
 const EnvelopeSize kMonarch{3.875f, 7.5f, 37};
 const EnvelopeSize kDL{4.4f, 8.8f, 27};
+// Custom envelopes, the width across and the height down: the long side across, and a tall one.
+const EnvelopeSize kLongAcross{8.21875f, 11.625f, 256};
+const EnvelopeSize kTall{8.75f, 5.75f, 256};
 
 struct PdfCase {
     const char *name;
@@ -134,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--paper", "C5", "--orientation", "landscape", "--facing", "up", "--position", "right"}, {},
                 QSizeF(649, 459), QPointF(0, 459 / 72.0 - 4.125)},
         PdfCase{"DLPaperSmallerThanTheDLEnvelope", kDL, {"--paper", "dl"}, {}, QSizeF(624, 312), QPointF(0, 0)},
+        // PDF pages are whole points: 8.21875 inches are 591.75 points.
+        PdfCase{"CustomOwnPaperLandscape", kLongAcross, {"--orientation", "landscape"}, {}, QSizeF(837, 592),
+                QPointF(0, 0)},
+        PdfCase{"CustomOwnPaperPortrait", kLongAcross, {"--orientation", "portrait"}, {}, QSizeF(592, 837),
+                QPointF(0, 0)},
+        PdfCase{"TallCustomOwnPaperPortrait", kTall, {"--orientation", "portrait"}, {}, QSizeF(414, 630),
+                QPointF(0, 0)},
+        // The landscape sheet leaves room across, so the envelope goes to its right end.
+        PdfCase{"TallCustomOwnPaperLandscape", kTall, {"--orientation", "landscape"}, {}, QSizeF(630, 414),
+                QPointF(8.75 - 5.75, 0)},
+        PdfCase{"CustomOnLegalLandscapeUpCenter", kLongAcross,
+                {"--paper", "Legal", "--orientation", "landscape", "--facing", "up", "--position", "center"}, {},
+                QSizeF(1008, 612), QPointF(14 - 11.625, (8.5 - 8.21875) / 2)},
+        PdfCase{"CustomOnLetterLandscapeDownLeftClockwise", kLongAcross,
+                {"--paper", "Letter", "--orientation", "landscape", "--facing", "down", "--position", "left",
+                 "--clockwise"},
+                {}, QSizeF(792, 612), QPointF(0, 8.5 - 8.21875)},
+        PdfCase{"TallCustomOnLetterPortraitUpRight", kTall,
+                {"--paper", "Letter", "--orientation", "portrait", "--facing", "up", "--position", "right"}, {},
+                QSizeF(612, 792), QPointF(8.5 - 5.75, 0)},
+        PdfCase{"TallCustomOnLetterPortraitDownCenter", kTall,
+                {"--paper", "Letter", "--orientation", "portrait", "--facing", "down", "--position", "center"}, {},
+                QSizeF(612, 792), QPointF((8.5 - 5.75) / 2, 0)},
         PdfCase{"TheSavedFeedMethod", kNumber10, {"--paper", "Letter"},
                 "[Envelope Feed]\nOrientation=1\nFacing=0\nPosition=1\nClockWiseRotation=0\n", QSizeF(792, 612),
                 QPointF(1.5, 4.375)},

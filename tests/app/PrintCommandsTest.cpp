@@ -106,6 +106,35 @@ TEST_F(PrintCommandsTest, PrintMovesThePageByTheCalibrationOfThePrinterTrayAndSi
     EXPECT_NEAR(shifted.left() - plain.left(), -1.2 * point, 0.1 * point);
 }
 
+// A custom envelope goes to a printer that takes custom page sizes as a page of its own
+// sides; a printer without custom sizes refuses it by name.
+TEST_F(PrintCommandsTest, ACustomEnvelopePrintsOnACustomPageSize)
+{
+    OwnCupsServer own;
+    ASSERT_TRUE(own.Started());
+    const EnvelopeSize custom = CustomEnvelope(11.625, 8.21875);
+    WriteMarkerDocument(DataPath("custom.SW"), custom);
+    ProgramRun run = Run({"--print", DataPath("custom.SW")}, own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const int job = run.out.trimmed().toInt();
+    const UseCupsServer server(own.Socket());
+    ASSERT_EQ(WaitForCompletedJob("EnvelopeWriter"), job);
+    EXPECT_EQ(JobOption(job, "media"), "Custom.8.21875x11.625in");
+
+    // The queue's filter lays the page on the media again, to its own whole points.
+    const QList<PdfPage> printed = ReadPdfText(own.OutputOf("EnvelopeWriter"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_NEAR(printed.first().size.width(), 11.625 * 72, 1.0);
+    EXPECT_NEAR(printed.first().size.height(), 8.21875 * 72, 1.0);
+    ASSERT_EQ(printed.first().words.size(), 1);
+    EXPECT_EQ(printed.first().words.first().text, kMarkerWord);
+
+    run = Run({"--print", DataPath("custom.SW"), "--printer", "PlainOffice"}, own.Socket());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(UnsupportedSizeQuestion("Custom 8.21875 × 11.625 in", "PlainOffice").toUtf8()))
+        << run.err.toStdString();
+}
+
 TEST_F(PrintCommandsTest, PrintUsesTheSavedPrinterOrTheOneNamed)
 {
     OwnCupsServer own;

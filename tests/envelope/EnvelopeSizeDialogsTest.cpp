@@ -1,15 +1,20 @@
+#include "envelope/CustomEnvelopeSizeDialog.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/TChooseEnvelopeLayout.h"
 #include "envelope/TCreateEnvelope.h"
+#include "platform/system/IniFile.h"
 #include "platform/widgets/WhatsThis.h"
 #include "report/PrinterDevice.h"
 
 #include "CupsServers.h"
+#include "DocumentDriver.h"
 #include "StampwellTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -38,6 +43,8 @@ const QStringList kListNames = {
     "Envelope Monarch 3 7/8 x 7 1/2 inches",
     "6 3/4 Envelope 3 5/8 x 6 1/2 inches",
 };
+// The dialogs' lists end with the entry that asks for sides of the user's own.
+const QStringList kDialogItems = kListNames + QStringList{"Custom size…"};
 
 enum class Kind { Create, Choose };
 
@@ -51,8 +58,10 @@ protected:
         StampwellTest::TearDown();
     }
 
-    // Opens a dialog as the main window does: the code and the printer handed in first.
-    void Open(Kind kind, int code, bool withPrinter)
+    // Opens a dialog as the main window does: the size and the printer handed in first.
+    void Open(Kind kind, int code, bool withPrinter) { OpenOn(kind, CatalogueEnvelope(code), withPrinter); }
+
+    void OpenOn(Kind kind, const EnvelopeSize &envelope, bool withPrinter)
     {
         if (withPrinter) {
             server_.emplace(CupsServer::Printers);
@@ -63,7 +72,8 @@ protected:
             dialog_ = std::make_unique<TCreateEnvelope>(printer, withPrinter);
         else
             dialog_ = std::make_unique<TChooseEnvelopeLayout>(printer, withPrinter);
-        dialog_->PaperSizeCode = code;
+        dialog_->Envelope = envelope;
+        dialog_->SettingsFileName = DataPath("SW.ini");
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     }
@@ -98,12 +108,12 @@ protected:
 
 }  // namespace
 
-TEST_F(EnvelopeSizeDialogsTest, CreateEnvelopeIsTheFixedDialogWithTheSixteenSizes)
+TEST_F(EnvelopeSizeDialogsTest, CreateEnvelopeIsTheFixedDialogWithTheSixteenSizesAndCustom)
 {
     Open(Kind::Create, 20, false);
     EXPECT_EQ(dialog_->windowTitle(), "Create Envelope");
     EXPECT_EQ(dialog_->size(), QSize(586, 368));
-    EXPECT_EQ(Items(), kListNames);
+    EXPECT_EQ(Items(), kDialogItems);
     EXPECT_EQ(EnvelopeSizeListNames(), kListNames);
     EXPECT_EQ(Sizes()->geometry(), QRect(12, 38, 228, 211));
     EXPECT_EQ(Create()->MailingAddress()->geometry(), QRect(254, 38, 317, 109));
@@ -153,7 +163,7 @@ TEST_F(EnvelopeSizeDialogsTest, EnvelopeSizeIsTheSmallDialogWithItsOwnTexts)
     Open(Kind::Choose, 20, false);
     EXPECT_EQ(dialog_->windowTitle(), "Envelope Size");
     EXPECT_EQ(dialog_->size(), QSize(311, 315));
-    EXPECT_EQ(Items(), kListNames);
+    EXPECT_EQ(Items(), kDialogItems);
     EXPECT_EQ(Sizes()->geometry(), QRect(12, 9, 279, 191));
     const QList<std::pair<const char *, QString>> texts = {
         {"ListOfSizes", "Select the Windows envelope size from this list"},
@@ -185,7 +195,7 @@ TEST_P(FirstActivationTest, SelectsTheGivenSizeAndOkHandsItBack)
     EXPECT_EQ(Sizes()->currentRow(), 9);
     Click("OKButton");
     EXPECT_EQ(dialog_->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog_->PaperSizeCode, 32);
+    EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,9 +231,9 @@ TEST_F(EnvelopeSizeDialogsTest, TheSupportLineFollowsTheSelectionInBlackOrRed)
         EXPECT_EQ(dialog_->Supported()->text(),
                   "This envelope size is NOT supported by the current printer: EnvelopeWriter");
         EXPECT_EQ(dialog_->Supported()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        EXPECT_EQ(dialog_->PaperSizeCode, 30);
+        EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 30);
         QTest::keyClick(Sizes(), Qt::Key_Down);
-        EXPECT_EQ(dialog_->PaperSizeCode, 31);
+        EXPECT_EQ(dialog_->Envelope.PaperSizeCode, 31);
         dialog_.reset();
     }
 }
@@ -265,4 +275,225 @@ TEST_F(EnvelopeSizeDialogsTest, MemoLinesCountAsAListOfLinesDoes)
     EXPECT_EQ(TCreateEnvelope::Lines(QString("\n")), QStringList({""}));
     EXPECT_EQ(TCreateEnvelope::Lines(QString("a\r\nb\r\n")), QStringList({"a", "b"}));
     EXPECT_EQ(TCreateEnvelope::Lines(QString("a\n\nb")), QStringList({"a", "", "b"}));
+}
+
+namespace {
+
+constexpr int kCustomRow = 16;
+
+class CustomEntryTest : public EnvelopeSizeDialogsTest, public ::testing::WithParamInterface<Kind> {
+protected:
+    QString CustomRowText() const { return Sizes()->item(kCustomRow)->text(); }
+};
+
+std::string KindName(const ::testing::TestParamInfo<Kind> &info)
+{
+    return info.param == Kind::Create ? "CreateEnvelope" : "EnvelopeSize";
+}
+
+}  // namespace
+
+// The width runs across and the height down, as the panel will show them, whichever is the
+// longer; a click on the chosen entry asks again, starting from the sides it holds.
+TEST_P(CustomEntryTest, ChoosingItAsksForWidthAndHeightAndOkHandsThemBack)
+{
+    Open(GetParam(), 20, false);
+    AnswerModals({EnterCustomSize("11.625", "8.21875")});
+    ClickSize(kCustomRow);
+    Settle();
+    EXPECT_EQ(Sizes()->currentRow(), kCustomRow);
+    EXPECT_EQ(CustomRowText(), "Custom size… (11.625 × 8.21875 in)");
+
+    QStringList shown;
+    AnswerModals({[&](QWidget *ask) {
+        auto *custom = qobject_cast<CustomEnvelopeSizeDialog *>(ask);
+        ASSERT_NE(custom, nullptr);
+        shown << custom->WidthEdit()->text() << custom->HeightEdit()->text();
+        EnterCustomSize("5.75", "8.75")(ask);
+    }});
+    ClickSize(kCustomRow);
+    Settle();
+    EXPECT_EQ(shown, QStringList({"11.625", "8.21875"}));
+    EXPECT_EQ(CustomRowText(), "Custom size… (5.75 × 8.75 in)");
+    Click("OKButton");
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->Envelope, (EnvelopeSize{8.75f, 5.75f, kCustomPaperSizeCode}));
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
+}
+
+// Reaching the entry with the keyboard asks too; a question cancelled before any sides were
+// given goes back to the size chosen before.
+TEST_P(CustomEntryTest, CancellingTheFirstQuestionGoesBackToTheSizeBefore)
+{
+    Open(GetParam(), 38, false);
+    AnswerModals({ClickButton("Cancel")});
+    QTest::keyClick(Sizes(), Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Sizes()->currentRow(), 15);
+    EXPECT_EQ(CustomRowText(), "Custom size…");
+
+    AnswerModals({EnterCustomSize("9", "6")});
+    QTest::keyClick(Sizes(), Qt::Key_Down);
+    Settle();
+    AnswerModals({ClickButton("Cancel")});
+    ClickSize(kCustomRow);
+    Settle();
+    EXPECT_EQ(Sizes()->currentRow(), kCustomRow);
+    Click("OKButton");
+    EXPECT_EQ(dialog_->Envelope, (EnvelopeSize{6.0f, 9.0f, kCustomPaperSizeCode}));
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
+}
+
+// A document's custom envelope selects the entry with its sides without asking, and the
+// support line answers for those sides: the envelope printer takes custom sizes up to 8.5 by
+// 14 inches.
+TEST_P(CustomEntryTest, OpeningOnACustomEnvelopeSelectsTheEntryShowingItsSides)
+{
+    REQUIRE_CUPS_SERVERS();
+    OpenOn(GetParam(), EnvelopeSize{8.21875f, 11.625f, kCustomPaperSizeCode}, true);
+    Settle();
+    EXPECT_EQ(Sizes()->currentRow(), kCustomRow);
+    EXPECT_EQ(CustomRowText(), "Custom size… (11.625 × 8.21875 in)");
+    EXPECT_EQ(dialog_->findChild<CustomEnvelopeSizeDialog *>(), nullptr);
+    EXPECT_EQ(dialog_->Supported()->text(), "This envelope size is supported by the current printer: EnvelopeWriter");
+
+    AnswerModals({EnterCustomSize("12", "9")});
+    ClickSize(kCustomRow);
+    Settle();
+    EXPECT_EQ(dialog_->Supported()->text(),
+              "This envelope size is NOT supported by the current printer: EnvelopeWriter");
+    EXPECT_EQ(dialog_->Supported()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, CustomEntryTest, ::testing::Values(Kind::Create, Kind::Choose), KindName);
+
+namespace {
+
+class CustomSizeDialogTest : public StampwellTest {
+protected:
+    std::unique_ptr<CustomEnvelopeSizeDialog> Show(std::optional<QSizeF> initial = std::nullopt)
+    {
+        auto dialog = std::make_unique<CustomEnvelopeSizeDialog>(DataPath("SW.ini"), initial, 1081);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+
+    // Enters a size as a user would; true when the dialog took it.
+    bool Enter(const QString &width, const QString &height, const QString &unit = QString())
+    {
+        const std::unique_ptr<CustomEnvelopeSizeDialog> dialog = Show();
+        EnterCustomSize(width, height, unit)(dialog.get());
+        return dialog->result() == QDialog::Accepted;
+    }
+
+    static QStringList Recent(const CustomEnvelopeSizeDialog &dialog)
+    {
+        QStringList texts;
+        for (int row = 0; row < dialog.RecentSizes()->count(); ++row)
+            texts << dialog.RecentSizes()->item(row)->text();
+        return texts;
+    }
+};
+
+struct RangeCase {
+    const char *name;
+    const char *width;
+    const char *height;
+    const char *unit;
+    bool accepted;
+    QSizeF inches;  // what an accepted one hands back
+};
+
+void PrintTo(const RangeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CustomSizeRangeTest : public CustomSizeDialogTest, public ::testing::WithParamInterface<RangeCase> {};
+
+}  // namespace
+
+// Sides from 2 to 17 inches are taken, in either unit and at the very limits; anything else
+// is refused with a message that says the limits, and the dialog stays open for another try.
+TEST_P(CustomSizeRangeTest, SidesOutsideTheLimitsAreRefusedWithAMessage)
+{
+    const RangeCase &c = GetParam();
+    const std::unique_ptr<CustomEnvelopeSizeDialog> dialog = Show();
+    SeenMessage refusal;
+    if (!c.accepted)
+        AnswerModals({ClickButton("OK", &refusal)});
+    EnterCustomSize(c.width, c.height, c.unit)(dialog.get());
+    Settle();
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
+    if (c.accepted) {
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->SizeInches(), c.inches);
+    } else {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(refusal.text, "The width and the height must each be a number from 2 to 17 inches (50.8 to 431.8 mm).");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, CustomSizeRangeTest,
+    ::testing::Values(RangeCase{"SmallestAndLargestInInches", "2", "17", "inches", true, QSizeF(2, 17)},
+                      RangeCase{"LimitsInMillimetres", "431.8", "50.8", "millimetres", true, QSizeF(17, 2)},
+                      RangeCase{"CommaForThePoint", "5,75", "8,75", "inches", true, QSizeF(5.75, 8.75)},
+                      RangeCase{"TooNarrow", "1.99", "5", "inches", false, {}},
+                      RangeCase{"TooTall", "5", "17.01", "inches", false, {}},
+                      RangeCase{"SeventeenInchesAreNot17mm", "17", "100", "millimetres", false, {}},
+                      RangeCase{"NotANumber", "five", "8", "inches", false, {}},
+                      RangeCase{"Empty", "", "8", "inches", false, {}}),
+    [](const ::testing::TestParamInfo<RangeCase> &info) { return std::string(info.param.name); });
+
+// Switching the unit keeps the lengths typed; the unit chosen is the one the next dialog
+// starts in, and the recent sizes show in it.
+TEST_F(CustomSizeDialogTest, TheUnitIsRememberedAndSwitchingItKeepsTheLengths)
+{
+    {
+        const std::unique_ptr<CustomEnvelopeSizeDialog> dialog = Show();
+        EXPECT_EQ(dialog->UnitBox()->currentText(), "inches");
+        QTest::keyClicks(dialog->WidthEdit(), "4");
+        QTest::keyClicks(dialog->HeightEdit(), "8.5");
+        dialog->UnitBox()->setCurrentIndex(dialog->UnitBox()->findText("millimetres"));
+        EXPECT_EQ(dialog->WidthEdit()->text(), "101.6");
+        EXPECT_EQ(dialog->HeightEdit()->text(), "215.9");
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+        EXPECT_EQ(dialog->SizeInches(), QSizeF(4, 8.5));
+    }
+    const std::unique_ptr<CustomEnvelopeSizeDialog> dialog = Show();
+    EXPECT_EQ(dialog->UnitBox()->currentText(), "millimetres");
+    EXPECT_EQ(Recent(*dialog), QStringList({"101.6 × 215.9 mm"}));
+    EXPECT_EQ(dialog->WidthEdit()->text(), "101.6");
+    dialog->UnitBox()->setCurrentIndex(dialog->UnitBox()->findText("inches"));
+    EXPECT_EQ(Recent(*dialog), QStringList({"4 × 8.5 in"}));
+    EXPECT_EQ(dialog->HeightEdit()->text(), "8.5");
+}
+
+// The five latest sizes come back latest first, an entry typed again only moves to the
+// front; clicking one fills the sides and a double-click takes it at once.
+TEST_F(CustomSizeDialogTest, RecentSizesComeBackLatestFirstWithoutDuplicates)
+{
+    for (const auto &[width, height] : {std::pair("3", "6"), {"4", "7"}, {"5", "8"}, {"6", "9"}, {"7", "10"},
+                                        {"8", "11"}, {"5", "8"}})
+        ASSERT_TRUE(Enter(width, height));
+    // A refused size is no recent one.
+    AnswerModals({ClickButton("OK")});
+    ASSERT_FALSE(Enter("1", "1"));
+    Settle();
+    const std::unique_ptr<CustomEnvelopeSizeDialog> dialog = Show();
+    EXPECT_EQ(Recent(*dialog),
+              QStringList({"5 × 8 in", "8 × 11 in", "7 × 10 in", "6 × 9 in", "4 × 7 in"}));
+    QListWidget *recent = dialog->RecentSizes();
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, recent->visualItemRect(recent->item(2)).center());
+    EXPECT_EQ(dialog->WidthEdit()->text(), "7");
+    EXPECT_EQ(dialog->HeightEdit()->text(), "10");
+    const QPoint fourth = recent->visualItemRect(recent->item(3)).center();
+    // A double-click is a click followed by a second press that the view sees as doubled.
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, {}, fourth);
+    QTest::mouseDClick(recent->viewport(), Qt::LeftButton, {}, fourth);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->SizeInches(), QSizeF(6, 9));
+    EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("Custom Envelope Sizes", "Size1", ""), "6x9");
 }

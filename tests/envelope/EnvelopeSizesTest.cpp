@@ -1,4 +1,5 @@
 #include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterCalibration.h"
 
 #include "platform/system/ScreenMetrics.h"
 #include "surface/TGBasePanel.h"
@@ -121,3 +122,26 @@ TEST_F(PanelSizeTest, SidesThatAreNoNumberGiveAnEmptyPanel)
 }
 
 }  // namespace
+
+// A custom envelope is named by its sides, the shorter first and each in its shortest form,
+// whichever way the panel shows it; its calibration is kept under the custom paper's name.
+TEST(CustomEnvelopeSizes, AreNamedByTheirSidesShorterFirst)
+{
+    const struct {
+        EnvelopeSize envelope;
+        const char *name;
+        const char *paper;
+    } cases[] = {
+        {CustomEnvelope(8.75, 5.75), "Custom 5.75 × 8.75 in", "Custom.5.75x8.75in"},
+        {CustomEnvelope(5.75, 8.75), "Custom 5.75 × 8.75 in", "Custom.5.75x8.75in"},
+        {CustomEnvelope(11.625, 8.21875), "Custom 8.21875 × 11.625 in", "Custom.8.21875x11.625in"},
+        {CustomEnvelope(4.8, 6), "Custom 4.8 × 6 in", "Custom.4.8x6in"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(EnvelopeSizeName(c.envelope), c.name);
+        EXPECT_EQ(CalibrationPaperName(c.envelope), c.paper);
+    }
+    EXPECT_EQ(CustomEnvelope(11.625, 8.21875), (EnvelopeSize{8.21875f, 11.625f, 256}));
+    EXPECT_EQ(EnvelopeSizeName(CatalogueEnvelope(20)), "ENVELOPE #10 4 1/8 X 9 1/2 INCHES");
+    EXPECT_EQ(CalibrationPaperName(CatalogueEnvelope(20)), "Env10");
+}

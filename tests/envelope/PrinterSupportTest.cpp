@@ -1,4 +1,6 @@
+#include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
+#include "report/CustomPaper.h"
 #include "report/PrinterDevice.h"
 
 #include "ModalDriver.h"
@@ -18,7 +20,7 @@ protected:
 
 TEST_F(PrinterSupportTest, ASizeThePrinterListsShowsTheSupportedLineInBlack)
 {
-    ShowSupported(&supported_, &*device_, true, 20);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(20));
     EXPECT_EQ(supported_.text(), "This envelope size is supported by the current printer: EnvelopeWriter");
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
@@ -26,29 +28,84 @@ TEST_F(PrinterSupportTest, ASizeThePrinterListsShowsTheSupportedLineInBlack)
 TEST_F(PrinterSupportTest, ASizeThePrinterLacksShowsTheNotLineInPureRed)
 {
     device_->SelectPrinterByName("PlainOffice");
-    ShowSupported(&supported_, &*device_, true, 20);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(20));
     EXPECT_EQ(supported_.text(), "This envelope size is NOT supported by the current printer: PlainOffice");
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
-    ShowSupported(&supported_, &*device_, true, 1);
+    ShowSupported(&supported_, &*device_, true, CatalogueEnvelope(1));
     EXPECT_EQ(supported_.palette().color(QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST_F(PrinterSupportTest, WithoutAPrinterTheLineStaysEmpty)
 {
-    ShowSupported(&supported_, &*device_, false, 20);
+    ShowSupported(&supported_, &*device_, false, CatalogueEnvelope(20));
     EXPECT_TRUE(supported_.text().isEmpty());
-    ShowSupported(&supported_, nullptr, false, 20);
+    ShowSupported(&supported_, nullptr, false, CatalogueEnvelope(20));
     EXPECT_TRUE(supported_.text().isEmpty());
 }
 
 TEST_F(PrinterSupportTest, TheEnvelopesSizeBecomesThePaperOnlyWhenListed)
 {
-    EXPECT_TRUE(SelectEnvelopePaperSize(*device_, 37));
+    EXPECT_TRUE(SelectEnvelopePaperSize(*device_, CatalogueEnvelope(37)));
     EXPECT_EQ(device_->PaperNames().value(device_->CurrentPaperIndex()), "Envelope Monarch");
-    EXPECT_FALSE(SelectEnvelopePaperSize(*device_, 19));
+    EXPECT_FALSE(SelectEnvelopePaperSize(*device_, CatalogueEnvelope(19)));
     EXPECT_EQ(device_->PaperNames().value(device_->CurrentPaperIndex()), "Envelope Monarch");
 }
+
+struct CustomSupportCase {
+    const char *name;
+    const char *printer;
+    EnvelopeSize envelope;
+    bool supported;
+};
+
+void PrintTo(const CustomSupportCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class CustomSupportTest : public PrinterSupportTest, public ::testing::WithParamInterface<CustomSupportCase> {};
+
+// A custom envelope is supported by a printer whose driver takes custom page sizes, within
+// its limits (2 x 2 to 8.5 x 14 inches for the envelope printer), the short side across the
+// sheet; selecting it makes it the paper and the job asks for it as a custom size.
+TEST_P(CustomSupportTest, TheDriversCustomPageSizesDecide)
+{
+    const CustomSupportCase &c = GetParam();
+    ASSERT_TRUE(device_->SelectPrinterByName(c.printer));
+    ASSERT_TRUE(device_->SelectPaperByName("A4"));
+    EXPECT_EQ(EnvelopeSizeSupported(*device_, c.envelope), c.supported);
+    EXPECT_EQ(SelectEnvelopePaperSize(*device_, c.envelope), c.supported);
+    const auto media = [&]() {
+        for (const auto &[name, value] : device_->JobOptions())
+            if (name == "media")
+                return QString::fromUtf8(value);
+        return QString();
+    }();
+    if (!c.supported) {
+        EXPECT_EQ(media, "A4");
+        return;
+    }
+    const double shorter = std::min(c.envelope.ShortSideInches, c.envelope.LongSideInches);
+    const double longer = std::max(c.envelope.ShortSideInches, c.envelope.LongSideInches);
+    device_->SetOrientation(TOrientation::poPortrait);
+    // Qt lays pages out in whole points.
+    EXPECT_NEAR(device_->PaperWidthInches(), shorter, 0.5 / 72);
+    EXPECT_NEAR(device_->PaperHeightInches(), longer, 0.5 / 72);
+    EXPECT_EQ(media, CustomPaperKey(QSizeF(shorter, longer)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintersAndSizes, CustomSupportTest,
+    ::testing::Values(
+        CustomSupportCase{"Greeting", "EnvelopeWriter", CustomEnvelope(8.75, 5.75), true},
+        CustomSupportCase{"TallGreeting", "EnvelopeWriter", CustomEnvelope(5.75, 8.75), true},
+        CustomSupportCase{"LongAcross", "EnvelopeWriter", CustomEnvelope(11.625, 8.21875), true},
+        CustomSupportCase{"AtTheLargest", "EnvelopeWriter", CustomEnvelope(14, 8.5), true},
+        CustomSupportCase{"TooWideForTheFeeder", "EnvelopeWriter", CustomEnvelope(12, 9), false},
+        CustomSupportCase{"TooLongForTheFeeder", "EnvelopeWriter", CustomEnvelope(15, 4), false},
+        CustomSupportCase{"NoCustomSizesAtAll", "PlainOffice", CustomEnvelope(8.75, 5.75), false}),
+    [](const ::testing::TestParamInfo<CustomSupportCase> &info) { return std::string(info.param.name); });
 
 TEST(UnsupportedSizeQuestion, NamesTheSizeAndThePrinterAndYesGoesOn)
 {

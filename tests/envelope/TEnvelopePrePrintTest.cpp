@@ -1,5 +1,6 @@
 #include "envelope/FeedDiagram.h"
 #include "envelope/PrinterCalibration.h"
+#include "envelope/EnvelopeSizes.h"
 #include "envelope/TEnvelopePrePrint.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/WhatsThis.h"
@@ -43,7 +44,7 @@ protected:
     {
         dialog_.emplace();
         dialog_->PrintEngine = &*device_;
-        dialog_->PaperSizeCode = paperSizeCode;
+        dialog_->Envelope = CatalogueEnvelope(paperSizeCode);
         dialog_->FeedMethod = feed;
         dialog_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*dialog_));

@@ -4,10 +4,12 @@
 #include "StampwellTest.h"
 
 #include "app/TMainForm.h"
+#include "envelope/CustomEnvelopeSizeDialog.h"
 #include "envelope/TCreateEnvelope.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -181,4 +183,35 @@ QString CopySample(const QString &sample, const QString &folder, const QString &
     EXPECT_TRUE(QFile::copy(QStringLiteral(STAMPWELL_TEST_DATA "/documents/") + sample, target)) << sample.toStdString();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+ModalAnswer EnterCustomSize(const QString &width, const QString &height, const QString &unit)
+{
+    return [width, height, unit](QWidget *dialog) {
+        auto *custom = qobject_cast<CustomEnvelopeSizeDialog *>(dialog);
+        ASSERT_NE(custom, nullptr) << dialog->windowTitle().toStdString();
+        if (!unit.isEmpty()) {
+            QComboBox *units = custom->UnitBox();
+            units->setCurrentIndex(units->findText(unit));
+        }
+        for (const auto &[edit, text] : {std::pair(custom->WidthEdit(), width), std::pair(custom->HeightEdit(), height)}) {
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::mouseClick(custom->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+    };
+}
+
+ModalAnswer ChooseCustomSize(ModalAnswer ask)
+{
+    return [ask](QWidget *dialog) {
+        auto *sizes = dialog->findChild<QListWidget *>("ListOfSizes");
+        QListWidgetItem *custom = sizes->item(sizes->count() - 1);
+        sizes->scrollToItem(custom);
+        AnswerModals({ask});
+        QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(custom).center());
+        // The question opens from a posted call and is answered before this returns.
+        Settle();
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+    };
 }

@@ -29,6 +29,14 @@ ModalAnswer ChooseFile(const QString &path, QString *proposed = nullptr);
 // Cancels a file dialog, noting the name it proposed.
 ModalAnswer CancelFileDialog(QString *proposed = nullptr);
 
+// Answers the custom-size dialog: chooses the unit ("inches" or "millimetres") when given,
+// types the sides over what it shows and clicks Ok.
+ModalAnswer EnterCustomSize(const QString &width, const QString &height, const QString &unit = QString());
+// Clicks the custom entry of an open size dialog, gives the custom-size dialog that opens
+// the answer, then clicks Ok. (An answer's own queue cannot answer a window its answer
+// opens: a timer does not fire again while it runs.)
+ModalAnswer ChooseCustomSize(ModalAnswer ask);
+
 // Types lines into a memo, Enter between them.
 void TypeLines(QPlainTextEdit *memo, const QString &lines);
 // File > New with these addresses typed into the dialog and OK; the message that follows is

@@ -78,27 +78,41 @@ QString CupsDefaultDestination()
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-InputSlots CupsInputSlots(const QString &printer)
+namespace {
+
+// The queue's driver description with the user's and the queue's choices marked, or null
+// for a queue without one; the caller closes it.
+ppd_file_t *OpenMarkedPpd(const QString &printer)
 {
-    InputSlots result;
     if (!CupsServerAnswers())
-        return result;
+        return nullptr;
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printer.section(QLatin1Char('/'), 1).toUtf8();
     char ppdPath[1024] = "";
     time_t modified = 0;
     if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.constData(), &modified, ppdPath, sizeof ppdPath) != HTTP_STATUS_OK)
-        return result;
+        return nullptr;
     ppd_file_t *ppd = ppdOpenFile(ppdPath);
     QFile::remove(QString::fromLocal8Bit(ppdPath));
     if (!ppd)
-        return result;
+        return nullptr;
     ppdMarkDefaults(ppd);
     if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                              instance.isEmpty() ? nullptr : instance.constData())) {
         cupsMarkOptions(ppd, dest->num_options, dest->options);
         cupsFreeDests(1, dest);
     }
+    return ppd;
+}
+
+}  // namespace
+
+InputSlots CupsInputSlots(const QString &printer)
+{
+    InputSlots result;
+    ppd_file_t *ppd = OpenMarkedPpd(printer);
+    if (!ppd)
+        return result;
     if (const ppd_option_t *option = ppdFindOption(ppd, kInputSlotOption)) {
         for (int index = 0; index < option->num_choices; ++index) {
             const ppd_choice_t &choice = option->choices[index];
@@ -113,6 +127,19 @@ InputSlots CupsInputSlots(const QString &printer)
     }
     ppdClose(ppd);
     return result;
+}
+
+std::optional<CustomPageRange> CupsCustomPageRange(const QString &printer)
+{
+    ppd_file_t *ppd = OpenMarkedPpd(printer);
+    if (!ppd)
+        return std::nullopt;
+    std::optional<CustomPageRange> range;
+    if (ppd->variable_sizes)
+        range = CustomPageRange{QSizeF(ppd->custom_min[0], ppd->custom_min[1]),
+                                QSizeF(ppd->custom_max[0], ppd->custom_max[1])};
+    ppdClose(ppd);
+    return range;
 }
 
 #pragma GCC diagnostic pop

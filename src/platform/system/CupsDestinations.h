@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
+#include <optional>
 
 // What libcups tells about the print destinations of the CUPS server in use (CUPS_SERVER,
 // client.conf or the local scheduler), where Qt has no public call.
@@ -32,6 +34,16 @@ struct InputSlots {
 
 // The slots the printer's driver offers; none for a queue without a driver description.
 InputSlots CupsInputSlots(const QString &printer);
+
+// The page sizes a printer's driver takes besides those it lists, in points, width (the
+// portrait sheet's short side) by height.
+struct CustomPageRange {
+    QSizeF smallest;
+    QSizeF largest;
+};
+
+// Nothing when the driver takes no custom page sizes, or the queue has no driver description.
+std::optional<CustomPageRange> CupsCustomPageRange(const QString &printer);
 
 // The job option that selects a slot, as the CUPS print engine takes it.
 inline const char *const kInputSlotOption = "InputSlot";
