@@ -3,6 +3,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/ScreenMetrics.h"
 
+#include "FileBytes.h"
 #include "StampwellTest.h"
 
 #include <QFile>
@@ -30,18 +31,9 @@ protected:
         ASSERT_TRUE(form_->StartupDone());
     }
 
-    void WriteSettingsFile(const QByteArray &bytes) const
-    {
-        QFile file(DataPath("SW.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void WriteSettingsFile(const QByteArray &bytes) const { WriteFileBytes(DataPath("SW.ini"), bytes); }
 
-    QByteArray SettingsBytes() const
-    {
-        QFile file(DataPath("SW.ini"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray SettingsBytes() const { return FileBytes(DataPath("SW.ini")); }
 
     // Left, top, right, bottom and maximised as stored.
     QList<int> Stored(const QString &section) const

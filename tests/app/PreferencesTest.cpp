@@ -6,6 +6,7 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include "CupsServers.h"
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "StampwellTest.h"
 
@@ -80,18 +81,9 @@ protected:
 
     QString SettingsPath() const { return DataPath("SW.ini"); }
 
-    void WriteSettingsFile(const QByteArray &bytes) const
-    {
-        QFile file(SettingsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void WriteSettingsFile(const QByteArray &bytes) const { WriteFileBytes(SettingsPath(), bytes); }
 
-    QByteArray SettingsBytes() const
-    {
-        QFile file(SettingsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray SettingsBytes() const { return FileBytes(SettingsPath()); }
 
     QString Stored(const char *section, const char *key) const
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileBytes.h"
 #include "CupsServers.h"
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
@@ -49,18 +50,9 @@ protected:
         StampwellTest::TearDown();
     }
 
-    void WriteSettingsFile(const QByteArray &bytes) const
-    {
-        QFile file(DataPath("SW.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void WriteSettingsFile(const QByteArray &bytes) const { WriteFileBytes(DataPath("SW.ini"), bytes); }
 
-    QByteArray SettingsBytes() const
-    {
-        QFile file(DataPath("SW.ini"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray SettingsBytes() const { return FileBytes(DataPath("SW.ini")); }
 
     void Start(const QString &socket = QString())
     {
