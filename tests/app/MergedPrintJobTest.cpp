@@ -1,11 +1,13 @@
 #include "ActingObject.h"
 #include "CupsServers.h"
+#include "DocumentDriver.h"
 #include "ModalDriver.h"
 #include "PdfRaster.h"
 #include "PdfText.h"
 #include "PrintJobTest.h"
 #include "PrintTestSupport.h"
 
+#include "app/TMergeDialog.h"
 #include "merge/MergeSource.h"
 #include "platform/system/ScreenMetrics.h"
 #include "print/MergedEnvelopes.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <cups/cups.h>
@@ -182,6 +185,40 @@ TEST_F(MergedPrintJobTest, PreviewPagesThroughTheEnvelopesDrawingEachWhenShown)
     EXPECT_NEAR(shown.right(), same.right(), 2);
     EXPECT_NEAR(shown.bottom(), same.bottom(), 2);
     EXPECT_GT(std::abs(shown.right() - PrintedInkBounds(otherRecord).right()), 20) << "not the other record's";
+}
+
+// The merge dialog's Print, as a user reaches it: the list opened, one record unticked, and
+// the chosen ones printed in the list's order as one job.
+TEST_F(MergedPrintJobTest, TheMergeDialogPrintsTheChosenRecordsAsOneJob)
+{
+    TMergeDialog dialog(*form_);
+    dialog.show();
+    Settle();
+    AnswerModals({ChooseFile(DataPath("list.csv"))});
+    QTest::mouseClick(dialog.findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
+    Settle();
+    auto *table = dialog.findChild<QTableView *>("Records");
+    ASSERT_NE(table, nullptr);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    QTest::keyClick(table, Qt::Key_Home);
+    QTest::keyClick(table, Qt::Key_Space);
+    Settle();
+    QTest::mouseClick(dialog.findChild<QPushButton *>("PrintMerge"), Qt::LeftButton);
+    Settle();
+
+    const int job = WaitForCompletedJob("EnvelopeWriter");
+    ASSERT_GT(job, 0);
+    EXPECT_EQ(JobsOnServer(), 1);
+    const QList<PdfPage> printed = ReadPdfText(own_.OutputOf("EnvelopeWriter"));
+    ASSERT_EQ(printed.size(), 2);
+    const QStringList expected{"Ann Lee London", "Erika Mustermann Köln"};
+    for (int page = 0; page < 2; ++page) {
+        QStringList words;
+        for (const PdfWord &word : printed[page].words)
+            words.append(word.text);
+        EXPECT_EQ(words.join(' '), expected[page]) << "page " << page + 1;
+    }
+    EXPECT_FALSE(form_->Modified());
 }
 
 }  // namespace
