@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -161,6 +162,28 @@ TEST_F(MergeDialogTest, FileMenuOpensMergePrintAfterPreview)
     }});
     ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
     EXPECT_EQ(title, "Merge Print");
+}
+
+// Stepping is for watching the envelope, so the dialog opens where it hides the least of the
+// panel on the screen, never over its middle as a centred dialog would.
+TEST_F(MergeDialogTest, OpensBesideTheEnvelopeRatherThanOverIt)
+{
+    const QRect screen = form_->screen()->availableGeometry();
+    form_->move(screen.topLeft());
+    Settle();
+    const QRect envelope(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
+    QRect placed;
+    AnswerModals({[&placed](QWidget *dialog) {
+        placed = dialog->frameGeometry();
+        dialog->close();
+    }});
+    ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_TRUE(screen.contains(placed));
+    EXPECT_FALSE(placed.contains(envelope.center()));
+    const QRect centred(form_->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2), placed.size());
+    const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
+    EXPECT_LT(hidden(placed), hidden(centred));
 }
 
 // A list loaded shows its fields and records; stepping shows each chosen record's text on
