@@ -7,6 +7,7 @@
 #include "merge/MergeError.h"
 #include "merge/RecordRanges.h"
 #include "platform/system/ProgramPaths.h"
+#include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
 #include "surface/TSEnvelopePanel.h"
@@ -27,13 +28,14 @@
 
 namespace {
 
+constexpr int kHelpTopic = 1020;
 const char *const kSourceFilter = QT_TRANSLATE_NOOP("TMergeDialog", "Address lists (*.csv *.tsv *.vcf *.txt)");
 
 // What a control is called and does, for "What's this?" and screen readers.
 void Explain(QWidget *control, const QString &name, const QString &whatsThis)
 {
     control->setAccessibleName(name);
-    AttachWhatsThis(control, whatsThis);
+    AttachWhatsThis(control, whatsThis, kHelpTopic);
 }
 
 QPushButton *MakeButton(const QString &text, const char *name, const QString &whatsThis, QWidget *parent)
@@ -212,6 +214,9 @@ void TMergeDialog::BuildLayout()
     connect(pdfButton_, &QPushButton::clicked, this, [this]() { RunMerge(MergeOutput::Pdf); });
     outputRow->addWidget(pdfButton_);
     outputRow->addStretch();
+    QPushButton *helpButton = MakeButton(tr("Help"), "HelpMerge", tr("Click to bring up help on merge printing"), this);
+    connect(helpButton, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
+    outputRow->addWidget(helpButton);
     QPushButton *closeButton = MakeButton(tr("Close"), "CloseMerge",
                                           tr("Click here to close the window; the envelope shows its fields again"),
                                           this);

@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/DialogWindow.h"
+#include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/WhatsThis.h"
 #include "report/CustomPaper.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -29,12 +31,12 @@ void Label(QWidget *dialog, QWidget *control, const QString &caption, QPoint at)
     control->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
 }
 
-QLineEdit *AddSideEdit(QWidget *dialog, const char *name, const QRect &bounds, const QString &whatsThis, int helpTopic)
+QLineEdit *AddSideEdit(QWidget *dialog, const char *name, const QRect &bounds, const QString &whatsThis)
 {
     auto *edit = new QLineEdit(dialog);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(bounds);
-    AttachWhatsThis(edit, whatsThis, helpTopic);
+    AttachWhatsThis(edit, whatsThis, CustomEnvelopeSizeDialog::kHelpTopic);
     return edit;
 }
 
@@ -47,7 +49,7 @@ QString MillimetreText(double inches)
 }  // namespace
 
 CustomEnvelopeSizeDialog::CustomEnvelopeSizeDialog(const QString &settingsFileName, std::optional<QSizeF> initial,
-                                                   int helpTopic, QWidget *parent)
+                                                   QWidget *parent)
     : QDialog(parent, kDialogWindowFlags),
       settingsFileName_(settingsFileName)
 {
@@ -57,9 +59,9 @@ CustomEnvelopeSizeDialog::CustomEnvelopeSizeDialog(const QString &settingsFileNa
     if (!settingsFileName_.isEmpty())
         memory_ = ReadCustomSizeMemory(IniFile(settingsFileName_));
 
-    width_ = AddSideEdit(this, "Width", QRect(70, 12, 80, 22), tr("The envelope's width, its side across"), helpTopic);
+    width_ = AddSideEdit(this, "Width", QRect(70, 12, 80, 22), tr("The envelope's width, its side across"));
     Label(this, width_, tr("&Width"), QPoint(12, 16));
-    height_ = AddSideEdit(this, "Height", QRect(70, 42, 80, 22), tr("The envelope's height, its side down"), helpTopic);
+    height_ = AddSideEdit(this, "Height", QRect(70, 42, 80, 22), tr("The envelope's height, its side down"));
     Label(this, height_, tr("&Height"), QPoint(12, 46));
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("Unit"));
@@ -69,20 +71,27 @@ CustomEnvelopeSizeDialog::CustomEnvelopeSizeDialog(const QString &settingsFileNa
     unit_->setCurrentIndex(memory_.Unit == LengthUnit::Millimetres ? 1 : 0);
     unit_->setAccessibleName(tr("Unit"));
     AttachWhatsThis(unit_, tr("The unit the width and height are in\n\n(note: this will be saved between sessions)"),
-                    helpTopic);
+                    kHelpTopic);
 
     recent_ = new QListWidget(this);
     recent_->setObjectName(QStringLiteral("RecentSizes"));
     recent_->setGeometry(12, 96, 270, 82);
     Label(this, recent_, tr("&Recent custom sizes"), QPoint(12, 78));
-    AttachWhatsThis(recent_, tr("Click a size entered before to use it again; double-click to accept it"), helpTopic);
+    AttachWhatsThis(recent_, tr("Click a size entered before to use it again; double-click to accept it"), kHelpTopic);
     ShowRecentSizes();
 
     QPushButton *ok = AddDialogButton(*this, "OKButton", tr("Ok"), QRect(17, 190, 76, 35),
-                                      tr("Click to accept this size"), helpTopic);
+                                      tr("Click to accept this size"), kHelpTopic);
     ok->setDefault(true);
     QPushButton *cancel = AddDialogButton(*this, "Cancelbutton", tr("Cancel"), QRect(96, 190, 72, 35),
-                                          tr("Click to cancel and return to the envelope sizes"), helpTopic);
+                                          tr("Click to cancel and return to the envelope sizes"), kHelpTopic);
+    QPushButton *help = AddDialogButton(*this, "Helpbutton", tr("Help"), QRect(171, 190, 72, 35),
+                                        tr("Click to bring up help on custom envelope sizes"), kHelpTopic);
+    QPushButton *pointer = AddDialogButton(*this, "MouseHelpButton", QString(), QRect(246, 190, 37, 35),
+                                           tr("Click here, then click any part of this window to find out what it does."),
+                                           kHelpTopic);
+    pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
+    pointer->setAccessibleName(tr("Context help"));
 
     if (initial)
         ShowSize(*initial);
@@ -100,6 +109,8 @@ CustomEnvelopeSizeDialog::CustomEnvelopeSizeDialog(const QString &settingsFileNa
     });
     connect(ok, &QPushButton::clicked, this, &CustomEnvelopeSizeDialog::OKButtonClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, []() { ShowHelpContext(kHelpTopic); });
+    connect(pointer, &QPushButton::clicked, this, []() { EnterHelpPointerMode(); });
     width_->setFocus();
     PlaceDialogWindow(*this, tr("Custom Envelope Size"));
 }

@@ -19,8 +19,9 @@ class CustomEnvelopeSizeDialog : public QDialog {
 public:
     // settingsFileName may be empty: then nothing is remembered. initial is the size shown
     // first, width by height in inches; without it, the latest recent size.
-    CustomEnvelopeSizeDialog(const QString &settingsFileName, std::optional<QSizeF> initial, int helpTopic,
-                             QWidget *parent = nullptr);
+    CustomEnvelopeSizeDialog(const QString &settingsFileName, std::optional<QSizeF> initial, QWidget *parent = nullptr);
+
+    static constexpr int kHelpTopic = 1082;
 
     // Width by height in inches, as single-precision sides hold them; valid after OK.
     QSizeF SizeInches() const { return sizeInches_; }

@@ -39,8 +39,7 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
                                        QWidget *parent)
     : QDialog(parent, kDialogWindowFlags),
       printer_(printer),
-      printerAvailable_(printerAvailable),
-      helpTopic_(layout.helpTopic)
+      printerAvailable_(printerAvailable)
 {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(11);
@@ -158,7 +157,7 @@ void EnvelopeSizeDialog::AskCustomSize(int rowIfCancelled)
     // A click that came and went before the question could open asks nothing.
     if (listOfSizes_->currentRow() != kCustomRow || !isVisible())
         return;
-    CustomEnvelopeSizeDialog ask(SettingsFileName, customSize_, helpTopic_, this);
+    CustomEnvelopeSizeDialog ask(SettingsFileName, customSize_, this);
     if (ask.exec() == QDialog::Accepted) {
         customSize_ = ask.SizeInches();
         ShowCustomRow();

@@ -58,7 +58,6 @@ private:
 
     const PrinterDevice *printer_;
     bool printerAvailable_;
-    int helpTopic_;
     bool firstActivation_ = true;
     // Width by height in inches, once the document or the user has given them.
     std::optional<QSizeF> customSize_;

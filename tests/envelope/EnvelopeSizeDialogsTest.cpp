@@ -373,7 +373,7 @@ class CustomSizeDialogTest : public StampwellTest {
 protected:
     std::unique_ptr<CustomEnvelopeSizeDialog> Show(std::optional<QSizeF> initial = std::nullopt)
     {
-        auto dialog = std::make_unique<CustomEnvelopeSizeDialog>(DataPath("SW.ini"), initial, 1081);
+        auto dialog = std::make_unique<CustomEnvelopeSizeDialog>(DataPath("SW.ini"), initial);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return dialog;

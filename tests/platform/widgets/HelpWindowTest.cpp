@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
@@ -91,7 +92,7 @@ TEST_F(HelpWindowTest, EveryTopicTheProgramOpensHasAPageOfItsOwn)
 
 TEST_F(HelpWindowTest, TheDialogsOfDocumentsAndPrintingHaveTheirPagesToo)
 {
-    for (int topic : {2444, 1081, 1017, 1018, 1074, 40001, 40003, 40004, 40005, 40008}) {
+    for (int topic : {2444, 1081, 1082, 1017, 1018, 1019, 1020, 1074, 40001, 40003, 40004, 40005, 40008}) {
         ShowHelpContext(topic);
         EXPECT_EQ(Shown(), QStringLiteral("topic%1.html").arg(topic));
     }
@@ -125,6 +126,33 @@ TEST_F(HelpWindowTest, EveryLinkAndPictureOfEveryPageResolves)
             Help().Browser()->setSource(Help().Browser()->source().resolved(QUrl(link)));
             EXPECT_FALSE(Help().PageTitle().isEmpty()) << page.toStdString() << " -> " << link.toStdString();
             EXPECT_GT(ShownText().size(), 100) << page.toStdString() << " -> " << link.toStdString();
+        }
+    }
+}
+
+// A page no link leads to is found only by searching: every page can be reached from the
+// contents, and the index leads to every page the contents lists.
+TEST_F(HelpWindowTest, EveryPageCanBeReachedFromTheContentsAndTheIndex)
+{
+    const auto linksOf = [](const QString &page) {
+        Help().Browser()->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+        QStringList files;
+        for (const QString &link : LinksOf(*Help().Browser()->document()))
+            files.append(QUrl(link).fileName());
+        return files;
+    };
+    QStringList reached{QStringLiteral("index.html")};
+    for (qsizetype next = 0; next < reached.size(); ++next)
+        for (const QString &file : linksOf(reached.at(next)))
+            if (file.endsWith(QLatin1String(".html")) && !reached.contains(file))
+                reached.append(file);
+    for (const QString &path : HelpWindow::PagePaths())
+        EXPECT_TRUE(reached.contains(QFileInfo(path).fileName())) << path.toStdString();
+
+    const QStringList indexed = linksOf(QStringLiteral("keywords.html"));
+    for (const QString &file : linksOf(QStringLiteral("index.html"))) {
+        if (file != QLatin1String("keywords.html")) {
+            EXPECT_TRUE(indexed.contains(file)) << file.toStdString();
         }
     }
 }
