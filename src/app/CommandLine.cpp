@@ -51,6 +51,10 @@ const std::vector<CommandForm> &CommandForms()
         {QStringLiteral("--print"), QStringLiteral("FILE.SW"),
          {{QStringLiteral("--printer"), QStringLiteral("NAME")},
           {QStringLiteral("--force"), {}},
+          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape")},
+          {QStringLiteral("--facing"), QStringLiteral("up|down")},
+          {QStringLiteral("--position"), QStringLiteral("left|right|center")},
+          {QStringLiteral("--clockwise"), {}},
           {QStringLiteral("--merge"), QStringLiteral("SOURCE")},
           {QStringLiteral("--records"), QStringLiteral("LIST")}},
          PrintCommand},
@@ -74,7 +78,8 @@ QString UsageText()
 {
     return Tr("Usage:\n"
               "  stampwell [FILE.SW]\n"
-              "  stampwell --print FILE.SW [--printer NAME] [--force] [--merge SOURCE] [--records LIST]\n"
+              "  stampwell --print FILE.SW [--printer NAME] [--force] [--orientation portrait|landscape]"
+              " [--facing up|down] [--position left|right|center] [--clockwise] [--merge SOURCE] [--records LIST]\n"
               "  stampwell --printers\n"
               "  stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape]"
               " [--facing up|down] [--position left|right|center] [--clockwise] [--printer NAME] [--offset X,Y] [--merge SOURCE] [--records LIST]\n"
@@ -95,7 +100,8 @@ QString UsageText()
               "  --pdf FILE.SW OUT.pdf   write the page the print job would draw into a one-page PDF\n"
               "  --paper CODE_OR_NAME    the PDF page's paper: a Windows paper code or a name such as A4 or Env10\n"
               "  --orientation, --facing, --position, --clockwise\n"
-              "                          the feed method for the PDF; each replaces only its own saved field\n"
+              "                          the feed method for the PDF or the print; each replaces only its own\n"
+              "                          saved field, for this run\n"
               "  --offset X,Y            shift the PDF's page by X mm right and Y mm down (each -20 to 20)\n"
               "  --merge SOURCE          print or write one envelope for each record of an address list (.csv,\n"
               "                          .tsv, .vcf, .txt, or - for CSV from standard input), its fields filling\n"

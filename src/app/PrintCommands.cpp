@@ -328,7 +328,9 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         return 1;
     }
     TReportPrinter printer;
-    const PrinterPreferences preferences = LoadPrinterPreferences(printer);
+    FeedMethod feed = LoadPrinterPreferences(printer).FeedMethod;
+    if (!ApplyFeedOptions(request, feed, err))
+        return 1;
     if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return 1;
@@ -343,13 +345,13 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
-    printer.SetOrientation(preferences.FeedMethod.Orientation == 0 ? TOrientation::poPortrait
+    printer.SetOrientation(feed.Orientation == 0 ? TOrientation::poPortrait
                                                                    : TOrientation::poLandScape);
     printer.Title = QLatin1String(kJobTitle);
     if (AsksForMerge(request))
-        return MergePrintCommand(request, printer, panel, preferences.FeedMethod, out, err);
+        return MergePrintCommand(request, printer, panel, feed, out, err);
     printer.OnPrint = [&](TBaseReport &report) {
-        PrintEnvelopePage(report, panel, PrinterSheet(printer, envelope, preferences.FeedMethod));
+        PrintEnvelopePage(report, panel, PrinterSheet(printer, envelope, feed));
     };
     if (!printer.RunReport()) {
         err << printer.FailureReason() << '\n';

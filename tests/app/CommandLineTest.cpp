@@ -87,7 +87,8 @@ TEST_F(CommandLineTest, HelpListsEveryFormOnALineThenTheOptionsAndNeedsNoDisplay
     EXPECT_EQ(run.out, UsageText());
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
     const QStringList forms = UsageForms();
-    for (const char *form : {"stampwell [FILE.SW]", "stampwell --print FILE.SW [--printer NAME] [--force] [--merge SOURCE] [--records LIST]",
+    for (const char *form : {"stampwell [FILE.SW]", "stampwell --print FILE.SW [--printer NAME] [--force] [--orientation portrait|landscape] "
+                             "[--facing up|down] [--position left|right|center] [--clockwise] [--merge SOURCE] [--records LIST]",
                              "stampwell --printers",
                              "stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape] "
                              "[--facing up|down] [--position left|right|center] [--clockwise] [--printer NAME] [--offset X,Y] [--merge SOURCE] [--records LIST]",

@@ -1,5 +1,6 @@
 #include "CupsServers.h"
 #include "PdfText.h"
+#include "PrintJobTest.h"
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
@@ -76,6 +77,39 @@ TEST_F(PrintCommandsTest, PrintSendsOneJobAsThePrintCommandDoesAndWritesItsId)
     EXPECT_EQ(printed.first().size, written.first().size);
     ASSERT_EQ(printed.first().words.size(), 1);
     EXPECT_EQ(printed.first().words.first().text, kMarkerWord);
+}
+
+// The feed options replace fields of the saved feed method for one print, as they do for
+// --pdf, and a wrong one ends before any job is made.
+TEST_F(PrintCommandsTest, PrintTakesTheFeedOptionsOfThePdfCommand)
+{
+    OwnCupsServer own;
+    ASSERT_TRUE(own.Started());
+    const QStringList feed{"--orientation", "portrait", "--position", "left", "--facing", "down"};
+    const ProgramRun run = Run(QStringList{"--print", DataPath("envelope.SW")} + feed, own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const UseCupsServer server(own.Socket());
+    ASSERT_GT(WaitForCompletedJob("EnvelopeWriter"), 0);
+
+    ASSERT_EQ(RunStampwell(QStringList{"--pdf", DataPath("envelope.SW"), DataPath("envelope.pdf")} + feed, home_.path())
+                  .status,
+              0);
+    const QList<PdfPage> printed = ReadPdfText(own.OutputOf("EnvelopeWriter"));
+    const QList<PdfPage> written = ReadPdfText(DataPath("envelope.pdf"));
+    ASSERT_EQ(printed.size(), 1);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(printed.first().size, written.first().size);
+    ASSERT_EQ(printed.first().words.size(), 1);
+    ASSERT_EQ(written.first().words.size(), 1);
+    const QRectF printedBox = printed.first().words.first().box;
+    const QRectF writtenBox = written.first().words.first().box;
+    EXPECT_NEAR(printedBox.left(), writtenBox.left(), 1);
+    EXPECT_NEAR(printedBox.top(), writtenBox.top(), 1);
+
+    const ProgramRun wrong = Run({"--print", DataPath("envelope.SW"), "--facing", "sideways"}, own.Socket());
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_TRUE(wrong.err.contains("--facing takes one of: up, down")) << wrong.err.toStdString();
+    EXPECT_EQ(JobsOnServer(), 1);
 }
 
 // The queue turns the landscape page a quarter counter-clockwise onto the upright envelope,
