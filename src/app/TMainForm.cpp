@@ -216,7 +216,7 @@ void TMainForm::CreateActions()
     connect(make("mnuPreview", tr("Pre&view")), &QAction::triggered, this, &TMainForm::mnuPreviewClick);
     connect(make("mnuMergePrint", tr("&Merge Print\u2026")), &QAction::triggered, this, &TMainForm::mnuMergePrintClick);
     connect(make("mnuPrintSetup", tr("Print Se&tup")), &QAction::triggered, this, &TMainForm::mnuPrintSetupClick);
-    connect(make("mnuCalibrate", tr("Calibrate Printer…")), &QAction::triggered, this, &TMainForm::mnuCalibrateClick);
+    connect(make("mnuCalibrate", tr("Ca&librate Printer…")), &QAction::triggered, this, &TMainForm::mnuCalibrateClick);
     connect(make("Exit1", tr("E&xit")), &QAction::triggered, this, &QWidget::close);
     connect(make("mnuVisit", tr("Visit Our Internet Website")), &QAction::triggered, this, &TMainForm::VisitWebsite);
     connect(make("Contents1", tr("&Contents")), &QAction::triggered, this, []() { ShowHelpContents(); });

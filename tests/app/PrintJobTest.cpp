@@ -556,7 +556,7 @@ TEST_F(PrintJobTest, CalibrateComesAfterPrintSetupAndRefusesWithoutAPrinter)
     QStringList captions;
     for (const QAction *item : form_->findChild<QMenu *>("FileMenu")->actions())
         captions << item->text();
-    EXPECT_EQ(captions.indexOf("Calibrate Printer…"), captions.indexOf("Print Se&tup") + 1);
+    EXPECT_EQ(captions.indexOf("Ca&librate Printer…"), captions.indexOf("Print Se&tup") + 1);
     QString said;
     WhenShown<QMessageBox>([&](QMessageBox *box) {
         said = box->text();
