@@ -32,7 +32,6 @@
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-constexpr double kMillimetresPerInch = 25.4;
 
 QString Translate(const char *text)
 {
@@ -42,17 +41,6 @@ QString Translate(const char *text)
 QString NoPrinterMessage()
 {
     return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
-}
-
-// The paper's portrait size in inches: millimetre sizes from their definition, the others
-// from their whole points, since Qt's inch table rounds (it has a #10 envelope 4.12 inches
-// across, not 4.125).
-QSizeF PortraitInches(const QPageSize &size)
-{
-    const QSizeF inches = size.definitionUnits() == QPageSize::Millimeter
-                              ? size.definitionSize() / kMillimetresPerInch
-                              : QSizeF(size.sizePoints()) / kPointsPerInch;
-    return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
 }
 
 // A Windows paper code, or a paper's name or key in any case; "DL" and "C5" stand for the
@@ -225,7 +213,7 @@ int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const
         return 1;
     MergedEnvelopes pages(panel, std::move(job->source), job->records);
     AtomicFileWriter file(outputPath);
-    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kJobTitle)) && file.Commit()) {
+    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kEnvelopeJobTitle)) && file.Commit()) {
         WriteMergeSummary(job->sourcePath, pages.Source(),
                           Translate("%1 of %2 records written to %3")
                               .arg(pages.PageCount())
@@ -265,26 +253,6 @@ int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TS
 
 }  // namespace
 
-EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const FeedMethod &feed, std::optional<QPageSize> paper)
-{
-    // Without a paper the page is the envelope's own, as a printer lists it; a custom
-    // envelope's is its own sides.
-    if (!paper && !IsCustomEnvelope(envelope)) {
-        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
-        if (id != QPageSize::Custom)
-            paper = QPageSize(id);
-    }
-    const QSizeF portrait = paper ? PortraitInches(*paper)
-                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
-                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
-    EnvelopeSheet sheet;
-    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
-    sheet.longSideInches = envelope.LongSideInches;
-    sheet.shortSideInches = envelope.ShortSideInches;
-    sheet.FeedMethod = feed;
-    return sheet;
-}
-
 int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 {
     const QString documentPath = request.operands.at(0);
@@ -317,7 +285,7 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
         return MergePdfCommand(request, panel, sheet, outputPath, err);
     const RecordedPage page =
         RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
-    return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kJobTitle)), err) ? 0 : 1;
+    return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err) ? 0 : 1;
 }
 
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
@@ -347,7 +315,7 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     }
     printer.SetOrientation(feed.Orientation == 0 ? TOrientation::poPortrait
                                                                    : TOrientation::poLandScape);
-    printer.Title = QLatin1String(kJobTitle);
+    printer.Title = QLatin1String(kEnvelopeJobTitle);
     if (AsksForMerge(request))
         return MergePrintCommand(request, printer, panel, feed, out, err);
     printer.OnPrint = [&](TBaseReport &report) {
@@ -365,7 +333,7 @@ namespace {
 
 QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
 {
-    const QSizeF inches = PortraitInches(size);
+    const QSizeF inches = PaperPortraitInches(size);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageSize(size);
     QPageLayout layout = printer.pageLayout();
@@ -406,7 +374,7 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
                 papers.append(PaperJson(size, printer));
         }
         QJsonArray slots;
-        for (const InputSlot &slot : CupsInputSlots(name).choices)
+        for (const InputSlot &slot : CupsDriverChoicesOf(name).inputSlots.choices)
             slots.append(QJsonObject{{"name", slot.text}, {"value", slot.name}});
         // The support answer of the size dialogs and the paper-size question, from the same device.
         QJsonObject envelopes;

@@ -1,15 +1,6 @@
 #pragma once
 
-#include "print/EnvelopePage.h"
-#include "surface/stream/EnvelopeSize.h"
-
-#include <QPageSize>
-#include <optional>
-
 struct CommandRequest;
-
-// The title of every envelope print job and PDF.
-inline constexpr char kJobTitle[] = "Quillmark";
 class QTextStream;
 
 // The printing commands for scripts, which need no window. Each returns the exit status:
@@ -26,8 +17,3 @@ int PrintersCommand(const CommandRequest &request, QTextStream &out, QTextStream
 // [--facing up|down] [--position left|right|center] [--clockwise]: the page the print job
 // would draw, as a one-page PDF.
 int PdfCommand(const CommandRequest &request, QTextStream &out, QTextStream &err);
-
-// The sheet --pdf draws on: the paper given, else the envelope's own, in the feed method's
-// orientation, without calibration.
-EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const FeedMethod &feed,
-                               std::optional<QPageSize> paper = std::nullopt);

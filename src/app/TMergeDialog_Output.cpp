@@ -1,7 +1,6 @@
 #include "app/TMergeDialog.h"
 
 #include "app/MergeRecordsModel.h"
-#include "app/PrintCommands.h"
 #include "app/Settings.h"
 #include "app/TMainForm.h"
 #include "envelope/EnvelopeSizes.h"
@@ -67,7 +66,7 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
     const QString path = dialog.selectedFiles().first();
     AtomicFileWriter file(path);
     if (file.open(QIODevice::WriteOnly)
-        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, ReadFeedMethod()), QLatin1String(kJobTitle))
+        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, ReadFeedMethod()), QLatin1String(kEnvelopeJobTitle))
         && file.Commit())
         return;
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));

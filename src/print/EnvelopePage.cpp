@@ -1,12 +1,19 @@
 #include "print/EnvelopePage.h"
 
+#include "envelope/EnvelopeSizes.h"
 #include "platform/gdi/GdiStyles.h"
 #include "print/EnvelopePlacement.h"
 #include "report/PrinterDevice.h"
+#include "report/RecordedPage.h"
 #include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
 
 // Puts Printing back however the drawing ends.
 class PrintingScope {
@@ -43,6 +50,34 @@ EnvelopeSheet DeviceSheet(const PrinterDevice &device, double longSideInches, do
     sheet.shortSideInches = shortSideInches;
     sheet.FeedMethod = feed;
     sheet.Calibration = calibration;
+    return sheet;
+}
+
+QSizeF PaperPortraitInches(const QPageSize &size)
+{
+    const QSizeF inches = size.definitionUnits() == QPageSize::Millimeter
+                              ? size.definitionSize() / kMillimetresPerInch
+                              : QSizeF(size.sizePoints()) / kPointsPerInch;
+    return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
+}
+
+EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod &feed, std::optional<QPageSize> paper)
+{
+    // Without a paper the page is the envelope's own, as a printer lists it; a custom
+    // envelope's is its own sides.
+    if (!paper && !IsCustomEnvelope(envelope)) {
+        const QPageSize::PageSizeId id = QPageSize::id(envelope.PaperSizeCode);
+        if (id != QPageSize::Custom)
+            paper = QPageSize(id);
+    }
+    const QSizeF portrait = paper ? PaperPortraitInches(*paper)
+                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
+                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
+    EnvelopeSheet sheet;
+    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
+    sheet.longSideInches = envelope.LongSideInches;
+    sheet.shortSideInches = envelope.ShortSideInches;
+    sheet.FeedMethod = feed;
     return sheet;
 }
 

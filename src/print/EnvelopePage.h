@@ -4,9 +4,12 @@
 #include "envelope/PrinterCalibration.h"
 
 #include <QMarginsF>
+#include <QPageSize>
 #include <QSizeF>
 #include <functional>
+#include <optional>
 
+struct EnvelopeSize;
 class PrinterDevice;
 class TBaseReport;
 class TSEnvelopePanel;
@@ -27,6 +30,19 @@ struct EnvelopeSheet {
 // that way and shifted by the calibration; the printable area is not outlined.
 EnvelopeSheet DeviceSheet(const PrinterDevice &device, double longSideInches, double shortSideInches,
                           const ::FeedMethod &feed, const PrinterCalibration &calibration);
+
+// The sheet a PDF of the envelope is drawn on: the paper given, else the envelope's own, in
+// the feed method's orientation, without calibration.
+EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod &feed,
+                               std::optional<QPageSize> paper = std::nullopt);
+
+// A paper's portrait size in inches: millimetre sizes from their definition, the others from
+// their whole points, since Qt's inch table rounds (it has a #10 envelope 4.12 inches across,
+// not 4.125).
+QSizeF PaperPortraitInches(const QPageSize &size);
+
+// The title of every envelope print job and PDF.
+inline constexpr char kEnvelopeJobTitle[] = "Quillmark";
 
 // Draws every object of the panel at true size, placed on the sheet for the feed method and
 // moved by the calibration, with the panel's Printing set meanwhile. stopRequested, asked

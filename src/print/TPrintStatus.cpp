@@ -14,12 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-const char *const kJobTitle = "Quillmark";
-
-}  // namespace
-
 TPrintStatus::TPrintStatus(QWidget *parent)
     : QDialog(parent, kDialogWindowFlags)
 {
@@ -50,7 +44,7 @@ TPrintStatus::TPrintStatus(QWidget *parent)
     for (ReportComponent *report : {static_cast<ReportComponent *>(TestReportPrinter),
                                     static_cast<ReportComponent *>(TestReportFiler)}) {
         report->StatusLabel = Label1;
-        report->Title = QLatin1String(kJobTitle);
+        report->Title = QLatin1String(kEnvelopeJobTitle);
     }
     TestReportPrinter->StatusFormat = tr("Printing Page %p");
     TestReportFiler->StatusFormat = tr("Printing page %p");

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,13 +106,14 @@ struct PrinterDevice::State {
         printer->setFullPage(true);
         printerIndex = index;
         pageSizes = info.supportedPageSizes();
-        customRange = CupsCustomPageRange(info.printerName());
+        CupsDriverChoices driver = CupsDriverChoicesOf(info.printerName());
+        customRange = driver.customSizes;
         const int keptSize = previousSize ? IndexOfSize(pageSizes, *previousSize) : -1;
         // A new QPrinter starts on A4 whatever the printer's own default is.
         printer->setPageSize(keptSize >= 0 ? pageSizes.at(keptSize) : info.defaultPageSize());
         printer->setPageOrientation(previousOrientation);
 
-        inputSlots = CupsInputSlots(info.printerName());
+        inputSlots = std::move(driver.inputSlots);
         binIndex = inputSlots.defaultIndex;
         if (keepSlot) {
             for (int slot = 0; slot < inputSlots.choices.size(); ++slot) {
@@ -400,7 +402,7 @@ PrinterDevice::Offer PrinterDevice::OfferOf(const QString &printer)
     const QList<QPageSize> sizes = info.supportedPageSizes();
     offer.paperNames = NamesOf(sizes);
     offer.defaultPaperIndex = IndexOfSize(sizes, info.defaultPageSize());
-    const InputSlots available = CupsInputSlots(printer);
+    const InputSlots available = CupsDriverChoicesOf(printer).inputSlots;
     offer.binNames = TextsOf(available);
     offer.defaultBinIndex = available.defaultIndex;
     return offer;

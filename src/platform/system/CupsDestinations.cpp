@@ -107,39 +107,30 @@ ppd_file_t *OpenMarkedPpd(const QString &printer)
 
 }  // namespace
 
-InputSlots CupsInputSlots(const QString &printer)
+CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
 {
-    InputSlots result;
+    CupsDriverChoices result;
     ppd_file_t *ppd = OpenMarkedPpd(printer);
     if (!ppd)
         return result;
     if (const ppd_option_t *option = ppdFindOption(ppd, kInputSlotOption)) {
+        InputSlots &slots = result.inputSlots;
         for (int index = 0; index < option->num_choices; ++index) {
             const ppd_choice_t &choice = option->choices[index];
             const QString name = QString::fromUtf8(choice.choice);
             const QString text = QString::fromUtf8(choice.text);
-            result.choices.append({name, text.isEmpty() ? name : text});
+            slots.choices.append({name, text.isEmpty() ? name : text});
             if (choice.marked)
-                result.defaultIndex = index;
+                slots.defaultIndex = index;
         }
-        if (result.defaultIndex < 0 && !result.choices.isEmpty())
-            result.defaultIndex = 0;
+        if (slots.defaultIndex < 0 && !slots.choices.isEmpty())
+            slots.defaultIndex = 0;
     }
+    if (ppd->variable_sizes)
+        result.customSizes = CustomPageRange{QSizeF(ppd->custom_min[0], ppd->custom_min[1]),
+                                             QSizeF(ppd->custom_max[0], ppd->custom_max[1])};
     ppdClose(ppd);
     return result;
-}
-
-std::optional<CustomPageRange> CupsCustomPageRange(const QString &printer)
-{
-    ppd_file_t *ppd = OpenMarkedPpd(printer);
-    if (!ppd)
-        return std::nullopt;
-    std::optional<CustomPageRange> range;
-    if (ppd->variable_sizes)
-        range = CustomPageRange{QSizeF(ppd->custom_min[0], ppd->custom_min[1]),
-                                QSizeF(ppd->custom_max[0], ppd->custom_max[1])};
-    ppdClose(ppd);
-    return range;
 }
 
 #pragma GCC diagnostic pop

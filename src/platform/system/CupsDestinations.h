@@ -32,9 +32,6 @@ struct InputSlots {
     int defaultIndex = -1;  // the user's or the driver's default, -1 when there are no slots
 };
 
-// The slots the printer's driver offers; none for a queue without a driver description.
-InputSlots CupsInputSlots(const QString &printer);
-
 // The page sizes a printer's driver takes besides those it lists, in points, width (the
 // portrait sheet's short side) by height.
 struct CustomPageRange {
@@ -42,8 +39,14 @@ struct CustomPageRange {
     QSizeF largest;
 };
 
-// Nothing when the driver takes no custom page sizes, or the queue has no driver description.
-std::optional<CustomPageRange> CupsCustomPageRange(const QString &printer);
+// What the printer's driver description offers, read from it at once: the input slots, and
+// the custom page sizes, nothing when the driver takes none. Neither for a queue without a
+// driver description.
+struct CupsDriverChoices {
+    InputSlots inputSlots;
+    std::optional<CustomPageRange> customSizes;
+};
+CupsDriverChoices CupsDriverChoicesOf(const QString &printer);
 
 // The job option that selects a slot, as the CUPS print engine takes it.
 inline const char *const kInputSlotOption = "InputSlot";
