@@ -4,6 +4,12 @@
 
 QString DecodeSourceText(const QByteArray &bytes)
 {
+    // Spreadsheets save "Unicode text" as UTF-16 with its byte order mark.
+    if (const auto marked = QStringConverter::encodingForData(bytes);
+        marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked);
+        return decoder(bytes);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError()) {

@@ -34,6 +34,13 @@ QString MergeFailure(const std::function<void()> &action)
     return QString();
 }
 
+// The bytes of a literal that holds NULs, as UTF-16 text does.
+template <std::size_t N>
+QByteArray WithNuls(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
 struct CsvCase {
     const char *name;
     QByteArray bytes;
@@ -72,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"QuotedLineBreaksBecomeLineBreaks", "Name,Street\r\n\"Jane\",\"1 Main St\r\nSuite 2\"\n\"Bob\",\"A\rB\"",
                 {"Name", "Street"}, {{"Jane", "1 Main St\nSuite 2"}, {"Bob", "A\nB"}}, {}},
         CsvCase{"ByteOrderMark", "\xef\xbb\xbfName\nM\xc3\xbcller\n", {"Name"}, {{"Müller"}}, {}},
+        CsvCase{"Utf16WithByteOrderMark", WithNuls("\xff\xfeN\0a\0m\0e\0\t\0O\0r\0t\0\n\0\xfc\0\t\0\xac\x20\n\0"),
+                {"Name", "Ort"}, {{"ü", "€"}}, {}},
+        CsvCase{"Utf16BigEndianWithByteOrderMark", WithNuls("\xfe\xff\0N\0\n\0\xfc\0\n"), {"N"}, {{"ü"}}, {}},
         CsvCase{"Windows1252Bytes", "Name;Ort\nM\xfcller;K\xf6ln \x80\n", {"Name", "Ort"}, {{"Müller", "Köln €"}}, {}},
         CsvCase{"SemicolonsWithCommasInValues", "Name;City\nSmith, J.;Leeds\n", {"Name", "City"}, {{"Smith, J.", "Leeds"}}, {}},
         CsvCase{"Tabs", "Name\tCity\nAnna\tBerlin, Mitte\n", {"Name", "City"}, {{"Anna", "Berlin, Mitte"}}, {}},
