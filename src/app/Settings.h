@@ -41,9 +41,11 @@ PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
 PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // What the merge dialog last used for a document: the address list's path (empty for
-// pasted addresses) and the records chosen as ChosenRecords reads them (empty for all). It
+// pasted addresses) and the records chosen as ChosenRecords reads them (empty for all,
+// kNoRecordsChosen for none). It
 // is kept in the settings, in a section named after the document's full path, never in the
 // document.
+inline constexpr QLatin1StringView kNoRecordsChosen("none");
 struct MergeChoice {
     QString SourcePath;
     QString Records;

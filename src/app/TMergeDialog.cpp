@@ -295,6 +295,10 @@ void TMergeDialog::RestoreChoice()
     const MergeChoice choice = ReadMergeChoice(documentPath_);
     if (choice.SourcePath.isEmpty() || !LoadSourceFile(choice.SourcePath) || choice.Records.isEmpty())
         return;
+    if (choice.Records == kNoRecordsChosen) {
+        records_->SetChosen({});
+        return;
+    }
     try {
         records_->SetChosen(ChosenRecords(choice.Records, int(records_->Source().Records.size())));
     } catch (const MergeError &) {
@@ -306,8 +310,13 @@ void TMergeDialog::RememberChoice()
 {
     if (documentPath_.isEmpty() || records_->Source().Records.isEmpty())
         return;
-    const bool allChosen = records_->ChosenCount() == int(records_->Source().Records.size());
-    WriteMergeChoice(documentPath_, {sourcePath_, allChosen ? QString() : RecordRangesText(records_->Chosen())});
+    const int chosen = records_->ChosenCount();
+    QString records;
+    if (chosen == 0)
+        records = kNoRecordsChosen;
+    else if (chosen < int(records_->Source().Records.size()))
+        records = RecordRangesText(records_->Chosen());
+    WriteMergeChoice(documentPath_, {sourcePath_, records});
 }
 
 void TMergeDialog::done(int result)

@@ -333,6 +333,23 @@ TEST_F(MergeDialogTest, RemembersTheListAndTheRecordsChosenForTheDocument)
     EXPECT_TRUE(ini.contains(QStringLiteral("Records=1,3")));
 }
 
+// Unticking every record is a choice too: it must not come back as all of them.
+TEST_F(MergeDialogTest, RemembersThatNoRecordIsChosen)
+{
+    OpenDialog();
+    LoadList(list_);
+    for (int row = 0; row < 3; ++row)
+        ToggleShownRow(row);
+    ASSERT_EQ(Shown("ChosenCount"), "0 of 3 records chosen");
+    CloseDialog();
+
+    OpenDialog();
+    EXPECT_EQ(Shown("ChosenCount"), "0 of 3 records chosen");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(ShownRowTicked(row)) << row;
+    CloseDialog();
+}
+
 // Preview pages through one envelope for each chosen record, through the pre-print dialog
 // as File > Preview goes, and prints nothing.
 TEST_F(MergePreviewTest, PreviewPagesThroughEveryChosenRecord)
