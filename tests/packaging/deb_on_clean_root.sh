@@ -24,8 +24,14 @@ if [ -n "${STAMPWELL_DEBIAN_ROOT:-}" ] && [ -d "$STAMPWELL_DEBIAN_ROOT/usr" ]; t
   cp -a "$STAMPWELL_DEBIAN_ROOT" "$root"
 elif [ "$(id -u)" -eq 0 ] && command -v debootstrap >/dev/null 2>&1; then
   suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  debootstrap --variant=minbase "$suite" "$root" "${STAMPWELL_DEBIAN_MIRROR:-http://deb.debian.org/debian}" \
-    >"$work/debootstrap.log" 2>&1 || { tail -5 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
+  # The mirror is across the network: a dropped connection is worth another try.
+  for attempt in 1 2 3; do
+    rm -rf "$root"
+    debootstrap --variant=minbase "$suite" "$root" "${STAMPWELL_DEBIAN_MIRROR:-http://deb.debian.org/debian}" \
+      >"$work/debootstrap.log" 2>&1 && break
+    [ "$attempt" -eq 3 ] && { tail -5 "$work/debootstrap.log" >&2; fail "debootstrap failed"; }
+    sleep 10
+  done
 else
   dpkg -x "$deb" "$root"
   version=$("$root/usr/bin/stampwell" --version) || fail "the unpacked program does not start"
@@ -37,7 +43,8 @@ fi
 cp "$deb" "$root/tmp/stampwell.deb"
 cp "$source/examples/business-c5.SW" "$root/tmp/example.SW"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-chroot "$root" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /tmp/stampwell.deb' \
+chroot "$root" sh -c 'apt-get -o Acquire::Retries=3 update -qq &&
+  DEBIAN_FRONTEND=noninteractive apt-get -o Acquire::Retries=3 install -y -qq --no-install-recommends /tmp/stampwell.deb' \
   >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log" >&2; fail "the package does not install on a clean root"; }
 version=$(chroot "$root" stampwell --version) || fail "the installed program does not start on the clean root"
 [ "$version" = "$expected" ] || fail "installed --version says: $version"
