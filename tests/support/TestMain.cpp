@@ -2,6 +2,7 @@
 #include "dialogs/StandardObjectDialogs.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     IsolateFromSystemPrinters();
+    // Nothing a test does may land in the user's own folders, such as the file dialog's history.
+    const QTemporaryDir userFolders;
+    qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", userFolders.filePath(QStringLiteral("data")).toLocal8Bit());
     standardHandler = qInstallMessageHandler(QuietPlatformNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
