@@ -60,15 +60,23 @@ HOME="$work/user" XDG_DATA_HOME="$work/user/data" STAMPWELL_XVFB_SCREEN=1920x108
   "$1/bin/stampwell" & pid=$!
   wait_for() { for attempt in $(seq 1 100); do window=$(xdotool search --name "$1" 2>/dev/null | head -n 1); [ -n "$window" ] && { echo "$window"; return 0; }; sleep 0.1; done; return 1; }
   main=$(wait_for "^Stampwell\$") || { echo "no main window" >&2; kill $pid; exit 1; }
-  sleep 0.5
-  xdotool windowfocus --sync "$main" key F1
-  help=$(wait_for "^Stampwell Help\$") || { echo "F1 opened no help window" >&2; kill $pid; exit 1; }
+  # A key pressed before the program takes input is lost, so F1 may need pressing again.
+  for press in 1 2 3; do
+    sleep 0.5
+    xdotool windowfocus --sync "$main" key F1
+    help=$(wait_for "^Stampwell Help\$") && break
+  done
+  [ -n "$help" ] || { echo "F1 opened no help window" >&2; kill $pid; exit 1; }
   main_x=$(xdotool getwindowgeometry "$main" | sed -n "s/.*Position: \([0-9]*\),.*/\1/p")
   main_w=$(xdotool getwindowgeometry "$main" | sed -n "s/.*Geometry: \([0-9]*\)x.*/\1/p")
   help_x=$(xdotool getwindowgeometry "$help" | sed -n "s/.*Position: \([0-9]*\),.*/\1/p")
   [ "$help_x" -ge $((main_x + main_w)) ] || { echo "help window at $help_x covers the main window ($main_x + $main_w)" >&2; kill $pid; exit 1; }
+  # The open menu is one more visible window of the program; x must wait for it.
   xdotool windowfocus --sync "$main" key alt+f
-  sleep 0.3
+  for attempt in $(seq 1 100); do
+    [ "$(xdotool search --onlyvisible --pid $pid 2>/dev/null | wc -l)" -ge 3 ] && break
+    sleep 0.1
+  done
   xdotool key x
   for attempt in $(seq 1 100); do kill -0 $pid 2>/dev/null || exit 0; sleep 0.1; done
   echo "File > Exit left the program running" >&2; kill $pid; exit 1
