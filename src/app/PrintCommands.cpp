@@ -373,9 +373,17 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
             for (const QPageSize &size : info.supportedPageSizes())
                 papers.append(PaperJson(size, printer));
         }
+        const CupsDriverChoices choices = CupsDriverChoicesOf(name);
         QJsonArray slots;
-        for (const InputSlot &slot : CupsDriverChoicesOf(name).inputSlots.choices)
+        for (const InputSlot &slot : choices.inputSlots.choices)
             slots.append(QJsonObject{{"name", slot.text}, {"value", slot.name}});
+        QJsonValue customSizes;
+        if (choices.customSizes) {
+            const QSizeF smallest = choices.customSizes->smallest / kPointsPerInch;
+            const QSizeF largest = choices.customSizes->largest / kPointsPerInch;
+            customSizes = QJsonObject{{"smallest", QJsonArray{smallest.width(), smallest.height()}},
+                                      {"largest", QJsonArray{largest.width(), largest.height()}}};
+        }
         // The support answer of the size dialogs and the paper-size question, from the same device.
         QJsonObject envelopes;
         device.SelectPrinter(int(device.PrinterNames().indexOf(name)));
@@ -387,6 +395,7 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
                                     {"default", name == defaultName},
                                     {"papers", papers},
                                     {"slots", slots},
+                                    {"customSizes", customSizes},
                                     {"envelopes", envelopes}});
     }
     out << QJsonDocument(printers).toJson(QJsonDocument::Indented);

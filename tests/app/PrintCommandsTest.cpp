@@ -232,6 +232,10 @@ TEST_F(PrintCommandsTest, PrintersListsEveryPrinterDefaultFirstWithPapersSlotsAn
     EXPECT_EQ(Paper(envelopeWriter, "Letter")["code"], 1);
     EXPECT_EQ(Paper(envelopeWriter, "A4")["width"].toDouble(), 210 / 25.4);
     EXPECT_TRUE(envelopeWriter["slots"].toArray().contains(QJsonObject{{"name", "Envelope Feeder"}, {"value", "EnvelopeFeeder"}}));
+    // The custom page sizes its driver takes, in inches; none for a driver without them.
+    EXPECT_EQ(envelopeWriter["customSizes"],
+              (QJsonObject{{"smallest", QJsonArray{2, 2}}, {"largest", QJsonArray{8.5, 14}}}));
+    EXPECT_TRUE(printers[1]["customSizes"].isNull());
 
     // One answer per catalogue size, the same the size dialogs and the paper-size question give.
     for (const QJsonValue &printer : printers) {
