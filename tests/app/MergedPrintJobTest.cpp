@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -125,6 +126,36 @@ TEST_P(CancelDuringAMergedPrint, StopsAtThePageBoundaryAndNothingPrints)
 
 INSTANTIATE_TEST_SUITE_P(Pages, CancelDuringAMergedPrint, ::testing::Values(1, 2, 3),
                          [](const auto &info) { return "Page" + std::to_string(info.param); });
+
+// A server that dies while the job's pages stream to it makes a failed print, told with a
+// reason once the pages stop, never a completed one, and the status window then waits for
+// the user's OK.
+TEST_F(MergedPrintJobTest, AServerThatDiesDuringTheJobIsAFailureToldToTheUser)
+{
+    int drawn = 0;
+    acting_->WhileDrawn = [&]() {
+        if (++drawn == 2)
+            own_.Crash();
+    };
+    QString error;
+    QString statusButton;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        error = box->text();
+        QTimer::singleShot(0, [&]() {
+            TPrintStatus *status = StatusWindow();
+            ASSERT_NE(status, nullptr);
+            statusButton = status->CancelButton->text();
+            QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+        });
+        box->button(QMessageBox::Ok)->click();
+    });
+    form_->IsPrinting = true;
+    form_->DoPrint(&*pages_);
+    EXPECT_GE(drawn, 2);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("The connection to the print server was lost: "))) << error.toStdString();
+    EXPECT_EQ(statusButton, QStringLiteral("OK"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 // The preview pages through every envelope with its page buttons and keys, drawing each only
 // when it shows it, as --pdf --merge draws the same records.

@@ -1,9 +1,12 @@
 #include "CupsServers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <cups/cups.h>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -75,6 +78,24 @@ OwnCupsServer::~OwnCupsServer()
 QString OwnCupsServer::Socket() const
 {
     return folder_.filePath(QStringLiteral("cups.sock"));
+}
+
+void OwnCupsServer::Crash()
+{
+    QFile pidFile(folder_.filePath(QStringLiteral("cupsd.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return;
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    if (pid <= 0 || ::kill(pid, SIGKILL) != 0)
+        return;
+    // Its connections close when it dies, before anyone reaps it: a zombie counts as gone.
+    const QString status = QStringLiteral("/proc/%1/stat").arg(pid);
+    started_ = !QTest::qWaitFor(
+        [&status]() {
+            QFile stat(status);
+            return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+        },
+        10000);
 }
 
 QString OwnCupsServer::OutputOf(const QString &queue) const

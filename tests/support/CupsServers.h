@@ -47,6 +47,8 @@ public:
     QString Socket() const;
     // Where the queue writes each job's PDF.
     QString OutputOf(const QString &queue) const;
+    // Ends the server at once, as a crash would, without letting it close its connections.
+    void Crash();
 
 private:
     QTemporaryDir folder_;

@@ -9,9 +9,13 @@ namespace {
 
 constexpr int kConnectMilliseconds = 30000;
 
+// A connection that broke off comes with only the system's word for it ("Broken pipe").
 QString LastCupsError()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (cupsLastError() != IPP_STATUS_ERROR_INTERNAL || reason.isEmpty())
+        return reason;
+    return QCoreApplication::translate("CupsJob", "The connection to the print server was lost: %1").arg(reason);
 }
 
 }  // namespace
