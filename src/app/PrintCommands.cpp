@@ -11,6 +11,7 @@
 #include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
+#include "platform/system/Lengths.h"
 #include "platform/system/PrinterCheck.h"
 #include "print/EnvelopePage.h"
 #include "print/MergedEnvelopes.h"
@@ -30,8 +31,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double kPointsPerInch = 72.0;
 
 QString Translate(const char *text)
 {
@@ -213,7 +212,8 @@ int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const
         return 1;
     MergedEnvelopes pages(panel, std::move(job->source), job->records);
     AtomicFileWriter file(outputPath);
-    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kEnvelopeJobTitle)) && file.Commit()) {
+    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kEnvelopeJobTitle))
+        && file.Commit()) {
         WriteMergeSummary(job->sourcePath, pages.Source(),
                           Translate("%1 of %2 records written to %3")
                               .arg(pages.PageCount())
@@ -313,8 +313,7 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
-    printer.SetOrientation(feed.Orientation == 0 ? TOrientation::poPortrait
-                                                                   : TOrientation::poLandScape);
+    printer.SetOrientation(feed.Orientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
     printer.Title = QLatin1String(kEnvelopeJobTitle);
     if (AsksForMerge(request))
         return MergePrintCommand(request, printer, panel, feed, out, err);

@@ -364,8 +364,7 @@ void TMergeDialog::UpdateControls()
     nextButton_->setEnabled(place >= 0 && place + 1 < chosenCount);
     insertButton_->setEnabled(fieldList_->currentItem() && SelectedTextObject());
     addressButton_->setEnabled(panel_.MailingAddressObject() != nullptr);
-    missingLabel_->setText(tr("The address list has no field named %1")
-                               .arg(QLatin1Char('{') + missingFields_.join(QLatin1String("}, {")) + QLatin1Char('}')));
+    missingLabel_->setText(MissingFieldsMessage(missingFields_));
     missingLabel_->setVisible(!missingFields_.isEmpty());
     const bool canMerge = chosenCount > 0 && missingFields_.isEmpty();
     for (QPushButton *button : {previewButton_, printButton_, pdfButton_})

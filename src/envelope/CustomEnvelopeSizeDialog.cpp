@@ -2,6 +2,7 @@
 
 #include "envelope/EnvelopeSizes.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/Lengths.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -18,8 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
 
 // A control with the label that names it, to the eye and to a screen reader.
 void Label(QWidget *dialog, QWidget *control, const QString &caption, QPoint at)
@@ -38,6 +37,18 @@ QLineEdit *AddSideEdit(QWidget *dialog, const char *name, const QRect &bounds, c
     edit->setGeometry(bounds);
     AttachWhatsThis(edit, whatsThis, CustomEnvelopeSizeDialog::kHelpTopic);
     return edit;
+}
+
+// The number in the box, a decimal comma taken as a point; nothing for text that is none.
+std::optional<double> TypedNumber(const QLineEdit *edit)
+{
+    QString text = edit->text().trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 // Millimetres to a hundredth, without trailing zeros.
@@ -125,15 +136,12 @@ QString CustomEnvelopeSizeDialog::SideText(double inches) const
     return Unit() == LengthUnit::Millimetres ? MillimetreText(inches) : ShortestInches(inches);
 }
 
-std::optional<double> CustomEnvelopeSizeDialog::SideInches(const QLineEdit *edit) const
+std::optional<double> CustomEnvelopeSizeDialog::SideInches(const QLineEdit *edit, LengthUnit unit)
 {
-    QString text = edit->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(value))
+    const std::optional<double> value = TypedNumber(edit);
+    if (!value)
         return std::nullopt;
-    return Unit() == LengthUnit::Millimetres ? value / kMillimetresPerInch : value;
+    return unit == LengthUnit::Millimetres ? *value / kMillimetresPerInch : *value;
 }
 
 void CustomEnvelopeSizeDialog::ShowSize(QSizeF inches)
@@ -153,21 +161,16 @@ void CustomEnvelopeSizeDialog::ShowRecentSizes()
 // The sides typed stay the same lengths in the new unit; a side that is no number stays as typed.
 void CustomEnvelopeSizeDialog::UnitChanged(LengthUnit previous)
 {
-    for (QLineEdit *edit : {width_, height_}) {
-        QString text = edit->text().trimmed();
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool isNumber = false;
-        const double value = text.toDouble(&isNumber);
-        if (isNumber && std::isfinite(value))
-            edit->setText(SideText(previous == LengthUnit::Millimetres ? value / kMillimetresPerInch : value));
-    }
+    for (QLineEdit *edit : {width_, height_})
+        if (const std::optional<double> inches = SideInches(edit, previous))
+            edit->setText(SideText(*inches));
     ShowRecentSizes();
 }
 
 void CustomEnvelopeSizeDialog::OKButtonClick()
 {
-    const std::optional<double> width = SideInches(width_);
-    const std::optional<double> height = SideInches(height_);
+    const std::optional<double> width = SideInches(width_, Unit());
+    const std::optional<double> height = SideInches(height_, Unit());
     if (!width || !height || !CustomSizeInRange(QSizeF(*width, *height))) {
         ShowInformation(tr("The width and the height must each be a number from %1 to %2 inches (%3 to %4 mm).")
                             .arg(kSmallestCustomSideInches)

@@ -34,7 +34,8 @@ public:
 private:
     LengthUnit Unit() const;
     QString SideText(double inches) const;
-    std::optional<double> SideInches(const QLineEdit *edit) const;
+    // The side typed in the box, in the unit given, as inches.
+    static std::optional<double> SideInches(const QLineEdit *edit, LengthUnit unit);
     void ShowSize(QSizeF inches);
     void ShowRecentSizes();
     void UnitChanged(LengthUnit previous);

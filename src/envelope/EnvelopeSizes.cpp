@@ -116,10 +116,9 @@ QString EnvelopeSizeName(const EnvelopeSize &size)
 {
     if (!IsCustomEnvelope(size))
         return EnvelopeSizeName(size.PaperSizeCode);
-    const float shorter = std::min(size.ShortSideInches, size.LongSideInches);
-    const float longer = std::max(size.ShortSideInches, size.LongSideInches);
+    const QSizeF sides = ShortSideFirst(QSizeF(size.ShortSideInches, size.LongSideInches));
     return Translated(QT_TRANSLATE_NOOP("EnvelopeSizes", "Custom %1 × %2 in"))
-        .arg(ShortestInches(shorter), ShortestInches(longer));
+        .arg(ShortestInches(sides.width()), ShortestInches(sides.height()));
 }
 
 QStringList EnvelopeSizeListNames()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Lengths.h"
 #include "surface/stream/EnvelopeSize.h"
 
 #include <QPointF>
@@ -17,7 +18,7 @@ struct PrinterCalibration {
     double DownMm = 0;
 
     bool IsNone() const { return RightMm == 0 && DownMm == 0; }
-    QPointF Inches() const { return QPointF(RightMm, DownMm) / 25.4; }
+    QPointF Inches() const { return QPointF(RightMm, DownMm) / kMillimetresPerInch; }
     bool operator==(const PrinterCalibration &) const = default;
 };
 

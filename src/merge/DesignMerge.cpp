@@ -37,13 +37,17 @@ QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &sour
     return missing;
 }
 
+QString MissingFieldsMessage(const QStringList &missing)
+{
+    return QCoreApplication::translate("DesignMerge", "The address list has no field named %1")
+        .arg(QLatin1Char('{') + missing.join(QLatin1String("}, {")) + QLatin1Char('}'));
+}
+
 void RequireFields(const TSEnvelopePanel &design, const MergeSource &source)
 {
     const QStringList missing = MissingFields(design, source);
-    if (missing.isEmpty())
-        return;
-    throw MergeError(QCoreApplication::translate("DesignMerge", "The address list has no field named %1")
-                         .arg(QLatin1Char('{') + missing.join(QLatin1String("}, {")) + QLatin1Char('}')));
+    if (!missing.isEmpty())
+        throw MergeError(MissingFieldsMessage(missing));
 }
 
 DesignMerger::DesignMerger(TSEnvelopePanel &copy)

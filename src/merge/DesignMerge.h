@@ -14,6 +14,8 @@ class TSEnvelopePanel;
 // The field names the design's text objects use that the source has none of, each once, in
 // the order the design holds them. Nothing may print while this is not empty.
 QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source);
+// "The address list has no field named {Company}, {Town}".
+QString MissingFieldsMessage(const QStringList &missing);
 // Raises a MergeError naming the missing fields, when there are any.
 void RequireFields(const TSEnvelopePanel &design, const MergeSource &source);
 

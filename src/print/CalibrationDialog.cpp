@@ -1,5 +1,6 @@
 #include "print/CalibrationDialog.h"
 
+#include "platform/system/Lengths.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kHelpTopic = 1019;
-constexpr double kMillimetresPerInch = 25.4;
 // Below this a difference in the crosshairs' distance is a ruler's, not a driver's.
 constexpr double kScaleTolerancePercent = 0.5;
 

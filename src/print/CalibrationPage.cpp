@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "objects/TELabel.h"
 #include "objects/TELineShape.h"
+#include "platform/system/Lengths.h"
 #include "platform/system/ScreenMetrics.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kCrosshairArmMm = 8;
 constexpr double kTickMm = 2;
 constexpr double kFiveTickMm = 3.5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Lengths.h"
 #include "surface/stream/EnvelopeSize.h"
 
 #include <QString>
@@ -9,8 +10,8 @@ class QWidget;
 class TSEnvelopePanel;
 
 // Where the page's crosshairs lie: the first this far from the envelope's left and top
-// edges, the second this far from its right and bottom edges.
-constexpr double kCrosshairInsetMm = 25.4;
+// edges, the second this far from its right and bottom edges: an inch.
+constexpr double kCrosshairInsetMm = kMillimetresPerInch;
 
 // The page File > Calibrate Printer prints: the two crosshairs, each labelled with its
 // distances, and millimetre rulers along the envelope's top and left edges, as line and text

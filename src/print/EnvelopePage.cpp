@@ -2,18 +2,15 @@
 
 #include "envelope/EnvelopeSizes.h"
 #include "platform/gdi/GdiStyles.h"
+#include "platform/system/Lengths.h"
 #include "print/EnvelopePlacement.h"
+#include "report/CustomPaper.h"
 #include "report/PrinterDevice.h"
 #include "report/RecordedPage.h"
 #include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
-#include <algorithm>
-
 namespace {
-
-constexpr double kPointsPerInch = 72.0;
-constexpr double kMillimetresPerInch = 25.4;
 
 // Puts Printing back however the drawing ends.
 class PrintingScope {
@@ -58,7 +55,7 @@ QSizeF PaperPortraitInches(const QPageSize &size)
     const QSizeF inches = size.definitionUnits() == QPageSize::Millimeter
                               ? size.definitionSize() / kMillimetresPerInch
                               : QSizeF(size.sizePoints()) / kPointsPerInch;
-    return {std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height())};
+    return ShortSideFirst(inches);
 }
 
 EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod &feed, std::optional<QPageSize> paper)
@@ -71,8 +68,7 @@ EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod 
             paper = QPageSize(id);
     }
     const QSizeF portrait = paper ? PaperPortraitInches(*paper)
-                                  : QSizeF(std::min(envelope.ShortSideInches, envelope.LongSideInches),
-                                           std::max(envelope.ShortSideInches, envelope.LongSideInches));
+                                  : ShortSideFirst(QSizeF(envelope.ShortSideInches, envelope.LongSideInches));
     EnvelopeSheet sheet;
     sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
     sheet.longSideInches = envelope.LongSideInches;

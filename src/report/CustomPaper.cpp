@@ -10,9 +10,13 @@ QString ShortestInches(double inches)
     return QString::fromLatin1(text, written.ptr - text);
 }
 
+QSizeF ShortSideFirst(QSizeF sides)
+{
+    return {std::min(sides.width(), sides.height()), std::max(sides.width(), sides.height())};
+}
+
 QString CustomPaperKey(QSizeF inches)
 {
-    return QStringLiteral("Custom.%1x%2in")
-        .arg(ShortestInches(std::min(inches.width(), inches.height())),
-             ShortestInches(std::max(inches.width(), inches.height())));
+    const QSizeF portrait = ShortSideFirst(inches);
+    return QStringLiteral("Custom.%1x%2in").arg(ShortestInches(portrait.width()), ShortestInches(portrait.height()));
 }

@@ -1,6 +1,7 @@
 #include "report/PrinterDevice.h"
 
 #include "platform/system/CupsDestinations.h"
+#include "platform/system/Lengths.h"
 #include "report/CustomPaper.h"
 #include "report/PrintSetupDialog.h"
 
@@ -9,7 +10,6 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,8 +17,6 @@ namespace {
 // The CUPS print engine's key for extra job options, a list of name/value pairs; Qt's own
 // print dialog hands the driver's options over the same way.
 const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-constexpr double kPointsPerInch = 72.0;
 
 QStringList ListedPrinters()
 {
@@ -280,8 +278,7 @@ bool PrinterDevice::CustomPaperSizeSupported(QSizeF inches) const
 {
     if (!state_->customRange)
         return false;
-    const QSizeF points = QSizeF(std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height()))
-                          * kPointsPerInch;
+    const QSizeF points = ShortSideFirst(inches) * kPointsPerInch;
     // A driver's limits are whole points at best; a side a rounding beyond one still fits.
     constexpr double kSlackPoints = 0.01;
     const CustomPageRange &range = *state_->customRange;
@@ -295,8 +292,8 @@ bool PrinterDevice::SelectCustomPaperSize(QSizeF inches)
 {
     if (!state_->printer || !CustomPaperSizeSupported(inches))
         return false;
-    const QSizeF portrait(std::min(inches.width(), inches.height()), std::max(inches.width(), inches.height()));
-    return state_->printer->setPageSize(QPageSize(portrait, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    return state_->printer->setPageSize(
+        QPageSize(ShortSideFirst(inches), QPageSize::Inch, QString(), QPageSize::ExactMatch));
 }
 
 TOrientation PrinterDevice::Orientation() const

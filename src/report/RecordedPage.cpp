@@ -1,5 +1,6 @@
 #include "report/RecordedPage.h"
 
+#include "platform/system/Lengths.h"
 #include "report/TBaseReport.h"
 
 #include <QBuffer>
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPointsPerInch = 72.0;
 
 // Gathers writes into blocks for the device below, which may make a system call or a
 // request of each write. The first write it refuses fails every later one.

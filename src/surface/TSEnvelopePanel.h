@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 class TEMultiLineLabel;
+class ValueWriter;
 
 enum class TLPanelState {
     psPointing, psLabel, psMultiLineLabel, psRectangle, psEllipse, psRoundRectangle,
@@ -67,9 +68,8 @@ public:
     // Objects read are named "Component" with the first free number, whatever they were.
     void SaveToFile(const QString &fileName);
     void LoadFromFile(const QString &fileName);
-    // The design and the envelope fields as SaveToFile writes them, taken without moving the
-    // objects or touching undo's saved state; LoadFromBytes reads them as LoadFromFile reads
-    // a file. A copy of the design is one panel's bytes loaded onto another.
+    // The design and the envelope fields as SaveToFile writes them, without touching undo's
+    // saved state; LoadFromBytes reads them as LoadFromFile reads a file. A copy of the design is one panel's bytes loaded onto another.
     QByteArray DocumentBytes() const;
     void LoadFromBytes(const QByteArray &bytes);
 
@@ -77,6 +77,7 @@ protected:
     void Paint(QPainter &painter) override;
 
 private:
+    void WriteDocument(ValueWriter &values) const;
     void ReadDocument(const QByteArray &bytes);
 
     TLPanelState panelState_ = TLPanelState::psPointing;

@@ -36,19 +36,20 @@ private:
 void TSEnvelopePanel::SaveToFile(const QString &fileName)
 {
     StreamFileWriter file(fileName);
-    {
-        // The user must not see the objects jump to 100 % and back.
-        setUpdatesEnabled(false);
-        ResetObjectsZoom();
-        const OnScopeExit restore([this]() {
-            ApplyZoomToObjects();
-            setUpdatesEnabled(true);
-        });
-        WriteObjectList(file.Values(), RegisteredStreamClasses(), Objects());
-    }
-    WriteEnvelopeList(file.Values(), envelope_);
+    WriteDocument(file.Values());
     file.Commit();
     History()->SetClean();
+}
+
+// Each object as it stands at 100 %, worked out rather than moved there, so the objects on
+// the screen never jump while they are written.
+void TSEnvelopePanel::WriteDocument(ValueWriter &values) const
+{
+    values.WriteListStart();
+    for (const TGGraphicControl *object : Objects())
+        WriteRootObject(values, RegisteredStreamClasses(), *object, object->BoundsAtZoom(1.0f));
+    values.WriteListEnd();
+    WriteEnvelopeList(values, envelope_);
 }
 
 void TSEnvelopePanel::LoadFromFile(const QString &fileName)
@@ -70,11 +71,7 @@ QByteArray TSEnvelopePanel::DocumentBytes() const
     QBuffer device(&bytes);
     device.open(QIODevice::WriteOnly);
     ValueWriter values(device);
-    values.WriteListStart();
-    for (const TGGraphicControl *object : Objects())
-        WriteRootObject(values, RegisteredStreamClasses(), *object, object->BoundsAtZoom(1.0f));
-    values.WriteListEnd();
-    WriteEnvelopeList(values, envelope_);
+    WriteDocument(values);
     values.Flush();
     return bytes;
 }

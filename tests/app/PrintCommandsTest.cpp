@@ -1,4 +1,5 @@
 #include "CupsServers.h"
+#include "FileBytes.h"
 #include "PdfText.h"
 #include "PrintJobTest.h"
 #include "PrintTestSupport.h"
@@ -7,7 +8,6 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,10 +118,7 @@ TEST_F(PrintCommandsTest, PrintTakesTheFeedOptionsOfThePdfCommand)
 TEST_F(PrintCommandsTest, PrintMovesThePageByTheCalibrationOfThePrinterTrayAndSize)
 {
     const auto printedWord = [this](const QByteArray &settings) -> QRectF {
-        QFile file(DataPath("SW.ini"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-        file.close();
+        WriteFileBytes(DataPath("SW.ini"), settings);
         OwnCupsServer own;
         EXPECT_TRUE(own.Started());
         const ProgramRun run = Run({"--print", DataPath("envelope.SW")}, own.Socket());
@@ -173,10 +170,7 @@ TEST_F(PrintCommandsTest, PrintUsesTheSavedPrinterOrTheOneNamed)
 {
     OwnCupsServer own;
     ASSERT_TRUE(own.Started());
-    QFile settings(DataPath("SW.ini"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[Envelope Printer]\nPrinter=PlainOffice\n");
-    settings.close();
+    WriteFileBytes(DataPath("SW.ini"), "[Envelope Printer]\nPrinter=PlainOffice\n");
 
     ProgramRun run = Run({"--print", DataPath("envelope.SW")}, own.Socket());
     EXPECT_EQ(run.status, 1);

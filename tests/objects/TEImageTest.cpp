@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <sstream>
 
 namespace {
@@ -115,18 +114,10 @@ int Inked(const QImage &image)
 // The next message box, once showing, is answered with its only button; its text is kept.
 void AnswerNextMessage(QString *text)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, text]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    WhenShown<QMessageBox>([text](QMessageBox *box) {
         *text = box->text();
         box->buttons().first()->click();
     });
-    timer->start();
 }
 
 class PictureTest : public ObjectOnPanelTest {

@@ -1,25 +1,14 @@
 #include "ModalDriver.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 void WhenModalShows(std::function<void(QWidget *dialog)> action)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
+    WhenShown<QWidget>(std::move(action));
 }
 
 void ClickInNextModal(const QString &buttonText)

@@ -31,7 +31,6 @@ public:
     void StopWriting() { cancelled_ = true; }
     // Only once no thread writes any more.
     void CancelJob();
-    int JobId() const { return jobId_; }
     // Whether the server refused written bytes; safe to ask while another thread writes.
     // errorString says why once the writing has stopped.
     bool WriteRefused() const { return writeRefused_; }

@@ -15,4 +15,3 @@ struct CupsJobOutcome {
     int jobId = 0;     // 0 when the server did not take the job
     QString error;     // the server's or libcups's reason, when it did not
 };
-
