@@ -2,27 +2,6 @@
 
 #include "surface/TSEnvelopePanel.h"
 
-namespace {
-
-// Objects report no change while their panel prints; a record shown is no more an edit
-// than a page printed.
-class SilentChanges {
-public:
-    explicit SilentChanges(TSEnvelopePanel &panel) : panel_(panel), wasPrinting_(panel.Printing())
-    {
-        panel_.SetPrinting(true);
-    }
-    ~SilentChanges() { panel_.SetPrinting(wasPrinting_); }
-    SilentChanges(const SilentChanges &) = delete;
-    SilentChanges &operator=(const SilentChanges &) = delete;
-
-private:
-    TSEnvelopePanel &panel_;
-    bool wasPrinting_;
-};
-
-}  // namespace
-
 RecordPreview::RecordPreview(TSEnvelopePanel &design) : design_(design) {}
 
 RecordPreview::~RecordPreview()
@@ -32,7 +11,8 @@ RecordPreview::~RecordPreview()
 
 void RecordPreview::ShowRecord(const MergeRecord &record)
 {
-    const SilentChanges silent(design_);
+    // A record shown is no more an edit than a page printed.
+    const TGBasePanel::PrintingScope silent(design_);
     if (!merger_)
         merger_.emplace(design_);
     merger_->Apply(record);
@@ -42,7 +22,7 @@ void RecordPreview::ShowDesign()
 {
     if (!merger_)
         return;
-    const SilentChanges silent(design_);
+    const TGBasePanel::PrintingScope silent(design_);
     merger_->Restore();
     merger_.reset();
 }

@@ -12,18 +12,6 @@
 
 namespace {
 
-// Puts Printing back however the drawing ends.
-class PrintingScope {
-public:
-    explicit PrintingScope(TSEnvelopePanel &panel) : panel_(panel) { panel_.SetPrinting(true); }
-    ~PrintingScope() { panel_.SetPrinting(false); }
-    PrintingScope(const PrintingScope &) = delete;
-    PrintingScope &operator=(const PrintingScope &) = delete;
-
-private:
-    TSEnvelopePanel &panel_;
-};
-
 void OutlinePrintableArea(TBaseReport &report, const EnvelopeSheet &sheet)
 {
     const QMarginsF &strips = sheet.unprintableInches;
@@ -85,7 +73,7 @@ void PrintEnvelopePage(TBaseReport &report, TSEnvelopePanel &panel, const Envelo
     // shifts envelopes right is answered by a design moved past the sheet's left edge.
     const QPointF offset = EnvelopeOffset(sheet.paperInches, sheet.longSideInches, sheet.shortSideInches, sheet.FeedMethod)
                            + sheet.Calibration.Inches();
-    const PrintingScope printing(panel);
+    const TGBasePanel::PrintingScope printing(panel);
     if (stopped())
         return;
     if (sheet.outlinePrintableArea)

@@ -77,6 +77,24 @@ public:
     }
     GdiRect DragRect() const { return dragRect_; }
 
+    // While one lives the panel is printing: its objects report no change, so drawing them
+    // for a page, or filled with a record, is no edit. Printing is put back as it was, also
+    // by an exception.
+    class PrintingScope {
+    public:
+        explicit PrintingScope(TGBasePanel &panel) : panel_(panel), wasPrinting_(panel.Printing())
+        {
+            panel_.SetPrinting(true);
+        }
+        ~PrintingScope() { panel_.SetPrinting(wasPrinting_); }
+        PrintingScope(const PrintingScope &) = delete;
+        PrintingScope &operator=(const PrintingScope &) = delete;
+
+    private:
+        TGBasePanel &panel_;
+        bool wasPrinting_;
+    };
+
     // While one lives, objects added to the panel are not raised above one by one (that
     // walks every sibling, so a read of n objects would cost n²): the frame and the drag
     // frames go back on top once, when the outermost batch ends, also by an exception.
