@@ -5,7 +5,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/TChooseEnvelopeLayout.h"
 #include "envelope/TCreateEnvelope.h"
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"

@@ -1,5 +1,7 @@
 #include "merge/SourceText.h"
 
+#include "platform/system/Windows1252.h"
+
 #include <QStringDecoder>
 
 QString DecodeSourceText(const QByteArray &bytes)
@@ -13,8 +15,7 @@ QString DecodeSourceText(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError()) {
-        QStringDecoder windows1252("windows-1252");
-        text = windows1252(bytes);
+        text = FromWindows1252(bytes);
     } else if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }

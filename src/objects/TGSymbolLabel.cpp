@@ -4,7 +4,7 @@
 #include "objects/ObjectDialogs.h"
 #include "objects/TextObjectParts.h"
 #include "platform/gdi/GdiText.h"
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "platform/gdi/SymbolFonts.h"
 
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 
 #include <QFile>
 #include <QFontDatabase>

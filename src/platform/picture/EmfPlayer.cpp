@@ -2,7 +2,7 @@
 #include "platform/picture/ByteReader.h"
 #include "platform/picture/MetafileDevice.h"
 #include "platform/picture/MetafilePlayers.h"
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/picture/MetafileDevice.h"
 
 #include "platform/gdi/SymbolFonts.h"
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

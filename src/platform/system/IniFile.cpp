@@ -1,9 +1,13 @@
 #include "platform/system/IniFile.h"
 
 #include "platform/system/AtomicFileWriter.h"
+#include "platform/system/BoundedFile.h"
+#include "platform/system/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
@@ -14,38 +18,127 @@
 
 namespace {
 
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+// A settings file larger than this is not one the program wrote; it reads as missing.
+constexpr qint64 kMaximumFileBytes = 16 * 1024 * 1024;
 
-// The file as lines, kept verbatim so that a rewrite changes only the line it must.
-struct IniText {
-    QStringList lines;
-    QString lineBreak = QStringLiteral("\n");
-    bool utf8Mark = false;
+enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+// One line of the file: its text, and the bytes it was read from with their line break, so
+// that a line the program did not change is written back byte for byte whatever it held.
+struct IniLine {
+    QString text;
+    // Empty for a line the program wrote.
+    QByteArray bytes;
+    // False for a last line read without a line break.
+    bool ended = true;
 };
+
+struct IniText {
+    QList<IniLine> lines;
+    QByteArray byteOrderMark;
+    Encoding encoding = Encoding::Utf8;
+    QString lineBreak = QStringLiteral("\n");
+    // Why the file cannot be replaced without losing what it holds; empty when it can.
+    QString unwritable;
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        texts.reserve(lines.size());
+        for (const IniLine &line : lines)
+            texts.append(line.text);
+        return texts;
+    }
+
+    void SetText(qsizetype index, const QString &text)
+    {
+        if (lines.at(index).text != text)
+            lines[index] = IniLine{text, {}};
+    }
+};
+
+// A line of UTF-8 reads as such, byte order marks and all; any other line is Windows-1252,
+// as old programs wrote it, so every byte is read as some character.
+QString DecodeEightBitLine(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? FromWindows1252(bytes) : text;
+}
+
+QString DecodeUtf16Line(QByteArrayView bytes, Encoding encoding)
+{
+    QStringDecoder decoder(encoding == Encoding::Utf16LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
+QByteArray Encode(const QString &text, Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16LittleEndian:
+        return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::Stateless)(text);
+    case Encoding::Utf16BigEndian:
+        return QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless)(text);
+    case Encoding::Utf8:
+        break;
+    }
+    return text.toUtf8();
+}
+
+// Splits the bytes after the byte order mark into lines of code units of the given width;
+// each line keeps its own break.
+void SplitLines(IniText &text, QByteArrayView body, int unitBytes)
+{
+    const bool bigEndian = text.encoding == Encoding::Utf16BigEndian;
+    auto unitAt = [&](qsizetype at) {
+        if (unitBytes == 1)
+            return char16_t(uchar(body[at]));
+        return bigEndian ? char16_t(uchar(body[at]) << 8 | uchar(body[at + 1]))
+                         : char16_t(uchar(body[at + 1]) << 8 | uchar(body[at]));
+    };
+    bool firstBreak = true;
+    qsizetype begin = 0;
+    const qsizetype end = body.size() - body.size() % unitBytes;
+    for (qsizetype at = 0; at < end; at += unitBytes) {
+        if (unitAt(at) != u'\n')
+            continue;
+        const bool crlf = at - begin >= unitBytes && unitAt(at - unitBytes) == u'\r';
+        if (firstBreak)
+            text.lineBreak = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        firstBreak = false;
+        const qsizetype contentEnd = crlf ? at - unitBytes : at;
+        const QByteArrayView content = body.sliced(begin, contentEnd - begin);
+        text.lines.append({unitBytes == 1 ? DecodeEightBitLine(content) : DecodeUtf16Line(content, text.encoding),
+                           body.sliced(begin, at + unitBytes - begin).toByteArray()});
+        begin = at + unitBytes;
+    }
+    if (begin < body.size()) {
+        const QByteArrayView content = body.sliced(begin);
+        text.lines.append({unitBytes == 1 ? DecodeEightBitLine(content) : DecodeUtf16Line(content, text.encoding),
+                           body.sliced(begin).toByteArray(), false});
+    }
+}
 
 IniText Load(const QString &fileName)
 {
     IniText text;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const BoundedFile file = BoundedFile::Read(fileName, kMaximumFileBytes);
+    if (!file.Ok()) {
+        if (file.failure != BoundedFile::Failure::Missing)
+            text.unwritable = file.Message();
         return text;
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith(kUtf8Mark)) {
-        text.utf8Mark = true;
-        bytes.remove(0, kUtf8Mark.size());
     }
-    const qsizetype firstBreak = bytes.indexOf('\n');
-    if (firstBreak > 0 && bytes.at(firstBreak - 1) == '\r')
-        text.lineBreak = QStringLiteral("\r\n");
-    if (bytes.isEmpty())
-        return text;
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        text.lines.append(line);
+    const QByteArray &bytes = file.bytes;
+    int unitBytes = 1;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text.byteOrderMark = bytes.left(3);
+    } else if ((bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))) {
+        text.byteOrderMark = bytes.left(2);
+        text.encoding = bytes.startsWith("\xFF") ? Encoding::Utf16LittleEndian : Encoding::Utf16BigEndian;
+        unitBytes = 2;
     }
+    SplitLines(text, QByteArrayView(bytes).sliced(text.byteOrderMark.size()), unitBytes);
     return text;
 }
 
@@ -96,15 +189,16 @@ struct KeyPlace {
 
 KeyPlace FindKey(const IniText &text, const QString &section, const QString &key)
 {
+    // Only the first section of that name counts, so that a duplicate never lends it keys.
     KeyPlace place;
     bool inSection = false;
-    bool inFirstSection = false;
     for (qsizetype index = 0; index < text.lines.size(); ++index) {
-        const QString &line = text.lines.at(index);
+        const QString &line = text.lines.at(index).text;
         if (const std::optional<QString> name = SectionName(line)) {
+            if (inSection)
+                break;
             inSection = SameName(*name, section);
-            inFirstSection = inSection && place.insertAt < 0;
-            if (inFirstSection)
+            if (inSection)
                 place.insertAt = index + 1;
             continue;
         }
@@ -117,7 +211,7 @@ KeyPlace FindKey(const IniText &text, const QString &section, const QString &key
         }
         // New keys go after the section's last non-blank line, before the blank lines
         // that separate it from the next one.
-        if (inFirstSection && !line.trimmed().isEmpty())
+        if (!line.trimmed().isEmpty())
             place.insertAt = index + 1;
     }
     return place;
@@ -130,7 +224,7 @@ std::optional<QString> FindValue(const QString &fileName, const QString &section
         const KeyPlace place = FindKey(text, section, key);
         if (place.keyLine < 0)
             return std::nullopt;
-        return ParseKeyLine(text.lines.at(place.keyLine))->value;
+        return ParseKeyLine(text.lines.at(place.keyLine).text)->value;
     } catch (const std::bad_alloc &) {
         // A file too big to hold reads as a missing one: the defaults.
         return std::nullopt;
@@ -166,9 +260,30 @@ std::optional<int> ParseInteger(QString text)
 
 void Save(const QString &fileName, const IniText &text)
 {
-    QByteArray bytes = text.utf8Mark ? kUtf8Mark : QByteArray();
-    for (const QString &line : text.lines)
-        bytes += (line + text.lineBreak).toUtf8();
+    if (!text.unwritable.isEmpty())
+        throw IniWriteError(fileName, text.unwritable);
+    const QByteArray lineBreak = Encode(text.lineBreak, text.encoding);
+    QByteArray bytes = text.byteOrderMark;
+    // A UTF-16 file read with an odd byte at its end gets a second one, so that what
+    // follows is read as it is written.
+    auto alignToUnits = [&]() {
+        if (text.encoding != Encoding::Utf8 && bytes.size() % 2 != 0)
+            bytes += '\0';
+    };
+    for (qsizetype index = 0; index < text.lines.size(); ++index) {
+        const IniLine &line = text.lines.at(index);
+        if (line.bytes.isEmpty()) {
+            alignToUnits();
+            bytes += Encode(line.text, text.encoding) + lineBreak;
+            continue;
+        }
+        bytes += line.bytes;
+        // The old last line may have had no break; a line now follows it.
+        if (!line.ended && index + 1 < text.lines.size()) {
+            alignToUnits();
+            bytes += lineBreak;
+        }
+    }
     AtomicFileWriter file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
         throw IniWriteError(fileName, file.errorString());
@@ -221,20 +336,20 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         // Without the file's other lines, writing would lose them.
         throw IniWriteError(fileName_, QString::fromLocal8Bit(std::strerror(ENOMEM)));
     }
-    const QStringList before = text.lines;
+    const QStringList before = text.Texts();
     const KeyPlace place = FindKey(text, section, key);
     if (place.keyLine >= 0) {
-        const QString storedKey = ParseKeyLine(text.lines.at(place.keyLine))->key;
-        text.lines[place.keyLine] = storedKey + QLatin1Char('=') + flat;
+        const QString storedKey = ParseKeyLine(text.lines.at(place.keyLine).text)->key;
+        text.SetText(place.keyLine, storedKey + QLatin1Char('=') + flat);
     } else if (place.insertAt >= 0) {
-        text.lines.insert(place.insertAt, key + QLatin1Char('=') + flat);
+        text.lines.insert(place.insertAt, IniLine{key + QLatin1Char('=') + flat, {}});
     } else {
-        if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
-            text.lines.append(QString());
-        text.lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        text.lines.append(key + QLatin1Char('=') + flat);
+        if (!text.lines.isEmpty() && !text.lines.last().text.trimmed().isEmpty())
+            text.lines.append(IniLine{});
+        text.lines.append(IniLine{QLatin1Char('[') + section + QLatin1Char(']'), {}});
+        text.lines.append(IniLine{key + QLatin1Char('=') + flat, {}});
     }
-    if (text.lines != before)
+    if (text.Texts() != before)
         Save(fileName_, text);
 }
 
@@ -254,8 +369,8 @@ QStringList IniFile::ReadSectionValues(const QString &section) const
     QStringList values;
     bool inSection = false;
     bool seen = false;
-    for (const QString &line : text.lines) {
-        if (const std::optional<QString> name = SectionName(line)) {
+    for (const IniLine &line : text.lines) {
+        if (const std::optional<QString> name = SectionName(line.text)) {
             if (inSection)
                 break;
             inSection = !seen && SameName(*name, section);
@@ -264,7 +379,7 @@ QStringList IniFile::ReadSectionValues(const QString &section) const
         }
         if (!inSection)
             continue;
-        if (const std::optional<KeyLine> parsed = ParseKeyLine(line))
+        if (const std::optional<KeyLine> parsed = ParseKeyLine(line.text))
             values.append(parsed->value.left(kMaximumStringLength));
     }
     return values;
@@ -273,12 +388,12 @@ QStringList IniFile::ReadSectionValues(const QString &section) const
 void IniFile::WriteSection(const QString &section, const QList<std::pair<QString, QString>> &entries)
 {
     IniText text = Load(fileName_);
-    const QStringList before = text.lines;
-    QStringList kept;
+    const QStringList before = text.Texts();
+    QList<IniLine> kept;
     qsizetype firstAt = -1;
     bool inSection = false;
-    for (const QString &line : text.lines) {
-        if (const std::optional<QString> name = SectionName(line)) {
+    for (const IniLine &line : text.lines) {
+        if (const std::optional<QString> name = SectionName(line.text)) {
             inSection = SameName(*name, section);
             if (inSection) {
                 if (firstAt < 0)
@@ -289,23 +404,23 @@ void IniFile::WriteSection(const QString &section, const QList<std::pair<QString
         if (!inSection)
             kept.append(line);
     }
-    QStringList block{QLatin1Char('[') + section + QLatin1Char(']')};
+    QList<IniLine> block{IniLine{QLatin1Char('[') + section + QLatin1Char(']'), {}}};
     for (const auto &[key, value] : entries) {
         QString flat = value;
         flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        block.append(key + QLatin1Char('=') + flat);
+        block.append(IniLine{key + QLatin1Char('=') + flat, {}});
     }
     if (firstAt < 0) {
-        if (!kept.isEmpty() && !kept.last().trimmed().isEmpty())
-            kept.append(QString());
+        if (!kept.isEmpty() && !kept.last().text.trimmed().isEmpty())
+            kept.append(IniLine{});
         firstAt = kept.size();
     } else if (firstAt < kept.size()) {
         // The old section's blank lines went with it; one keeps it apart from the next.
-        block.append(QString());
+        block.append(IniLine{});
     }
     for (qsizetype index = 0; index < block.size(); ++index)
         kept.insert(firstAt + index, block.at(index));
     text.lines = kept;
-    if (text.lines != before)
+    if (text.Texts() != before)
         Save(fileName_, text);
 }

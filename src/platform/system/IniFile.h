@@ -21,8 +21,12 @@ private:
 
 // A settings file in the private-profile layout: "[Section]" lines, then "Key=Value"
 // lines. Section and key names match without regard to case; the first of duplicate
-// sections or keys wins. Every read looks at the file as it is now and every write
-// replaces the whole file at once, or leaves it as it was when the write fails.
+// sections or keys wins, and a duplicate section is never read. Every read looks at the
+// file as it is now and every write replaces the whole file at once, or leaves it as it was
+// when the write fails. A line of UTF-8 reads as such and any other as Windows-1252 (UTF-16
+// is known by its byte order mark); lines a write does not change keep their bytes, and
+// the lines it writes are UTF-8 (UTF-16 in such a file). A file that is not a regular one,
+// or is too large to be settings, reads as missing and is never replaced.
 class IniFile {
 public:
     explicit IniFile(QString fileName);

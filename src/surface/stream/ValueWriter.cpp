@@ -1,6 +1,6 @@
 #include "surface/stream/ValueWriter.h"
 
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 #include "surface/stream/ExtendedFloat.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueTag.h"

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -208,3 +210,64 @@ TEST_F(IniFileTest, WritingASectionReplacesItWhereItStoodInOneWrite)
 }
 
 }  // namespace
+
+// Lines a write does not touch keep their bytes whatever the file's encoding; the written
+// line is readable in it.
+TEST_F(IniFileTest, AWriteKeepsTheBytesOfEveryLineItDoesNotChange)
+{
+    struct Case {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const QList<Case> cases = {
+        {"Latin-1 path", "[Merge /home/m\xFCller/a.SW]\nSource=/home/m\xFCller/l.csv\n[Placement]\nLeft=1\n",
+         "[Merge /home/m\xFCller/a.SW]\nSource=/home/m\xFCller/l.csv\n[Placement]\nLeft=5\n"},
+        {"stacked byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Placement]\nLeft=1\n[Placement]\nLeft=2\n",
+         "\xEF\xBB\xBF\xEF\xBB\xBF[Placement]\nLeft=1\n[Placement]\nLeft=5\n"},
+        {"binary and no last break", QByteArrayLiteral("\x00\x01\xFE\r\n[Placement]\r\nLeft=1\r\nx\x81\x00"),
+         QByteArrayLiteral("\x00\x01\xFE\r\n[Placement]\r\nLeft=5\r\nx\x81\x00")},
+        {"UTF-16", QByteArrayLiteral("\xFF\xFE[\0P\0]\0\r\0\n\0L\0e\0f\0t\0=\0" "1\0\r\0\n\0"),
+         QByteArrayLiteral("\xFF\xFE[\0P\0]\0\r\0\n\0L\0e\0f\0t\0=\0" "5\0\r\0\n\0")},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteBytes(test.before);
+        IniFile ini(Path());
+        const QString section = QString::fromLatin1(test.name) == QStringLiteral("UTF-16") ? QStringLiteral("P")
+                                                                                              : QStringLiteral("Placement");
+        ini.WriteInteger(section, QStringLiteral("Left"), 5);
+        EXPECT_EQ(Bytes(), test.after);
+        EXPECT_EQ(ini.ReadInteger(section, QStringLiteral("Left"), 0), 5);
+    }
+}
+
+TEST_F(IniFileTest, ALineThatIsNotUtf8ReadsAsWindows1252)
+{
+    WriteBytes("[Merge /a.SW]\nSource=/home/m\xFCller/\x80.csv\nName=Gr\xC3\xBC\xC3\x9F" "e\n");
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Merge /a.SW"), QStringLiteral("Source"), QString()),
+              QString::fromUtf8("/home/müller/€.csv"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Merge /a.SW"), QStringLiteral("Name"), QString()), QString::fromUtf8("Grüße"));
+}
+
+// A second section of a name is never read, neither for its keys nor for its values.
+TEST_F(IniFileTest, ADuplicateSectionLendsNoKeys)
+{
+    WriteBytes("[Calibration X]\nOffsetX=3\n\n[calibration x]\nOffsetX=9\nOffsetY=7\n");
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Calibration X"), QStringLiteral("OffsetX"), 0), 3);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Calibration X"), QStringLiteral("OffsetY"), 0), 0);
+    ini.WriteInteger(QStringLiteral("Calibration X"), QStringLiteral("OffsetY"), 1);
+    EXPECT_EQ(Bytes(), QByteArray("[Calibration X]\nOffsetX=3\nOffsetY=1\n\n[calibration x]\nOffsetX=9\nOffsetY=7\n"));
+}
+
+TEST_F(IniFileTest, ASettingsFileThatIsNotARegularFileReadsAsMissingAndIsNeverReplaced)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Hints"), QStringLiteral("On"), 4), 4);
+    EXPECT_THROW(ini.WriteBool(QStringLiteral("Hints"), QStringLiteral("On"), true), IniWriteError);
+    EXPECT_THROW(ini.WriteSection(QStringLiteral("MRU"), {}), IniWriteError);
+    EXPECT_FALSE(QFileInfo(Path()).isFile());
+}

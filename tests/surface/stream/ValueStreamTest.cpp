@@ -1,4 +1,4 @@
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
 #include "surface/stream/ValueWriter.h"

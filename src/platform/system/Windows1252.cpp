@@ -1,4 +1,4 @@
-#include "platform/gdi/Windows1252.h"
+#include "platform/system/Windows1252.h"
 
 #include <array>
 
