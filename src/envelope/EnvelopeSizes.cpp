@@ -1,5 +1,6 @@
 #include "envelope/EnvelopeSizes.h"
 
+#include "platform/system/Lengths.h"
 #include "platform/system/RoundHalfEven.h"
 #include "platform/system/ScreenMetrics.h"
 #include "report/CustomPaper.h"
@@ -20,7 +21,14 @@ struct CatalogueEntry {
     double shortSide;
 };
 
-// Metric sizes are converted at 25 millimetres to the inch, as documents have always had them.
+constexpr double Millimetres(double millimetres)
+{
+    return millimetres / kMillimetresPerInch;
+}
+
+// Each size's sides in the order of the numbers in its name, the first the short side: B6's
+// "176 x 125" makes its long side the shorter one. Documents keep the sides they were made
+// with, so a document made when metric sizes were taken at 25 mm to the inch keeps those.
 constexpr std::array<CatalogueEntry, kEnvelopeSizeCount> kCatalogue{{
     {19, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #9 3 7/8 x 8 7/8 inches"),
      QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #9 3 7/8 X 8 7/8 INCHES"), 8.875, 3.875},
@@ -33,23 +41,23 @@ constexpr std::array<CatalogueEntry, kEnvelopeSizeCount> kCatalogue{{
     {23, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope #14 5 x 11 1/2 inches"),
      QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE #14 5 X 11 1/2 INCHES"), 11.5, 5.0},
     {27, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope DL 110 x 220 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE DL 110 X 220 MM"), 8.8, 4.4},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE DL 110 X 220 MM"), Millimetres(220), Millimetres(110)},
     {28, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C5 162 x 229 mm "),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C5 162 X 229 MM"), 9.16, 6.48},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C5 162 X 229 MM"), Millimetres(229), Millimetres(162)},
     {30, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C4  229 x 324 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C4  229 X 324 MM"), 12.96, 9.16},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C4  229 X 324 MM"), Millimetres(324), Millimetres(229)},
     {31, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C6  114 x 162 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C6  114 X 162 MM"), 6.48, 4.56},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C6  114 X 162 MM"), Millimetres(162), Millimetres(114)},
     {32, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope C65 114 x 229 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C65 114 X 229 MM"), 9.16, 4.56},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE C65 114 X 229 MM"), Millimetres(229), Millimetres(114)},
     {33, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B4  250 x 353 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B4  250 X 353 MM"), 14.12, 10.0},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B4  250 X 353 MM"), Millimetres(353), Millimetres(250)},
     {34, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B5  176 x 250 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B5  176 X 250 MM"), 10.0, 7.04},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B5  176 X 250 MM"), Millimetres(250), Millimetres(176)},
     {35, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope B6  176 x 125 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B6  176 X 125 MM"), 5.0, 7.04},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE B6  176 X 125 MM"), Millimetres(125), Millimetres(176)},
     {36, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope 110 x 230 mm"),
-     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE 110 X 230 MM"), 9.2, 4.4},
+     QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE 110 X 230 MM"), Millimetres(230), Millimetres(110)},
     {37, QT_TRANSLATE_NOOP("EnvelopeSizes", "Envelope Monarch 3 7/8 x 7 1/2 inches"),
      QT_TRANSLATE_NOOP("EnvelopeSizes", "ENVELOPE MONARCH 3 7/8 x 7 1/2 INCHES"), 7.5, 3.875},
     {38, QT_TRANSLATE_NOOP("EnvelopeSizes", "6 3/4 Envelope 3 5/8 x 6 1/2 inches"),

@@ -516,12 +516,37 @@ TEST_F(DocumentCommandsTest, ChangingASavedEnvelopeToC4ResizesItAndEnablesSave)
     AnswerModals({ChooseSize(7, &shownRow)});
     Choose({"File", "Change Envelope Size"});
     EXPECT_EQ(shownRow, 1);
-    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{9.16f, 12.96f, 30}));
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{float(229 / 25.4), float(324 / 25.4), 30}));
     EXPECT_EQ(Panel()->Envelope(), form_->Envelope());
-    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(12.96), AtSixtyPercent(9.16)));
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(324 / 25.4), AtSixtyPercent(229 / 25.4)));
     EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(Enabled("mnuSave"));
     EXPECT_TRUE(Enabled("mnuCancel"));
+}
+
+// New gives a metric size its true sides; a document made when they were taken at 25 mm to
+// the inch opens at the sides it stores.
+TEST_F(DocumentCommandsTest, NewGivesTheTrueMetricSidesAndAnOlderDocumentKeepsItsOwn)
+{
+    Start();
+    AnswerModals({[](QWidget *dialog) {
+                      auto *create = qobject_cast<TCreateEnvelope *>(dialog);
+                      ASSERT_NE(create, nullptr);
+                      create->ListOfSizes()->setCurrentRow(5);
+                      TypeLines(create->MailingAddress(), "Jane Doe");
+                      QTest::mouseClick(create->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+                  },
+                  ClickButton("OK")});
+    Choose({"File", "New"});
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{float(110 / 25.4), float(220 / 25.4), 27}));
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(220 / 25.4), AtSixtyPercent(110 / 25.4)));
+
+    const QString older = DataPath("older-dl.SW");
+    WriteMarkerDocument(older, EnvelopeSize{4.4f, 8.8f, 27});
+    AnswerModals({ClickButton("No")});
+    OpenDocument(form_, older);
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{4.4f, 8.8f, 27}));
+    EXPECT_EQ(Panel()->size(), QSize(AtSixtyPercent(8.8), AtSixtyPercent(4.4)));
 }
 
 // A custom envelope made with New is saved as code 256 with its sides, opens again at them
@@ -563,7 +588,7 @@ TEST_F(DocumentCommandsTest, ACustomEnvelopeIsCreatedSavedReopenedAndChanged)
     AnswerModals({ChooseSize(6, &shownRow)});
     Choose({"File", "Change Envelope Size"});
     EXPECT_EQ(shownRow, 16);
-    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{6.48f, 9.16f, 28}));
+    EXPECT_EQ(form_->Envelope(), (EnvelopeSize{float(162 / 25.4), float(229 / 25.4), 28}));
     AnswerModals({ChooseCustomSize(EnterCustomSize("5.75", "8.75"))});
     Choose({"File", "Change Envelope Size"});
     EXPECT_EQ(form_->Envelope(), (EnvelopeSize{8.75f, 5.75f, kCustomPaperSizeCode}));

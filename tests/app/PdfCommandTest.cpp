@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -18,7 +20,10 @@ constexpr double kToleranceInches = 0.1 / 25.4;
 
 const EnvelopeSize kNumber10{4.125f, 9.5f, 20};
 const EnvelopeSize kMonarch{3.875f, 7.5f, 37};
+// DL as documents made when metric sizes were taken at 25 mm to the inch store it, and as
+// the catalogue gives it now.
 const EnvelopeSize kDL{4.4f, 8.8f, 27};
+const EnvelopeSize kTrueDL{float(110 / 25.4), float(220 / 25.4), 27};
 // Custom envelopes, the width across and the height down: the long side across, and a tall one.
 const EnvelopeSize kLongAcross{8.21875f, 11.625f, 256};
 const EnvelopeSize kTall{8.75f, 5.75f, 256};
@@ -137,6 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--paper", "C5", "--orientation", "landscape", "--facing", "up", "--position", "right"}, {},
                 QSizeF(649, 459), QPointF(0, 459 / 72.0 - 4.125)},
         PdfCase{"DLPaperSmallerThanTheDLEnvelope", kDL, {"--paper", "dl"}, {}, QSizeF(624, 312), QPointF(0, 0)},
+        // A document keeps the sides it stores: the old DL lies 8.8 x 4.4 inches on the page.
+        PdfCase{"OldDLSidesArePlacedAsStored", kDL,
+                {"--paper", "Letter", "--orientation", "landscape", "--facing", "up", "--position", "center"}, {},
+                QSizeF(792, 612), QPointF(11 - 8.8, (8.5 - 4.4) / 2)},
+        PdfCase{"TrueDLSidesArePlacedAsStored", kTrueDL,
+                {"--paper", "Letter", "--orientation", "landscape", "--facing", "up", "--position", "center"}, {},
+                QSizeF(792, 612), QPointF(11 - 220 / 25.4, (8.5 - 110 / 25.4) / 2)},
         // PDF pages are whole points: 8.21875 inches are 591.75 points.
         PdfCase{"CustomOwnPaperLandscape", kLongAcross, {"--orientation", "landscape"}, {}, QSizeF(837, 592),
                 QPointF(0, 0)},
@@ -235,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--printer", "EnvelopeWriter", "--offset", " 0.3 , -0.2 "}, {}, QSizeF(684, 297), {},
                         {0.3, -0.2}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The catalogue's sides never replace those a document stores.
+TEST_F(PdfCommandTest, ADocumentWithTheOldDLSidesDumpsThemAsStored)
+{
+    WriteMarkerDocument(Document(), kDL);
+    const ProgramRun run = RunStampwell({"--dump", Document()}, home_.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject envelope = QJsonDocument::fromJson(run.out).object()["envelope"].toObject();
+    EXPECT_EQ(envelope["PaperSizeCode"].toInt(), 27);
+    EXPECT_EQ(float(envelope["LongSideInches"].toDouble()), 8.8f);
+    EXPECT_EQ(float(envelope["ShortSideInches"].toDouble()), 4.4f);
+}
 
 TEST_F(PdfCommandTest, FontsAreEmbeddedTheTextIsSelectableAndShapesStayVectors)
 {

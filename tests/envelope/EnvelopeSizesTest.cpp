@@ -6,6 +6,9 @@
 
 #include "support/StampwellTest.h"
 
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -43,20 +46,54 @@ INSTANTIATE_TEST_SUITE_P(
         CatalogueEntry{2, 21, "Envelope #11 4 1/2 x 10 3/8 inches", "ENVELOPE #11 4 1/2 X 10 3/8 INCHES", 10.375, 4.5},
         CatalogueEntry{3, 22, "Envelope #12 4 3/4 x 11 inches", "ENVELOPE #12 4 3/5 X 11 INCHES", 11.0, 4.75},
         CatalogueEntry{4, 23, "Envelope #14 5 x 11 1/2 inches", "ENVELOPE #14 5 X 11 1/2 INCHES", 11.5, 5.0},
-        CatalogueEntry{5, 27, "Envelope DL 110 x 220 mm", "ENVELOPE DL 110 X 220 MM", 8.8, 4.4},
-        CatalogueEntry{6, 28, "Envelope C5 162 x 229 mm ", "ENVELOPE C5 162 X 229 MM", 9.16, 6.48},
-        CatalogueEntry{7, 30, "Envelope C4  229 x 324 mm", "ENVELOPE C4  229 X 324 MM", 12.96, 9.16},
-        CatalogueEntry{8, 31, "Envelope C6  114 x 162 mm", "ENVELOPE C6  114 X 162 MM", 6.48, 4.56},
-        CatalogueEntry{9, 32, "Envelope C65 114 x 229 mm", "ENVELOPE C65 114 X 229 MM", 9.16, 4.56},
-        CatalogueEntry{10, 33, "Envelope B4  250 x 353 mm", "ENVELOPE B4  250 X 353 MM", 14.12, 10.0},
-        CatalogueEntry{11, 34, "Envelope B5  176 x 250 mm", "ENVELOPE B5  176 X 250 MM", 10.0, 7.04},
-        CatalogueEntry{12, 35, "Envelope B6  176 x 125 mm", "ENVELOPE B6  176 X 125 MM", 5.0, 7.04},
-        CatalogueEntry{13, 36, "Envelope 110 x 230 mm", "ENVELOPE 110 X 230 MM", 9.2, 4.4},
+        CatalogueEntry{5, 27, "Envelope DL 110 x 220 mm", "ENVELOPE DL 110 X 220 MM", 220 / 25.4, 110 / 25.4},
+        CatalogueEntry{6, 28, "Envelope C5 162 x 229 mm ", "ENVELOPE C5 162 X 229 MM", 229 / 25.4, 162 / 25.4},
+        CatalogueEntry{7, 30, "Envelope C4  229 x 324 mm", "ENVELOPE C4  229 X 324 MM", 324 / 25.4, 229 / 25.4},
+        CatalogueEntry{8, 31, "Envelope C6  114 x 162 mm", "ENVELOPE C6  114 X 162 MM", 162 / 25.4, 114 / 25.4},
+        CatalogueEntry{9, 32, "Envelope C65 114 x 229 mm", "ENVELOPE C65 114 X 229 MM", 229 / 25.4, 114 / 25.4},
+        CatalogueEntry{10, 33, "Envelope B4  250 x 353 mm", "ENVELOPE B4  250 X 353 MM", 353 / 25.4, 250 / 25.4},
+        CatalogueEntry{11, 34, "Envelope B5  176 x 250 mm", "ENVELOPE B5  176 X 250 MM", 250 / 25.4, 176 / 25.4},
+        CatalogueEntry{12, 35, "Envelope B6  176 x 125 mm", "ENVELOPE B6  176 X 125 MM", 125 / 25.4, 176 / 25.4},
+        CatalogueEntry{13, 36, "Envelope 110 x 230 mm", "ENVELOPE 110 X 230 MM", 230 / 25.4, 110 / 25.4},
         CatalogueEntry{14, 37, "Envelope Monarch 3 7/8 x 7 1/2 inches", "ENVELOPE MONARCH 3 7/8 x 7 1/2 INCHES", 7.5,
                        3.875},
         CatalogueEntry{15, 38, "6 3/4 Envelope 3 5/8 x 6 1/2 inches", "6 3/4 ENVELOPE 3 5/8 X 6 1/2 INCHES", 6.5,
                        3.625}),
     [](const ::testing::TestParamInfo<CatalogueEntry> &info) { return "Code" + std::to_string(info.param.code); });
+
+// Metric envelopes are their true size: a design laid out on them lands on the envelope.
+TEST(EnvelopeSizesTest, MetricSizesAreTakenAtTwentyFivePointFourMillimetresToTheInch)
+{
+    const auto hundredths = [](double inches) { return std::lround(inches * 100); };
+    EXPECT_EQ(hundredths(EnvelopeLongSide(28)), 902);  // C5 162 x 229 mm
+    EXPECT_EQ(hundredths(EnvelopeShortSide(28)), 638);
+    EXPECT_EQ(hundredths(EnvelopeLongSide(27)), 866);  // DL 110 x 220 mm
+    EXPECT_EQ(hundredths(EnvelopeShortSide(27)), 433);
+    // Stored as documents store them, single precision.
+    EXPECT_EQ(CatalogueEnvelope(27), (EnvelopeSize{float(110 / 25.4), float(220 / 25.4), 27}));
+}
+
+// The help's size list gives each list item's sides across and down as the catalogue has them,
+// to the hundredth of an inch.
+TEST(EnvelopeSizesTest, TheHelpListsEverySizeWithItsSides)
+{
+    QFile page(QStringLiteral(STAMPWELL_SOURCE_DIR "/help/topic1081.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    const QRegularExpression row(QStringLiteral("<tr><td>([^<]*)</td><td>([0-9.]+)</td><td>([0-9.]+)</td></tr>"));
+    QMap<QString, QPair<double, double>> listed;
+    for (const QRegularExpressionMatch &match : row.globalMatch(html))
+        listed.insert(match.captured(1), {match.captured(2).toDouble(), match.captured(3).toDouble()});
+    const QStringList names = EnvelopeSizeListNames();
+    ASSERT_EQ(listed.size(), kEnvelopeSizeCount);
+    for (int index = 0; index < kEnvelopeSizeCount; ++index) {
+        const QString name = names.at(index).simplified();
+        const int code = EnvelopeSizeCode(index, 0);
+        ASSERT_TRUE(listed.contains(name)) << name.toStdString();
+        EXPECT_NEAR(listed.value(name).first, EnvelopeLongSide(code), 0.005) << name.toStdString();
+        EXPECT_NEAR(listed.value(name).second, EnvelopeShortSide(code), 0.005) << name.toStdString();
+    }
+}
 
 TEST(EnvelopeSizesTest, CodesOutsideTheCatalogueAreUnknown)
 {
@@ -100,10 +137,11 @@ TEST_F(PanelSizeTest, No10AtSixtyPercentIs547By238)
 
 TEST_F(PanelSizeTest, LongSideRunsAcrossExceptForB6)
 {
+    // C4 324 x 229 mm is 1224.6 x 865.5 pixels at 96 per inch; B6 125 x 176 mm 472.4 x 665.2.
     SetEnvelopeSizeFromInches(panel_, EnvelopeShortSide(30), EnvelopeLongSide(30));
-    EXPECT_EQ(panel_.size(), QSize(1244, 879));
+    EXPECT_EQ(panel_.size(), QSize(1225, 866));
     SetEnvelopeSizeFromInches(panel_, EnvelopeShortSide(35), EnvelopeLongSide(35));
-    EXPECT_EQ(panel_.size(), QSize(480, 676));
+    EXPECT_EQ(panel_.size(), QSize(472, 665));
 }
 
 TEST_F(PanelSizeTest, HalfPixelsGoToTheEvenNeighbour)
