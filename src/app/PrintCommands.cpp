@@ -22,10 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <utility>
@@ -330,16 +327,12 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
 
 namespace {
 
-QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
+QJsonObject PaperJson(const DriverPaper &paper)
 {
-    const QSizeF inches = PaperPortraitInches(size);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageSize(size);
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF margins = layout.minimumMargins() / kPointsPerInch;
-    const int code = size.windowsId();
-    return {{"name", size.key()},
+    const QSizeF inches = paper.points / kPointsPerInch;
+    const QMarginsF margins = paper.unprintablePoints / kPointsPerInch;
+    const int code = paper.windowsCode;
+    return {{"name", paper.name},
             {"code", code > 0 ? QJsonValue(code) : QJsonValue(QJsonValue::Null)},
             {"width", inches.width()},
             {"height", inches.height()},
@@ -365,13 +358,9 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
         names.prepend(defaultName);
     QJsonArray printers;
     for (const QString &name : names) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         QJsonArray papers;
-        if (!info.isNull()) {
-            QPrinter printer(info, QPrinter::HighResolution);
-            for (const QPageSize &size : info.supportedPageSizes())
-                papers.append(PaperJson(size, printer));
-        }
+        for (const DriverPaper &paper : PrinterDevice::PapersOf(name).choices)
+            papers.append(PaperJson(paper));
         const CupsDriverChoices choices = CupsDriverChoicesOf(name);
         QJsonArray slots;
         for (const InputSlot &slot : choices.inputSlots.choices)

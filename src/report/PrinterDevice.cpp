@@ -34,25 +34,61 @@ int FirstContaining(const QStringList &entries, const QString &name)
     return -1;
 }
 
-int IndexOfSize(const QList<QPageSize> &sizes, const QPageSize &size)
+// The paper of the same keyword, else one of the same sheet.
+int IndexOfPaper(const QList<DriverPaper> &papers, const DriverPaper &paper)
 {
-    for (int index = 0; index < sizes.size(); ++index) {
-        if (sizes.at(index) == size)
+    for (int index = 0; index < papers.size(); ++index) {
+        if (papers.at(index).name == paper.name)
             return index;
     }
-    for (int index = 0; index < sizes.size(); ++index) {
-        if (sizes.at(index).isEquivalentTo(size))
+    for (int index = 0; index < papers.size(); ++index) {
+        if (papers.at(index).points.toSize() == paper.points.toSize())
             return index;
     }
     return -1;
 }
 
-QStringList NamesOf(const QList<QPageSize> &sizes)
+QStringList NamesOf(const DriverPapers &papers)
 {
     QStringList names;
-    for (const QPageSize &size : sizes)
-        names.append(size.name());
+    for (const DriverPaper &paper : papers.choices)
+        names.append(paper.text);
     return names;
+}
+
+// A queue without a driver description: the papers Qt's print support reports for it.
+DriverPapers QtPapersOf(const QPrinterInfo &info)
+{
+    DriverPapers papers;
+    QPrinter printer(info, QPrinter::HighResolution);
+    const QPageSize defaultSize = info.defaultPageSize();
+    for (const QPageSize &size : info.supportedPageSizes()) {
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(size);
+        QPageLayout layout = printer.pageLayout();
+        layout.setUnits(QPageLayout::Point);
+        const QSizeF points = size.definitionUnits() == QPageSize::Millimeter
+                                  ? size.definitionSize() / kMillimetresPerInch * kPointsPerInch
+                                  : QSizeF(size.sizePoints());
+        const int code = size.windowsId();
+        if (size.key() == defaultSize.key())
+            papers.defaultIndex = int(papers.choices.size());
+        papers.choices.append({size.key(), size.name(), points, layout.minimumMargins(), code < 256 ? code : 0});
+    }
+    if (papers.defaultIndex < 0 && !papers.choices.isEmpty())
+        papers.defaultIndex = 0;
+    return papers;
+}
+
+int PaperOfCode(const DriverPapers &papers, int paperSizeCode)
+{
+    if (paperSizeCode <= 0)
+        return -1;
+    for (int index = 0; index < papers.choices.size(); ++index) {
+        if (papers.choices.at(index).windowsCode == paperSizeCode)
+            return index;
+    }
+    return -1;
 }
 
 QStringList TextsOf(const InputSlots &available)
@@ -69,7 +105,10 @@ struct PrinterDevice::State {
     QStringList printerNames;
     int printerIndex = -1;
     std::unique_ptr<QPrinter> printer;
-    QList<QPageSize> pageSizes;
+    DriverPapers papers;
+    // The sheet as the driver describes it: a listed paper (paperIndex) or a custom size.
+    DriverPaper paper;
+    int paperIndex = -1;
     std::optional<CustomPageRange> customRange;
     InputSlots inputSlots;
     int binIndex = -1;
@@ -94,8 +133,7 @@ struct PrinterDevice::State {
             Close();
             return;
         }
-        const std::optional<QPageSize> previousSize =
-            printer ? std::optional(printer->pageLayout().pageSize()) : std::nullopt;
+        const std::optional<DriverPaper> previousPaper = paperIndex >= 0 ? std::optional(paper) : std::nullopt;
         const QPageLayout::Orientation previousOrientation =
             printer ? printer->pageLayout().orientation() : QPageLayout::Portrait;
         const QString previousSlot = binIndex >= 0 ? inputSlots.choices.at(binIndex).name : QString();
@@ -103,12 +141,14 @@ struct PrinterDevice::State {
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         printer->setFullPage(true);
         printerIndex = index;
-        pageSizes = info.supportedPageSizes();
         CupsDriverChoices driver = CupsDriverChoicesOf(info.printerName());
+        papers = driver.papers.choices.isEmpty() ? QtPapersOf(info) : std::move(driver.papers);
         customRange = driver.customSizes;
-        const int keptSize = previousSize ? IndexOfSize(pageSizes, *previousSize) : -1;
+        const int keptPaper = previousPaper ? IndexOfPaper(papers.choices, *previousPaper) : -1;
+        paperIndex = -1;
+        paper = {};
         // A new QPrinter starts on A4 whatever the printer's own default is.
-        printer->setPageSize(keptSize >= 0 ? pageSizes.at(keptSize) : info.defaultPageSize());
+        UsePaper(keptPaper >= 0 ? keptPaper : papers.defaultIndex);
         printer->setPageOrientation(previousOrientation);
 
         inputSlots = std::move(driver.inputSlots);
@@ -126,7 +166,9 @@ struct PrinterDevice::State {
     {
         printer.reset();
         printerIndex = -1;
-        pageSizes.clear();
+        papers = {};
+        paper = {};
+        paperIndex = -1;
         customRange.reset();
         inputSlots = {};
         binIndex = -1;
@@ -140,7 +182,42 @@ struct PrinterDevice::State {
         printer->printEngine()->setProperty(kCupsOptions, options);
     }
 
-    QPageLayout Layout() const { return printer ? printer->pageLayout() : QPageLayout(); }
+    // Makes a listed paper the sheet; nothing for an index outside the list.
+    bool UsePaper(int index)
+    {
+        if (!printer || index < 0 || index >= papers.choices.size())
+            return false;
+        paperIndex = index;
+        paper = papers.choices.at(index);
+        FitPrinterPage();
+        return true;
+    }
+
+    // A custom size in points, short side across the portrait sheet.
+    void UseCustomPaper(QSizeF points)
+    {
+        paperIndex = -1;
+        paper = {CustomPaperKey(points / kPointsPerInch), QString(), points,
+                 customRange ? customRange->unprintablePoints : QMarginsF(), 0};
+        FitPrinterPage();
+    }
+
+    // Qt's print device would put its own sheet of a paper's name in place of the driver's
+    // (its Folio is 210 x 330 mm, Lexmark's 8.5 x 13 inches), so its page gets the sides.
+    void FitPrinterPage()
+    {
+        printer->setPageSize(QPageSize(paper.points, QPageSize::Point, paper.text, QPageSize::ExactMatch));
+    }
+
+    bool Landscape() const { return printer && printer->pageLayout().orientation() == QPageLayout::Landscape; }
+
+    // The sheet in points as it lies in the current orientation.
+    QSizeF SheetPoints() const
+    {
+        if (!printer || !paper.points.isValid())
+            return {0, 0};
+        return Landscape() ? paper.points.transposed() : paper.points;
+    }
 
     // The printer's unprintable strips in points, left/top/right/bottom of the sheet as it
     // lies in the current orientation.
@@ -148,13 +225,11 @@ struct PrinterDevice::State {
     {
         if (!printer)
             return {};
-        QPageLayout layout = printer->pageLayout();
-        layout.setUnits(QPageLayout::Point);
-        // The minimum margins are the portrait sheet's. Qt lays a landscape page on the
+        // The driver's strips are the portrait sheet's. Qt lays a landscape page on the
         // portrait sheet turned a quarter counter-clockwise: its left edge is the sheet's
         // bottom, its top the sheet's left.
-        const QMarginsF portrait = layout.minimumMargins();
-        if (layout.orientation() == QPageLayout::Landscape)
+        const QMarginsF portrait = paper.unprintablePoints;
+        if (Landscape())
             return {portrait.bottom(), portrait.left(), portrait.top(), portrait.right()};
         return portrait;
     }
@@ -204,12 +279,12 @@ int PrinterDevice::CurrentBinIndex() const
 
 QStringList PrinterDevice::PaperNames() const
 {
-    return NamesOf(state_->pageSizes);
+    return NamesOf(state_->papers);
 }
 
 int PrinterDevice::CurrentPaperIndex() const
 {
-    return state_->printer ? IndexOfSize(state_->pageSizes, state_->Layout().pageSize()) : -1;
+    return state_->printer ? state_->paperIndex : -1;
 }
 
 bool PrinterDevice::SelectPrinterByName(const QString &name)
@@ -247,31 +322,17 @@ bool PrinterDevice::SelectBin(int index)
 
 bool PrinterDevice::SelectPaper(int index)
 {
-    if (index < 0 || index >= state_->pageSizes.size())
-        return false;
-    return state_->printer->setPageSize(state_->pageSizes.at(index));
+    return state_->UsePaper(index);
 }
 
 bool PrinterDevice::PaperSizeSupported(int paperSizeCode) const
 {
-    if (paperSizeCode <= 0)
-        return false;
-    for (const QPageSize &size : state_->pageSizes) {
-        if (size.windowsId() == paperSizeCode)
-            return true;
-    }
-    return false;
+    return PaperOfCode(state_->papers, paperSizeCode) >= 0;
 }
 
 bool PrinterDevice::SelectPaperSize(int paperSizeCode)
 {
-    if (paperSizeCode <= 0)
-        return false;
-    for (int index = 0; index < state_->pageSizes.size(); ++index) {
-        if (state_->pageSizes.at(index).windowsId() == paperSizeCode)
-            return SelectPaper(index);
-    }
-    return false;
+    return SelectPaper(PaperOfCode(state_->papers, paperSizeCode));
 }
 
 bool PrinterDevice::CustomPaperSizeSupported(QSizeF inches) const
@@ -292,8 +353,8 @@ bool PrinterDevice::SelectCustomPaperSize(QSizeF inches)
 {
     if (!state_->printer || !CustomPaperSizeSupported(inches))
         return false;
-    return state_->printer->setPageSize(
-        QPageSize(ShortSideFirst(inches), QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    state_->UseCustomPaper(ShortSideFirst(inches) * kPointsPerInch);
+    return true;
 }
 
 TOrientation PrinterDevice::Orientation() const
@@ -312,17 +373,17 @@ void PrinterDevice::SetOrientation(TOrientation orientation)
 
 int PrinterDevice::DeviceOrientation() const
 {
-    return state_->printer && state_->Layout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    return state_->Landscape() ? 1 : 0;
 }
 
 double PrinterDevice::PaperWidthInches() const
 {
-    return state_->printer ? state_->Layout().fullRect(QPageLayout::Point).width() / kPointsPerInch : 0.0;
+    return state_->SheetPoints().width() / kPointsPerInch;
 }
 
 double PrinterDevice::PaperHeightInches() const
 {
-    return state_->printer ? state_->Layout().fullRect(QPageLayout::Point).height() / kPointsPerInch : 0.0;
+    return state_->SheetPoints().height() / kPointsPerInch;
 }
 
 double PrinterDevice::UnprintableLeft() const
@@ -374,10 +435,8 @@ QList<std::pair<QByteArray, QByteArray>> PrinterDevice::JobOptions() const
     QList<std::pair<QByteArray, QByteArray>> options;
     if (!state_->printer)
         return options;
-    const QPageSize paper = state_->Layout().pageSize();
-    const QString media =
-        IndexOfSize(state_->pageSizes, paper) >= 0 ? paper.key() : CustomPaperKey(paper.size(QPageSize::Inch));
-    options.append({"media", media.toUtf8()});
+    if (!state_->paper.name.isEmpty())
+        options.append({"media", state_->paper.name.toUtf8()});
     if (state_->binIndex >= 0)
         options.append({kInputSlotOption, state_->inputSlots.choices.at(state_->binIndex).name.toUtf8()});
     if (DeviceOrientation() == 1)
@@ -390,17 +449,26 @@ QPrinter *PrinterDevice::Printer() const
     return state_->printer.get();
 }
 
+DriverPapers PrinterDevice::PapersOf(const QString &printer)
+{
+    const QPrinterInfo info = CupsServerAnswers() ? QPrinterInfo::printerInfo(printer) : QPrinterInfo();
+    if (info.isNull())
+        return {};
+    DriverPapers papers = CupsDriverChoicesOf(printer).papers;
+    return papers.choices.isEmpty() ? QtPapersOf(info) : papers;
+}
+
 PrinterDevice::Offer PrinterDevice::OfferOf(const QString &printer)
 {
     Offer offer;
     const QPrinterInfo info = CupsServerAnswers() ? QPrinterInfo::printerInfo(printer) : QPrinterInfo();
     if (info.isNull())
         return offer;
-    const QList<QPageSize> sizes = info.supportedPageSizes();
-    offer.paperNames = NamesOf(sizes);
-    offer.defaultPaperIndex = IndexOfSize(sizes, info.defaultPageSize());
-    const InputSlots available = CupsDriverChoicesOf(printer).inputSlots;
-    offer.binNames = TextsOf(available);
-    offer.defaultBinIndex = available.defaultIndex;
+    const CupsDriverChoices driver = CupsDriverChoicesOf(printer);
+    const DriverPapers papers = driver.papers.choices.isEmpty() ? QtPapersOf(info) : driver.papers;
+    offer.paperNames = NamesOf(papers);
+    offer.defaultPaperIndex = papers.defaultIndex;
+    offer.binNames = TextsOf(driver.inputSlots);
+    offer.defaultBinIndex = driver.inputSlots.defaultIndex;
     return offer;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/CupsDestinations.h"
+
 #include <QSizeF>
 #include <QStringList>
 #include <memory>
@@ -87,6 +89,10 @@ public:
     // The device to paint a job on, set up with all of the above; its painter starts at the
     // sheet's top-left corner. Null while there is no printer.
     QPrinter *Printer() const;
+
+    // A printer's papers as its driver describes them (as Qt's print support does for a
+    // queue without a driver description); PaperNames are their display names.
+    static DriverPapers PapersOf(const QString &printer);
 
     // What a printer offers and what it starts with, for choosing before selecting it.
     struct Offer {

@@ -224,7 +224,8 @@ TEST_F(PrintCommandsTest, PrintersListsEveryPrinterDefaultFirstWithPapersSlotsAn
     EXPECT_EQ(number10["height"], 9.5);
     EXPECT_EQ(number10["margins"], (QJsonArray{0.25, 0.25, 0.25, 0.25}));
     EXPECT_EQ(Paper(envelopeWriter, "Letter")["code"], 1);
-    EXPECT_EQ(Paper(envelopeWriter, "A4")["width"].toDouble(), 210 / 25.4);
+    // The driver's own sheet: its A4 is 595 x 842 points.
+    EXPECT_EQ(Paper(envelopeWriter, "A4")["width"].toDouble(), 595 / 72.0);
     EXPECT_TRUE(envelopeWriter["slots"].toArray().contains(QJsonObject{{"name", "Envelope Feeder"}, {"value", "EnvelopeFeeder"}}));
     // The custom page sizes its driver takes, in inches; none for a driver without them.
     EXPECT_EQ(envelopeWriter["customSizes"],

@@ -1,12 +1,18 @@
 #include "platform/system/CupsDestinations.h"
 
+#include "platform/system/Lengths.h"
+
 #include <QFile>
+#include <QPageSize>
+#include <cmath>
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
 namespace {
 
 constexpr int kConnectMilliseconds = 1000;
+// DMPAPER_USER, and the first of the drivers' own codes.
+constexpr int kUserPaperCode = 256;
 // libcups waits this long twice before it gives up on a reply.
 constexpr double kReplySeconds = 0.5;
 
@@ -105,6 +111,79 @@ ppd_file_t *OpenMarkedPpd(const QString &printer)
     return ppd;
 }
 
+// Drivers round a metric sheet to whole points, some a point further.
+constexpr double kSameSheetPoints = 2.0;
+
+bool SameSheet(QSizeF driver, QPageSize::PageSizeId id)
+{
+    const QSizeF standard = QPageSize::size(id, QPageSize::Inch) * kPointsPerInch;
+    return std::abs(driver.width() - standard.width()) <= kSameSheetPoints
+           && std::abs(driver.height() - standard.height()) <= kSameSheetPoints;
+}
+
+int WindowsCodeOf(QPageSize::PageSizeId id)
+{
+    const int code = QPageSize::windowsId(id);
+    // Sizes Windows has no code for come back as its code for a paper of the user's own.
+    return code > 0 && code < kUserPaperCode ? code : 0;
+}
+
+// A driver's keyword names the paper only when its sheet is that paper's: Lexmark's Folio is
+// 8.5 x 13 inches, not the 210 x 330 mm sheet of that name, and Epson's B6 is no JIS B6.
+int WindowsPaperCode(const QString &keyword, QSizeF points)
+{
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto pageSize = QPageSize::PageSizeId(id);
+        if (QPageSize::key(pageSize) == keyword && SameSheet(points, pageSize))
+            return WindowsCodeOf(pageSize);
+    }
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto pageSize = QPageSize::PageSizeId(id);
+        if (SameSheet(points, pageSize) && WindowsCodeOf(pageSize) > 0)
+            return WindowsCodeOf(pageSize);
+    }
+    return 0;
+}
+
+// The sheet's strips from the printable area's corners, the origin at the sheet's bottom left.
+QMarginsF StripsOf(const ppd_size_t &size)
+{
+    if (size.right <= size.left || size.top <= size.bottom)
+        return {};
+    return {size.left, size.length - size.top, size.width - size.right, size.bottom};
+}
+
+// The PageSize choices in the driver's order, each with its PaperDimension and ImageableArea.
+DriverPapers PapersOf(ppd_file_t *ppd)
+{
+    DriverPapers papers;
+    const ppd_option_t *option = ppdFindOption(ppd, "PageSize");
+    if (!option)
+        return papers;
+    for (int index = 0; index < option->num_choices; ++index) {
+        const ppd_choice_t &choice = option->choices[index];
+        if (qstrcmp(choice.choice, "Custom") == 0)
+            continue;
+        const ppd_size_t *size = ppdPageSize(ppd, choice.choice);
+        if (!size || !(size->width > 0) || !(size->length > 0))
+            continue;
+        DriverPaper paper;
+        paper.name = QString::fromUtf8(choice.choice);
+        paper.text = QString::fromUtf8(choice.text);
+        if (paper.text.isEmpty())
+            paper.text = paper.name;
+        paper.points = QSizeF(size->width, size->length);
+        paper.unprintablePoints = StripsOf(*size);
+        paper.windowsCode = WindowsPaperCode(paper.name, paper.points);
+        if (choice.marked)
+            papers.defaultIndex = int(papers.choices.size());
+        papers.choices.append(paper);
+    }
+    if (papers.defaultIndex < 0 && !papers.choices.isEmpty())
+        papers.defaultIndex = 0;
+    return papers;
+}
+
 }  // namespace
 
 CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
@@ -113,6 +192,7 @@ CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
     ppd_file_t *ppd = OpenMarkedPpd(printer);
     if (!ppd)
         return result;
+    result.papers = PapersOf(ppd);
     if (const ppd_option_t *option = ppdFindOption(ppd, kInputSlotOption)) {
         InputSlots &slots = result.inputSlots;
         for (int index = 0; index < option->num_choices; ++index) {
@@ -127,8 +207,11 @@ CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
             slots.defaultIndex = 0;
     }
     if (ppd->variable_sizes)
+        // HWMargins: left, bottom, right, top.
         result.customSizes = CustomPageRange{QSizeF(ppd->custom_min[0], ppd->custom_min[1]),
-                                             QSizeF(ppd->custom_max[0], ppd->custom_max[1])};
+                                             QSizeF(ppd->custom_max[0], ppd->custom_max[1]),
+                                             QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3],
+                                                       ppd->custom_margins[2], ppd->custom_margins[1])};
     ppdClose(ppd);
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -32,17 +33,38 @@ struct InputSlots {
     int defaultIndex = -1;  // the user's or the driver's default, -1 when there are no slots
 };
 
+// One paper a printer's driver lists, as its driver describes it, whatever a paper of the
+// same name is elsewhere: the driver's keyword (the media name a job asks for), its display
+// name, the sheet in points, width by height as the sheet is fed, and the strips of that
+// sheet the printer cannot print on. windowsCode is the Windows paper code of a paper of
+// that size, 0 when there is none.
+struct DriverPaper {
+    QString name;
+    QString text;
+    QSizeF points;
+    QMarginsF unprintablePoints;  // left, top, right, bottom
+    int windowsCode = 0;
+    bool operator==(const DriverPaper &) const = default;
+};
+
+struct DriverPapers {
+    QList<DriverPaper> choices;
+    int defaultIndex = -1;  // the user's or the driver's default, -1 when there are none
+};
+
 // The page sizes a printer's driver takes besides those it lists, in points, width (the
-// portrait sheet's short side) by height.
+// portrait sheet's short side) by height, and the strips it cannot print on such a page.
 struct CustomPageRange {
     QSizeF smallest;
     QSizeF largest;
+    QMarginsF unprintablePoints;  // left, top, right, bottom
 };
 
-// What the printer's driver description offers, read from it at once: the input slots, and
-// the custom page sizes, nothing when the driver takes none. Neither for a queue without a
-// driver description.
+// What the printer's driver description offers, read from it at once: the papers, the
+// input slots, and the custom page sizes, nothing when the driver takes none. None of them
+// for a queue without a driver description.
 struct CupsDriverChoices {
+    DriverPapers papers;
     InputSlots inputSlots;
     std::optional<CustomPageRange> customSizes;
 };
