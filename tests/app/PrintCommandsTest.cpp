@@ -248,6 +248,83 @@ TEST_F(PrintCommandsTest, PrintersListsEveryPrinterDefaultFirstWithPapersSlotsAn
     EXPECT_EQ(printers[1]["envelopes"]["20"], false);
 }
 
+// Each paper is the sheet its driver describes, whatever a paper of that name is elsewhere:
+// the Folio of Lexmark's and Samsung's drivers is 8.5 x 13 inches, Epson's B6 362 x 512
+// points, and an envelope under a keyword of the driver's own is known by its sheet.
+TEST_F(PrintCommandsTest, PrintersGivesEachPaperTheSheetAndMarginsOfItsDriver)
+{
+    const QJsonArray printers = Printers(CupsServerSocket(CupsServer::Papers));
+    ASSERT_EQ(printers.size(), 2);
+    const QJsonObject laser = printers[0].toObject();
+    const QJsonObject inkjet = printers[1].toObject();
+    ASSERT_EQ(laser["name"], "FolioLaser");
+    ASSERT_EQ(inkjet["name"], "PhotoInkjet");
+
+    struct Sheet {
+        QJsonObject printer;
+        const char *paper;
+        double width, height;            // points
+        double left, top, right, bottom; // points
+    };
+    const Sheet sheets[] = {
+        {laser, "Folio", 612, 936, 12.24, 12, 12.24, 12},
+        {laser, "A4", 595, 842, 12, 12, 12, 12},
+        {inkjet, "B6", 362, 512, 8.5, 8.5, 8.5, 14},
+        {inkjet, "A4", 595.28, 841.89, 8.5, 8.5, 8.5, 8.5},
+        {inkjet, "EnvC5Epson", 459.21, 649.13, 8.5, 8.5, 8.5, 8.5},
+    };
+    for (const Sheet &sheet : sheets) {
+        const QJsonObject paper = Paper(sheet.printer, sheet.paper);
+        ASSERT_FALSE(paper.isEmpty()) << sheet.paper;
+        EXPECT_NEAR(paper["width"].toDouble(), sheet.width / 72, 1e-9) << sheet.paper;
+        EXPECT_NEAR(paper["height"].toDouble(), sheet.height / 72, 1e-9) << sheet.paper;
+        const QJsonArray margins = paper["margins"].toArray();
+        ASSERT_EQ(margins.size(), 4);
+        EXPECT_NEAR(margins[0].toDouble(), sheet.left / 72, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[1].toDouble(), sheet.top / 72, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[2].toDouble(), sheet.right / 72, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[3].toDouble(), sheet.bottom / 72, 1e-9) << sheet.paper;
+    }
+    // No Windows paper is 362 x 512 points; the driver's own C5 and DL keywords name those
+    // envelopes' sheets.
+    EXPECT_TRUE(Paper(inkjet, "B6")["code"].isNull());
+    EXPECT_EQ(Paper(inkjet, "EnvC5Epson")["code"], 28);
+    EXPECT_EQ(Paper(inkjet, "EnvDLEpson")["code"], 27);
+    EXPECT_EQ(inkjet["envelopes"]["28"], true);
+    EXPECT_EQ(inkjet["envelopes"]["27"], true);
+    EXPECT_EQ(inkjet["envelopes"]["20"], false);
+    EXPECT_EQ(laser["envelopes"]["27"], true);
+}
+
+// The job goes out on the driver's own sheet and the envelope is placed on it: a Monarch
+// envelope fed right on the laser's 8.5-inch Folio starts an inch in, not 0.77 inch as on a
+// 210 x 330 mm sheet.
+TEST_F(PrintCommandsTest, PrintPlacesTheEnvelopeOnTheSheetOfTheDriver)
+{
+    OwnCupsServer own(CupsServer::Papers);
+    ASSERT_TRUE(own.Started());
+    WriteMarkerDocument(DataPath("monarch.SW"), EnvelopeSize{3.875f, 7.5f, 37});
+    WriteFileBytes(DataPath("SW.ini"), "[Envelope Printer]\nPrinter=FolioLaser\nPaper=Folio\n");
+    const ProgramRun run = Run({"--print", DataPath("monarch.SW"), "--force", "--orientation", "portrait",
+                                "--facing", "up", "--position", "right"},
+                               own.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const int job = run.out.trimmed().toInt();
+    const UseCupsServer server(own.Socket());
+    ASSERT_EQ(WaitForCompletedJob("FolioLaser"), job);
+    EXPECT_EQ(JobOption(job, "media"), "Folio");
+
+    const QList<PdfPage> printed = ReadPdfText(own.OutputOf("FolioLaser"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.first().size, QSizeF(612, 936));
+    ASSERT_EQ(printed.first().words.size(), 1);
+    const QPointF offsetInches(8.5 - 7.5, 0);
+    QRectF wordArea(kMarkerWordInches.translated(offsetInches).topLeft() * 72, kMarkerWordInches.size() * 72);
+    wordArea.adjust(-0.5, -0.5, 0.5, 0.5);
+    const QRectF word = printed.first().words.first().box;
+    EXPECT_TRUE(wordArea.contains(word)) << word.x() << ", " << word.y();
+}
+
 TEST_F(PrintCommandsTest, PrintersWithNoneOrNoServerIsAnEmptyList)
 {
     EXPECT_EQ(Printers(CupsServerSocket(CupsServer::Empty)), QJsonArray());

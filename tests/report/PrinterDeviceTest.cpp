@@ -186,6 +186,68 @@ INSTANTIATE_TEST_SUITE_P(
                   0.5, 0.25, 0.375, 0.125}),
     [](const ::testing::TestParamInfo<SheetCase> &info) { return std::string(info.param.name); });
 
+class DriverSheetTest : public PrinterDeviceTest, public ::testing::WithParamInterface<SheetCase> {
+protected:
+    void SetUp() override
+    {
+        PrinterDeviceTest::SetUp();
+        server_.reset();
+        server_.emplace(CupsServer::Papers);
+    }
+};
+
+// A paper's sheet and strips are its driver's even where Qt knows a paper of its name as
+// another sheet: Qt's Folio is 210 x 330 mm and its B6 is JIS B6 (128 x 182 mm).
+TEST_P(DriverSheetTest, APaperOfAStandardNameIsTheSheetItsDriverDescribes)
+{
+    const SheetCase &sheet = GetParam();
+    PrinterDevice device;
+    ASSERT_TRUE(device.SelectPrinterByName(sheet.printer));
+    ASSERT_TRUE(device.SelectPaperByName(sheet.paper));
+    device.SetOrientation(sheet.orientation);
+
+    EXPECT_NEAR(device.PaperWidthInches(), sheet.width, 1e-9);
+    EXPECT_NEAR(device.PaperHeightInches(), sheet.height, 1e-9);
+    EXPECT_NEAR(device.UnprintableLeft(), sheet.left, 1e-9);
+    EXPECT_NEAR(device.UnprintableTop(), sheet.top, 1e-9);
+    EXPECT_NEAR(device.UnprintableRight(), sheet.right, 1e-9);
+    EXPECT_NEAR(device.UnprintableBottom(), sheet.bottom, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, DriverSheetTest,
+    ::testing::Values(
+        SheetCase{"FolioPortrait", "FolioLaser", "Folio", TOrientation::poPortrait, false, 8.5, 13, 12.24 / 72,
+                  12 / 72.0, 12.24 / 72, 12 / 72.0},
+        SheetCase{"FolioLandscape", "FolioLaser", "Folio", TOrientation::poLandScape, false, 13, 8.5, 12 / 72.0,
+                  12.24 / 72, 12 / 72.0, 12.24 / 72},
+        SheetCase{"EpsonB6Portrait", "PhotoInkjet", "B6", TOrientation::poPortrait, false, 362 / 72.0, 512 / 72.0,
+                  8.5 / 72, 8.5 / 72, 8.5 / 72, 14 / 72.0},
+        SheetCase{"EpsonB6Landscape", "PhotoInkjet", "B6", TOrientation::poLandScape, false, 512 / 72.0, 362 / 72.0,
+                  14 / 72.0, 8.5 / 72, 8.5 / 72, 8.5 / 72},
+        SheetCase{"FractionalA4", "PhotoInkjet", "A4", TOrientation::poPortrait, false, 595.28 / 72, 841.89 / 72,
+                  8.5 / 72, 8.5 / 72, 8.5 / 72, 8.5 / 72}),
+    [](const ::testing::TestParamInfo<SheetCase> &info) { return std::string(info.param.name); });
+
+// An envelope the driver lists under a keyword of its own is found by its sheet, and the job
+// asks for it by that keyword.
+TEST_F(PrinterDeviceTest, AnEnvelopeUnderTheDriversOwnKeywordIsFoundByItsSheet)
+{
+    const UseCupsServer papers(CupsServer::Papers);
+    PrinterDevice device;
+    ASSERT_TRUE(device.SelectPrinterByName("PhotoInkjet"));
+    EXPECT_EQ(device.PaperNames(), QStringList({"A4 210 x 297 mm", "Letter 8 1/2 x 11 in", "B6 128 x 182 mm",
+                                                "Envelope C5 162 x 229 mm", "Envelope DL 110 x 220 mm"}));
+    // The laser's Letter, kept by its keyword under the inkjet's own name for it.
+    EXPECT_EQ(CurrentPaper(device), "Letter 8 1/2 x 11 in");
+    ASSERT_TRUE(device.SelectPaperSize(28));
+    EXPECT_EQ(CurrentPaper(device), "Envelope C5 162 x 229 mm");
+    EXPECT_TRUE(device.JobOptions().contains(std::pair<QByteArray, QByteArray>("media", "EnvC5Epson")));
+    // No Windows paper is Epson's B6 sheet, JIS B6 (code 88) least of all.
+    EXPECT_FALSE(device.PaperSizeSupported(88));
+    EXPECT_FALSE(device.PaperSizeSupported(20));
+}
+
 TEST_F(PrinterDeviceTest, DefaultOrientationLeavesTheDeviceAsItIs)
 {
     PrinterDevice device;

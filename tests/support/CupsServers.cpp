@@ -16,6 +16,7 @@ const char *FolderName(CupsServer server)
     case CupsServer::Printers: return "printers";
     case CupsServer::NoDefault: return "no-default";
     case CupsServer::Empty: return "empty";
+    case CupsServer::Papers: return "papers";
     }
     return "";
 }
@@ -61,11 +62,12 @@ UseCupsServer::~UseCupsServer()
     PointAt(previous_);
 }
 
-OwnCupsServer::OwnCupsServer()
+OwnCupsServer::OwnCupsServer(CupsServer queues)
 {
     const QString script = QStringLiteral(STAMPWELL_SOURCE_DIR "/scripts/cups-test-server");
     started_ = folder_.isValid()
-               && QProcess::execute(script, {QStringLiteral("start"), folder_.path(), QStringLiteral("printers")}) == 0;
+               && QProcess::execute(script, {QStringLiteral("start"), folder_.path(), QLatin1String(FolderName(queues))})
+                      == 0;
 }
 
 OwnCupsServer::~OwnCupsServer()

@@ -9,6 +9,8 @@ enum class CupsServer {
     Printers,   // EnvelopeWriter (the default) and PlainOffice
     NoDefault,  // the same queues, no default destination
     Empty,      // no queues
+    Papers,     // FolioLaser (the default) and PhotoInkjet: drivers whose papers of standard
+                // names have sheets of their own (an 8.5 x 13 inch Folio, a 362 x 512 point B6)
 };
 
 // The socket of one of them, empty when the tests run without them.
@@ -34,11 +36,11 @@ private:
     QByteArray previous_;
 };
 
-// A server of the test's own, with the same queues as CupsServer::Printers, for tests whose
+// A server of the test's own, with the same queues as one of the suite's, for tests whose
 // jobs must not meet another test's. Stopped when it goes.
 class OwnCupsServer {
 public:
-    OwnCupsServer();
+    explicit OwnCupsServer(CupsServer queues = CupsServer::Printers);
     ~OwnCupsServer();
     OwnCupsServer(const OwnCupsServer &) = delete;
     OwnCupsServer &operator=(const OwnCupsServer &) = delete;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <charconv>
 #include <cmath>
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -145,12 +146,24 @@ int WindowsPaperCode(const QString &keyword, QSizeF points)
     return 0;
 }
 
+// libcups keeps a PPD's lengths in single precision; the driver wrote them in decimals, so
+// 595.28 is taken as 595.28, not as the float nearest to it.
+double Decimal(float points)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, points);
+    double value = 0;
+    std::from_chars(text, written.ptr, value);
+    return value;
+}
+
 // The sheet's strips from the printable area's corners, the origin at the sheet's bottom left.
 QMarginsF StripsOf(const ppd_size_t &size)
 {
     if (size.right <= size.left || size.top <= size.bottom)
         return {};
-    return {size.left, size.length - size.top, size.width - size.right, size.bottom};
+    return {Decimal(size.left), Decimal(size.length) - Decimal(size.top), Decimal(size.width) - Decimal(size.right),
+            Decimal(size.bottom)};
 }
 
 // The PageSize choices in the driver's order, each with its PaperDimension and ImageableArea.
@@ -172,7 +185,7 @@ DriverPapers PapersOf(ppd_file_t *ppd)
         paper.text = QString::fromUtf8(choice.text);
         if (paper.text.isEmpty())
             paper.text = paper.name;
-        paper.points = QSizeF(size->width, size->length);
+        paper.points = QSizeF(Decimal(size->width), Decimal(size->length));
         paper.unprintablePoints = StripsOf(*size);
         paper.windowsCode = WindowsPaperCode(paper.name, paper.points);
         if (choice.marked)
@@ -210,8 +223,8 @@ CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
         // HWMargins: left, bottom, right, top.
         result.customSizes = CustomPageRange{QSizeF(ppd->custom_min[0], ppd->custom_min[1]),
                                              QSizeF(ppd->custom_max[0], ppd->custom_max[1]),
-                                             QMarginsF(ppd->custom_margins[0], ppd->custom_margins[3],
-                                                       ppd->custom_margins[2], ppd->custom_margins[1])};
+                                             QMarginsF(Decimal(ppd->custom_margins[0]), Decimal(ppd->custom_margins[3]),
+                                                       Decimal(ppd->custom_margins[2]), Decimal(ppd->custom_margins[1]))};
     ppdClose(ppd);
     return result;
 }
