@@ -68,6 +68,22 @@ std::optional<QPageSize> PaperNamed(const QString &text)
     return std::nullopt;
 }
 
+// A paper the printer --printer names lists, by its keyword or its display name in any case,
+// as the sheet its driver gives: the driver's Folio may be another sheet than Qt's.
+std::optional<QPageSize> PrinterPaperNamed(const QString &printerName, const QString &text)
+{
+    if (printerName.isEmpty() || !CupsServerAnswers())
+        return std::nullopt;
+    PrinterDevice device;
+    if (!device.SelectPrinterByName(printerName))
+        return std::nullopt;
+    for (const DriverPaper &paper : PrinterDevice::PapersOf(device.PrinterDeviceName()).choices) {
+        if (paper.name.compare(text, Qt::CaseInsensitive) == 0 || paper.text.compare(text, Qt::CaseInsensitive) == 0)
+            return QPageSize(paper.points, QPageSize::Point, paper.text, QPageSize::ExactMatch);
+    }
+    return std::nullopt;
+}
+
 // The options that replace one field of the feed method each; false after telling why.
 bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStream &err)
 {
@@ -261,7 +277,9 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     std::optional<QPageSize> paper;
     if (request.modifiers.contains(QStringLiteral("--paper"))) {
         const QString paperOption = request.modifiers.value(QStringLiteral("--paper"));
-        paper = PaperNamed(paperOption);
+        paper = PrinterPaperNamed(request.modifiers.value(QStringLiteral("--printer")), paperOption);
+        if (!paper)
+            paper = PaperNamed(paperOption);
         if (!paper) {
             err << Translate("Unknown paper %1").arg(paperOption) << '\n';
             return 1;

@@ -248,6 +248,35 @@ INSTANTIATE_TEST_SUITE_P(
                         {0.3, -0.2}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// With --printer, --paper names that printer's paper at the sheet its driver gives: the
+// laser's Folio is 8.5 x 13 inches, so a Monarch envelope fed right starts an inch in.
+TEST_F(PdfCommandTest, APaperOfThePrinterIsTheSheetItsDriverGives)
+{
+    REQUIRE_CUPS_SERVERS();
+    WriteMarkerDocument(Document(), kMonarch);
+    QProcessEnvironment server;
+    server.insert("CUPS_SERVER", CupsServerSocket(CupsServer::Papers));
+    const QStringList feed{"--orientation", "portrait", "--facing", "up", "--position", "right"};
+    ProgramRun run = Pdf(QStringList{"--printer", "FolioLaser", "--paper", "folio"} + feed, server);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ExpectMarkerAt(QPointF(8.5 - 7.5, 0), QSizeF(612, 936));
+
+    // By its display name too, and a keyword only the driver knows.
+    WriteMarkerDocument(Document(), kTrueDL);
+    run = Pdf(QStringList{"--printer", "PhotoInkjet", "--paper", "B6 128 x 182 mm"} + feed, server);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ExpectMarkerAt(QPointF(0, 0), QSizeF(362, 512));
+    run = Pdf(QStringList{"--printer", "PhotoInkjet", "--paper", "EnvC5Epson"} + feed, server);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ExpectMarkerAt(QPointF(0, 0), QSizeF(459, 649));
+
+    // Without --printer a paper name is Qt's sheet of that name, 210 x 330 mm in whole points.
+    WriteMarkerDocument(Document(), kMonarch);
+    run = Pdf(QStringList{"--paper", "folio"} + feed, server);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ExpectMarkerAt(QPointF(595 / 72.0 - 7.5, 0), QSizeF(595, 935));
+}
+
 // The catalogue's sides never replace those a document stores.
 TEST_F(PdfCommandTest, ADocumentWithTheOldDLSidesDumpsThemAsStored)
 {
