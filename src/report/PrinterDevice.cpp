@@ -70,10 +70,11 @@ DriverPapers QtPapersOf(const QPrinterInfo &info)
         const QSizeF points = size.definitionUnits() == QPageSize::Millimeter
                                   ? size.definitionSize() / kMillimetresPerInch * kPointsPerInch
                                   : QSizeF(size.sizePoints());
-        const int code = size.windowsId();
+        // Qt gives sizes Windows has no code for the code of a paper of the user's own (256).
+        const int code = size.windowsId() < 256 ? size.windowsId() : 0;
         if (size.key() == defaultSize.key())
             papers.defaultIndex = int(papers.choices.size());
-        papers.choices.append({size.key(), size.name(), points, layout.minimumMargins(), code < 256 ? code : 0});
+        papers.choices.append({size.key(), size.name(), points, layout.minimumMargins(), code});
     }
     if (papers.defaultIndex < 0 && !papers.choices.isEmpty())
         papers.defaultIndex = 0;

@@ -290,6 +290,7 @@ TEST_F(PrintCommandsTest, PrintersGivesEachPaperTheSheetAndMarginsOfItsDriver)
     EXPECT_TRUE(Paper(inkjet, "B6")["code"].isNull());
     EXPECT_EQ(Paper(inkjet, "EnvC5Epson")["code"], 28);
     EXPECT_EQ(Paper(inkjet, "EnvDLEpson")["code"], 27);
+    EXPECT_EQ(Paper(inkjet, "EnvISOB6")["code"], 35);
     EXPECT_EQ(inkjet["envelopes"]["28"], true);
     EXPECT_EQ(inkjet["envelopes"]["27"], true);
     EXPECT_EQ(inkjet["envelopes"]["20"], false);

@@ -237,12 +237,16 @@ TEST_F(PrinterDeviceTest, AnEnvelopeUnderTheDriversOwnKeywordIsFoundByItsSheet)
     PrinterDevice device;
     ASSERT_TRUE(device.SelectPrinterByName("PhotoInkjet"));
     EXPECT_EQ(device.PaperNames(), QStringList({"A4 210 x 297 mm", "Letter 8 1/2 x 11 in", "B6 128 x 182 mm",
-                                                "Envelope C5 162 x 229 mm", "Envelope DL 110 x 220 mm"}));
+                                                "Envelope C5 162 x 229 mm", "Envelope DL 110 x 220 mm",
+                                                "Envelope B6 125 x 176 mm"}));
     // The laser's Letter, kept by its keyword under the inkjet's own name for it.
     EXPECT_EQ(CurrentPaper(device), "Letter 8 1/2 x 11 in");
     ASSERT_TRUE(device.SelectPaperSize(28));
     EXPECT_EQ(CurrentPaper(device), "Envelope C5 162 x 229 mm");
     EXPECT_TRUE(device.JobOptions().contains(std::pair<QByteArray, QByteArray>("media", "EnvC5Epson")));
+    // Its B6 envelope is fed short edge first: the same sheet turned.
+    ASSERT_TRUE(device.SelectPaperSize(35));
+    EXPECT_EQ(CurrentPaper(device), "Envelope B6 125 x 176 mm");
     // No Windows paper is Epson's B6 sheet, JIS B6 (code 88) least of all.
     EXPECT_FALSE(device.PaperSizeSupported(88));
     EXPECT_FALSE(device.PaperSizeSupported(20));

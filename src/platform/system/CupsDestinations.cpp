@@ -115,11 +115,23 @@ ppd_file_t *OpenMarkedPpd(const QString &printer)
 // Drivers round a metric sheet to whole points, some a point further.
 constexpr double kSameSheetPoints = 2.0;
 
-bool SameSheet(QSizeF driver, QPageSize::PageSizeId id)
+bool SameSides(QSizeF driver, QSizeF standard)
 {
-    const QSizeF standard = QPageSize::size(id, QPageSize::Inch) * kPointsPerInch;
     return std::abs(driver.width() - standard.width()) <= kSameSheetPoints
            && std::abs(driver.height() - standard.height()) <= kSameSheetPoints;
+}
+
+// Either way round: Windows names the B6 envelope 176 x 125 mm, drivers feed it 125 wide.
+bool SameSheet(QSizeF driver, QPageSize::PageSizeId id)
+{
+    // From the size's own units: Qt's table holds the others rounded, B6 as 6.9 x 4.9 inches.
+    const QSizeF defined = QPageSize::definitionSize(id);
+    QSizeF standard = QPageSize::size(id, QPageSize::Point);
+    if (QPageSize::definitionUnits(id) == QPageSize::Millimeter)
+        standard = defined / kMillimetresPerInch * kPointsPerInch;
+    else if (QPageSize::definitionUnits(id) == QPageSize::Inch)
+        standard = defined * kPointsPerInch;
+    return SameSides(driver, standard) || SameSides(driver, standard.transposed());
 }
 
 int WindowsCodeOf(QPageSize::PageSizeId id)
