@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/FeedDiagram.h"
 #include "envelope/PrinterCalibration.h"
+#include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopeFeed.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/DialogWindow.h"
@@ -236,8 +237,7 @@ void TEnvelopePrePrint::ChangeFeedMethodButtonClick()
         if (feed.exec() == QDialog::Accepted) {
             FeedMethod = {feed.Orientation, feed.Facing, feed.Position, feed.ClockWiseRotation};
             if (PrintEngine)
-                PrintEngine->SetOrientation(FeedMethod.Orientation == 0 ? TOrientation::poPortrait
-                                                                         : TOrientation::poLandScape);
+                PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope, FeedMethod));
         }
     }
     ShowFeedMethod();
