@@ -176,7 +176,6 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     pointer->setAutoDefault(false);
 
-
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(setup, &QPushButton::clicked, this, &TEnvelopePrePrint::PrinterSetupClick);

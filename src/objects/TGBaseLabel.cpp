@@ -274,8 +274,8 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
 
     canvas.restore();
 
-    // The border lies inside the object, so it needs no clip, which a recording played at a
-    // coarser scale would round off it.
+    // Drawn once the clip is lifted: the border lies inside the object anyway, and a clip
+    // played at a coarser scale may round its last row and column away.
     if (borderStyle_ == TLabelBorderStyle::bsSingle) {
         GdiCanvas border(canvas);
         border.SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
