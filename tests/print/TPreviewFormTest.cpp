@@ -179,9 +179,16 @@ TEST_F(TPreviewFormTest, APageSourceDrawsOnlyThePagesShown)
 // at worst), as a printer draws a pen thinner than its pixels one pixel wide.
 class PreviewOfThinLinesTest : public StampwellTest {
 protected:
+    // Which part of an object's box a line runs along.
+    enum class Along { Top, Bottom, Left, Right, Rising, Falling };
+
+    // A line of an object, found from its bounds on the panel, or one given in inches on the
+    // page, which is the envelope.
     struct Segment {
         const char *name;
-        QLineF inches;  // on the page, which is the envelope
+        const TGGraphicControl *object = nullptr;
+        Along along = Along::Top;
+        QLineF inches;
         bool dotted = false;
     };
 
@@ -212,10 +219,10 @@ protected:
         label->SetCaption(QStringLiteral("x"));
         label->SetBorderStyle(TLabelBorderStyle::bsSingle);
         panel_->PlaceCreatedObject(label, Pixels({6.5, 2.25, 8.75, 3.25}));
-        segments_.append({"outline top", QLineF(0.25, 0.25, 9.25, 0.25), true});
-        segments_.append({"outline bottom", QLineF(0.25, 3.875, 9.25, 3.875), true});
-        segments_.append({"outline left", QLineF(0.25, 0.25, 0.25, 3.875), true});
-        segments_.append({"outline right", QLineF(9.25, 0.25, 9.25, 3.875), true});
+        segments_.append({"outline top", nullptr, {}, QLineF(0.25, 0.25, 9.25, 0.25), true});
+        segments_.append({"outline bottom", nullptr, {}, QLineF(0.25, 3.875, 9.25, 3.875), true});
+        segments_.append({"outline left", nullptr, {}, QLineF(0.25, 0.25, 0.25, 3.875), true});
+        segments_.append({"outline right", nullptr, {}, QLineF(9.25, 0.25, 9.25, 3.875), true});
 
         stream_.open(QIODevice::ReadWrite);
         TPrintStatus status;
@@ -251,11 +258,6 @@ protected:
                 int(std::lround(inches[3] * P()))};
     }
 
-    static QRectF InchBox(const TGGraphicControl &object)
-    {
-        return {object.Left() / P(), object.Top() / P(), object.Width() / P(), object.Height() / P()};
-    }
-
     void AddLine(TLineStyle style, const std::array<double, 4> &inches)
     {
         auto *line = new TELineShape;
@@ -263,27 +265,40 @@ protected:
         line->SetLineStyle(style);
         line->SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
         panel_->PlaceCreatedObject(line, Pixels(inches));
-        const QRectF box = InchBox(*line);
         switch (style) {
-        case TLineStyle::stHorizontal: segments_.append({"horizontal line", QLineF(box.topLeft(), box.topRight())}); break;
-        case TLineStyle::stVertical: segments_.append({"vertical line", QLineF(box.topLeft(), box.bottomLeft())}); break;
-        case TLineStyle::stAngleSlopingUp:
-            segments_.append({"line sloping up", QLineF(box.bottomLeft(), box.topRight())});
-            break;
-        case TLineStyle::stAngleSlopingDown:
-            segments_.append({"line sloping down", QLineF(box.topLeft(), box.bottomRight())});
-            break;
+        case TLineStyle::stHorizontal: segments_.append({"horizontal line", line, Along::Top, {}, false}); break;
+        case TLineStyle::stVertical: segments_.append({"vertical line", line, Along::Left, {}, false}); break;
+        case TLineStyle::stAngleSlopingUp: segments_.append({"line sloping up", line, Along::Rising, {}, false}); break;
+        case TLineStyle::stAngleSlopingDown: segments_.append({"line sloping down", line, Along::Falling, {}, false}); break;
         }
     }
 
     // The four edges of a one-pixel frame on the object's outermost pixels.
     void AddFrame(const char *name, const TGGraphicControl &object)
     {
-        const QRectF box = InchBox(object).adjusted(0, 0, -1 / P(), -1 / P());
-        segments_.append({name, QLineF(box.topLeft(), box.topRight())});
-        segments_.append({name, QLineF(box.bottomLeft(), box.bottomRight())});
-        segments_.append({name, QLineF(box.topLeft(), box.bottomLeft())});
-        segments_.append({name, QLineF(box.topRight(), box.bottomRight())});
+        for (const Along edge : {Along::Top, Along::Bottom, Along::Left, Along::Right})
+            segments_.append({name, &object, edge, {}, false});
+    }
+
+    // In pixels of an image at dotsPerInch of the panel at its zoom (the panel itself), or
+    // of the page.
+    static QLineF PixelLine(const Segment &segment, double dotsPerInch, double pixelsPerPanelPixel)
+    {
+        if (!segment.object)
+            return {segment.inches.p1() * dotsPerInch, segment.inches.p2() * dotsPerInch};
+        const QRectF box(segment.object->geometry());
+        // Lines run to the box's far edges; frames lie on its last row and column.
+        const QRectF frame = box.adjusted(0, 0, -1, -1);
+        QLineF line;
+        switch (segment.along) {
+        case Along::Top: line = QLineF(box.topLeft(), box.topRight()); break;
+        case Along::Bottom: line = QLineF(frame.bottomLeft(), frame.bottomRight()); break;
+        case Along::Left: line = QLineF(box.topLeft(), box.bottomLeft()); break;
+        case Along::Right: line = QLineF(frame.topRight(), frame.bottomRight()); break;
+        case Along::Rising: line = QLineF(box.bottomLeft(), box.topRight()); break;
+        case Along::Falling: line = QLineF(box.topLeft(), box.bottomRight()); break;
+        }
+        return {line.p1() * pixelsPerPanelPixel, line.p2() * pixelsPerPanelPixel};
     }
 
     static bool IsInk(QRgb pixel, bool red)
@@ -295,9 +310,8 @@ protected:
 
     // Of the pixel steps along the segment (its ends left out), the share with ink within a
     // pixel and a half across it, and the longest run of steps without.
-    static std::pair<double, int> InkAlong(const QImage &page, const Segment &segment, double dotsPerInch)
+    static std::pair<double, int> InkAlong(const QImage &page, const QLineF &line, bool red)
     {
-        const QLineF line(segment.inches.p1() * dotsPerInch, segment.inches.p2() * dotsPerInch);
         const int steps = int(line.length());
         const bool across = std::abs(line.dx()) >= std::abs(line.dy());
         int inked = 0, sampled = 0, gap = 0, longestGap = 0;
@@ -307,7 +321,7 @@ protected:
             for (int offset = -2; offset <= 2 && !ink; ++offset) {
                 const QPoint pixel = across ? QPoint(int(std::floor(at.x())), int(std::floor(at.y())) + offset)
                                             : QPoint(int(std::floor(at.x())) + offset, int(std::floor(at.y())));
-                ink = page.rect().contains(pixel) && IsInk(page.pixel(pixel), segment.dotted);
+                ink = page.rect().contains(pixel) && IsInk(page.pixel(pixel), red);
             }
             ++sampled;
             inked += ink;
@@ -320,10 +334,19 @@ protected:
 
     void ExpectEveryLineAt(double zoom)
     {
-        const QImage page = Preview().PageView()->grab().toImage();
+        // The panel stays at 100 % while the preview shows its page.
         const double dotsPerInch = P() * Preview().ZoomFactor() / 100;
+        ExpectEveryLineOn(Preview().PageView()->grab().toImage(), dotsPerInch, dotsPerInch / P(), zoom, true);
+    }
+
+    void ExpectEveryLineOn(const QImage &page, double dotsPerInch, double pixelsPerPanelPixel, double zoom,
+                           bool withOutline)
+    {
         for (const Segment &segment : segments_) {
-            const auto [share, longestGap] = InkAlong(page, segment, dotsPerInch);
+            if (segment.dotted && !withOutline)
+                continue;
+            const auto [share, longestGap] =
+                InkAlong(page, PixelLine(segment, dotsPerInch, pixelsPerPanelPixel), segment.dotted);
             if (segment.dotted) {
                 EXPECT_GE(share, 0.4) << segment.name << " at " << zoom << " %";
                 EXPECT_LE(longestGap, 4) << segment.name << " at " << zoom << " %";
@@ -363,6 +386,21 @@ TEST_F(PreviewOfThinLinesTest, EveryLineFrameEdgeAndTheOutlineShowAtEveryZoom)
     // Odd zooms between the steps, as a resized window's whole-page zoom gives.
     for (const double zoom : {12.5, 33.3, 45.7, 57.0, 63.1, 87.6, 99.0, 123.4, 171.7})
         Preview().SetZoomFactor(zoom), ExpectEveryLineAt(zoom);
+}
+
+// The design panel shows the same lines and frames at each of its zooms, which the window
+// steps through from 50 to 140 %.
+TEST_F(PreviewOfThinLinesTest, ThePanelShowsThemAtEveryZoomToo)
+{
+    window_.resize(1400, 700);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    for (int step = 5; step <= 14; ++step) {
+        const float zoom = step / 10.0f;
+        panel_->SetZoomFactor(zoom);
+        Settle();
+        ExpectEveryLineOn(panel_->grab().toImage(), P() * zoom, 1, zoom * 100, false);
+    }
 }
 
 }  // namespace
