@@ -328,7 +328,7 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
-    printer.SetOrientation(feed.Orientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape);
+    printer.SetOrientation(EnvelopeOrientation(printer, envelope, feed));
     printer.Title = QLatin1String(kEnvelopeJobTitle);
     if (AsksForMerge(request))
         return MergePrintCommand(request, printer, panel, feed, out, err);

@@ -32,11 +32,6 @@ namespace {
 
 const char *const kWarnAction = "mnuWarnifEnvelopeSizeNotSupported";
 
-TOrientation DeviceOrientationOf(const ::FeedMethod &feed)
-{
-    return feed.Orientation == 0 ? TOrientation::poPortrait : TOrientation::poLandScape;
-}
-
 // Stepping through records is for watching the envelope, so the dialog goes where it hides
 // the least of the panel: beside the main window, below or above it, kept on the screen.
 void PlaceClearOf(QWidget &dialog, const QWidget &main, const QWidget &panel)
@@ -109,7 +104,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
 
     LoadPreferences();
     SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
 
     if (offerSetup && preferences_.ShowSetupBeforePrint) {
         TEnvelopePrePrint setup(this);
@@ -178,7 +173,7 @@ void TMainForm::mnuPrintSetupClick()
         return;
     LoadPreferences();
     SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(DeviceOrientationOf(preferences_.FeedMethod));
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
     {
         TEnvelopePrePrint setup(this);
         setup.setWindowTitle(tr("Print Setup"));

@@ -3,10 +3,11 @@
 #include "envelope/EnvelopeSizes.h"
 #include "platform/widgets/Messages.h"
 #include "platform/gdi/StoredColor.h"
-#include "report/PrinterDevice.h"
+#include "report/CustomPaper.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -27,7 +28,36 @@ QSizeF Sides(const EnvelopeSize &envelope)
     return {envelope.LongSideInches, envelope.ShortSideInches};
 }
 
+// A paper named in millimetres and an envelope of the same name in inches, or sides stored
+// at the old 25 millimetres to the inch, differ by a little more than a tenth of an inch.
+constexpr double kSameSizeSlackInches = 0.25;
+
+bool SameSize(QSizeF a, QSizeF b)
+{
+    const QSizeF first = ShortSideFirst(a);
+    const QSizeF second = ShortSideFirst(b);
+    return std::abs(first.width() - second.width()) <= kSameSizeSlackInches
+           && std::abs(first.height() - second.height()) <= kSameSizeSlackInches;
+}
+
 }  // namespace
+
+int EnvelopeSheetOrientation(QSizeF paperInches, const EnvelopeSize &envelope, int feedOrientation)
+{
+    const double across = envelope.LongSideInches;
+    const double down = envelope.ShortSideInches;
+    const bool turnable = IsCustomEnvelope(envelope) || across < down;
+    if (!turnable || across == down || !SameSize(paperInches, QSizeF(across, down)))
+        return feedOrientation;
+    return across > down ? 1 : 0;
+}
+
+TOrientation EnvelopeOrientation(const PrinterDevice &printer, const EnvelopeSize &envelope, const ::FeedMethod &feed)
+{
+    const QSizeF paper(printer.PaperWidthInches(), printer.PaperHeightInches());
+    return EnvelopeSheetOrientation(paper, envelope, feed.Orientation) == 0 ? TOrientation::poPortrait
+                                                                              : TOrientation::poLandScape;
+}
 
 bool EnvelopeSizeSupported(const PrinterDevice &printer, const EnvelopeSize &envelope)
 {

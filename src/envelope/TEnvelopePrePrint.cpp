@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/FeedDiagram.h"
 #include "envelope/PrinterCalibration.h"
+#include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopeFeed.h"
 #include "platform/system/IniFile.h"
 #include "platform/widgets/DialogWindow.h"
@@ -12,6 +13,7 @@
 #include "report/PrinterDevice.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -32,6 +34,43 @@ QString EntryAt(const QStringList &entries, int index)
 int Hundredths(double inches)
 {
     return int(std::trunc(inches * 100));
+}
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("TEnvelopePrePrint", text);
+}
+
+// Inches to the hundredth, without trailing zeros: 4.13, 8.5, 11.
+QString Inches(double inches)
+{
+    return QString::number(std::round(inches * 100) / 100, 'g', 6);
+}
+
+// What the printer will get: the paper as the job lays it and the envelope on it, which is
+// never turned, so a sheet narrower or shorter than the design cuts it off.
+QString SheetDescription(const QString &paperName, QSizeF sheetInches, bool landscape, const EnvelopeSize &envelope)
+{
+    const QString size = Translate("%1 × %2 in").arg(Inches(sheetInches.width()), Inches(sheetInches.height()));
+    const QString page = paperName.isEmpty() ? Translate("a page of %1").arg(size)
+                                             : Translate("%1, %2").arg(paperName, size);
+    const QString orientation = landscape ? Translate("landscape") : Translate("portrait");
+    const double across = envelope.LongSideInches;
+    const double down = envelope.ShortSideInches;
+    const QString design = across > 0 && down > 0 ? Translate("the %1 × %2 in envelope").arg(Inches(across), Inches(down))
+                                                  : Translate("this envelope");
+    constexpr double kSlackInches = 0.005;
+    const bool cutAcross = across > sheetInches.width() + kSlackInches;
+    const bool cutDown = down > sheetInches.height() + kSlackInches;
+    if (!cutAcross && !cutDown)
+        return Translate("The printer will get %1, %2; %3 is placed on it as the feed method says.")
+            .arg(page, orientation, design);
+    const QString where = !cutDown   ? Translate("at the right")
+                          : !cutAcross ? Translate("at the bottom")
+                                       : Translate("at the right and at the bottom");
+    return Translate("WARNING: The printer will get %1, %2, too small for %3: the design is cut off %4.\n"
+                     "Use Printer Setup to correct this.")
+        .arg(page, orientation, design, where);
 }
 
 QLabel *Heading(const QString &text, QWidget *parent, bool inverted)
@@ -87,7 +126,7 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     PageSizeWarning->setAutoFillBackground(true);
     PageSizeWarning->setBackgroundRole(QPalette::Highlight);
     PageSizeWarning->setForegroundRole(QPalette::HighlightedText);
-    PageSizeWarning->setGeometry(6, 150, 272, 80);
+    PageSizeWarning->setGeometry(6, 136, 272, 96);
     PageSizeWarning->hide();
 
     auto *right = new QFrame(this);
@@ -137,9 +176,6 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     pointer->setAutoDefault(false);
 
-    PageSizeWarning->setText(
-        tr("WARNING: Printer PAPER SIZE and ORIENTATION do not match selected Envelope.\nUse Printer Setup to correct this."));
-
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(setup, &QPushButton::clicked, this, &TEnvelopePrePrint::PrinterSetupClick);
@@ -184,6 +220,9 @@ void TEnvelopePrePrint::ShowPrintSetup()
     const int b = Hundredths(Envelope.ShortSideInches);
     const int c = Hundredths(PrintEngine->PaperWidthInches());
     const int d = Hundredths(PrintEngine->PaperHeightInches());
+    PageSizeWarning->setText(SheetDescription(PaperLabel->text(),
+                                              QSizeF(PrintEngine->PaperWidthInches(), PrintEngine->PaperHeightInches()),
+                                              PrintEngine->DeviceOrientation() == 1, Envelope));
     PageSizeWarning->setVisible(std::abs(a - c) > 100 || std::abs(b - d) > 100);
 
     const PrinterCalibration calibration = SettingsFileName.isEmpty()
@@ -236,8 +275,7 @@ void TEnvelopePrePrint::ChangeFeedMethodButtonClick()
         if (feed.exec() == QDialog::Accepted) {
             FeedMethod = {feed.Orientation, feed.Facing, feed.Position, feed.ClockWiseRotation};
             if (PrintEngine)
-                PrintEngine->SetOrientation(FeedMethod.Orientation == 0 ? TOrientation::poPortrait
-                                                                         : TOrientation::poLandScape);
+                PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope, FeedMethod));
         }
     }
     ShowFeedMethod();

@@ -4,6 +4,7 @@
 #include "objects/TextObjectParts.h"
 #include "platform/widgets/ColorDialog.h"
 #include "platform/widgets/FontDialog.h"
+#include "platform/gdi/GdiCanvas.h"
 #include "platform/gdi/GdiText.h"
 
 #include <QMenu>
@@ -271,17 +272,16 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
     DrawTextAt(canvas, font, colorHighlight_, highlightOrigin_, angle_, caption_, highlightRect_.ToQRect());
     DrawTextAt(canvas, font, font_.color, textOrigin_, angle_, caption_, textRect_.ToQRect());
 
-    if (borderStyle_ == TLabelBorderStyle::bsSingle) {
-        // Filled one-pixel strips rather than a pen: they cover exactly the edge pixels
-        // at any scale the recording is stretched to.
-        const int width = Width();
-        const int height = Height();
-        canvas.fillRect(QRect(0, 0, width, 1), Qt::black);
-        canvas.fillRect(QRect(0, height - 1, width, 1), Qt::black);
-        canvas.fillRect(QRect(0, 0, 1, height), Qt::black);
-        canvas.fillRect(QRect(width - 1, 0, 1, height), Qt::black);
-    }
     canvas.restore();
+
+    // Drawn once the clip is lifted: the border lies inside the object anyway, and a clip
+    // played at a coarser scale may round its last row and column away.
+    if (borderStyle_ == TLabelBorderStyle::bsSingle) {
+        GdiCanvas border(canvas);
+        border.SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
+        border.SetBrush({clBlack, TBrushStyle::bsClear, {}});
+        border.Rectangle(0, 0, Width(), Height());
+    }
 }
 
 void TGBaseLabel::Paint(QPainter &painter)

@@ -1,6 +1,7 @@
 #include "print/EnvelopePage.h"
 
 #include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSupport.h"
 #include "platform/gdi/GdiStyles.h"
 #include "platform/system/Lengths.h"
 #include "print/EnvelopePlacement.h"
@@ -58,7 +59,8 @@ EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod 
     const QSizeF portrait = paper ? PaperPortraitInches(*paper)
                                   : ShortSideFirst(QSizeF(envelope.ShortSideInches, envelope.LongSideInches));
     EnvelopeSheet sheet;
-    sheet.paperInches = PdfSheetInches(feed.Orientation == 1 ? portrait.transposed() : portrait);
+    const bool landscape = EnvelopeSheetOrientation(portrait, envelope, feed.Orientation) == 1;
+    sheet.paperInches = PdfSheetInches(landscape ? portrait.transposed() : portrait);
     sheet.longSideInches = envelope.LongSideInches;
     sheet.shortSideInches = envelope.ShortSideInches;
     sheet.FeedMethod = feed;

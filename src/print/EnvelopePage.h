@@ -32,7 +32,7 @@ EnvelopeSheet DeviceSheet(const PrinterDevice &device, double longSideInches, do
                           const ::FeedMethod &feed, const PrinterCalibration &calibration);
 
 // The sheet a PDF of the envelope is drawn on: the paper given, else the envelope's own, in
-// the feed method's orientation, without calibration.
+// the orientation a printer is given for it (EnvelopeSheetOrientation), without calibration.
 EnvelopeSheet PdfEnvelopeSheet(const EnvelopeSize &envelope, const ::FeedMethod &feed,
                                std::optional<QPageSize> paper = std::nullopt);
 

@@ -152,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         // PDF pages are whole points: 8.21875 inches are 591.75 points.
         PdfCase{"CustomOwnPaperLandscape", kLongAcross, {"--orientation", "landscape"}, {}, QSizeF(837, 592),
                 QPointF(0, 0)},
-        PdfCase{"CustomOwnPaperPortrait", kLongAcross, {"--orientation", "portrait"}, {}, QSizeF(592, 837),
+        // A custom envelope's own paper is turned to hold it, whatever the feed method says.
+        PdfCase{"CustomOwnPaperPortraitHoldsIt", kLongAcross, {"--orientation", "portrait"}, {}, QSizeF(837, 592),
                 QPointF(0, 0)},
         PdfCase{"TallCustomOwnPaperPortrait", kTall, {"--orientation", "portrait"}, {}, QSizeF(414, 630),
                 QPointF(0, 0)},
-        // The landscape sheet leaves room across, so the envelope goes to its right end.
-        PdfCase{"TallCustomOwnPaperLandscape", kTall, {"--orientation", "landscape"}, {}, QSizeF(630, 414),
-                QPointF(8.75 - 5.75, 0)},
+        PdfCase{"TallCustomOwnPaperLandscapeHoldsIt", kTall, {"--orientation", "landscape"}, {}, QSizeF(414, 630),
+                QPointF(0, 0)},
         PdfCase{"CustomOnLegalLandscapeUpCenter", kLongAcross,
                 {"--paper", "Legal", "--orientation", "landscape", "--facing", "up", "--position", "center"}, {},
                 QSizeF(1008, 612), QPointF(14 - 11.625, (8.5 - 8.21875) / 2)},
@@ -180,6 +180,62 @@ INSTANTIATE_TEST_SUITE_P(
                 QPointF(1.5, 0)},
         PdfCase{"TheSavedPortraitTurnsThePage", kMonarch, {"--paper", "Letter"},
                 "[Envelope Feed]\nOrientation=0\nFacing=0\nPosition=2\n", QSizeF(612, 792), QPointF(0.5, 0)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct TallCase {
+    const char *name;
+    EnvelopeSize envelope;
+    QStringList options;
+};
+
+void PrintTo(const TallCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class PdfOfATallEnvelope : public PdfCommandTest, public ::testing::WithParamInterface<TallCase> {};
+
+// An envelope taller than wide, custom or from the catalogue, comes out on its own paper
+// upright, whatever orientation the feed method asks for: the whole design at the page's
+// corner, none of it cut off.
+TEST_P(PdfOfATallEnvelope, IsDrawnWholeOnItsOwnPaperUpright)
+{
+    const TallCase &c = GetParam();
+    WriteFrameDocument(Document(), c.envelope);
+    const ProgramRun run = Pdf(c.options);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    const QList<PdfPage> pages = ReadPdfText(Output());
+    ASSERT_EQ(pages.size(), 1);
+    const QSizeF page = pages.first().size / 72;
+    EXPECT_LT(page.width(), page.height());
+    EXPECT_NEAR(page.width(), c.envelope.LongSideInches, 0.1);
+    EXPECT_NEAR(page.height(), c.envelope.ShortSideInches, 0.12);
+
+    constexpr int kDotsPerInch = 100;
+    const QImage image = RenderPdfPage(Output(), kDotsPerInch);
+    const QRect ink = PrintedInkBounds(image);
+    const QRectF expected = FrameInkInches(c.envelope);
+    EXPECT_TRUE(image.rect().contains(ink));
+    EXPECT_NEAR(ink.left(), expected.left() * kDotsPerInch, 2);
+    EXPECT_NEAR(ink.top(), expected.top() * kDotsPerInch, 2);
+    EXPECT_NEAR(ink.right() + 1, expected.right() * kDotsPerInch, 2);
+    EXPECT_NEAR(ink.bottom() + 1, expected.bottom() * kDotsPerInch, 2);
+}
+
+const EnvelopeSize kCustomFiveBySeven{7.0f, 5.0f, 256};
+const EnvelopeSize kB6{7.04f, 5.0f, 35};
+
+INSTANTIATE_TEST_SUITE_P(
+    FeedMethods, PdfOfATallEnvelope,
+    ::testing::Values(TallCase{"CustomLandscape", kCustomFiveBySeven, {"--orientation", "landscape"}},
+                      TallCase{"CustomLandscapeUpLeftClockwise", kCustomFiveBySeven,
+                               {"--orientation", "landscape", "--facing", "up", "--position", "left", "--clockwise"}},
+                      TallCase{"CustomPortraitDownRight", kCustomFiveBySeven,
+                               {"--orientation", "portrait", "--position", "right"}},
+                      TallCase{"B6Landscape", kB6, {"--orientation", "landscape"}},
+                      TallCase{"B6PortraitUpLeft", kB6, {"--orientation", "portrait", "--facing", "up", "--position", "left"}},
+                      TallCase{"B6OnItsPaperByCode", kB6, {"--paper", "35", "--orientation", "landscape"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Calibrations of two trays and two sizes of one printer and of one tray of another.

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cups/cups.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -565,5 +566,96 @@ TEST_F(PrintJobTest, CalibrateComesAfterPrintSetupAndRefusesWithoutAPrinter)
     Trigger("mnuCalibrate");
     EXPECT_EQ(said, "No printers and/or no default printer found.\nPrint related action cannot continue.");
 }
+
+struct TallJobCase {
+    const char *name;
+    EnvelopeSize envelope;
+    bool printerListsIt;  // else the job asks and goes on the printer's own paper
+};
+
+void PrintTo(const TallJobCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TallEnvelopePrintJob : public PrintJobTest, public ::testing::WithParamInterface<TallJobCase> {
+protected:
+    // Runs a menu command through the pre-print dialog, saying Yes to the paper question.
+    void RunThroughTheDialogs(const char *command, const std::function<void(TPreviewForm *)> &preview = {})
+    {
+        bool asked = false;
+        bool previewed = false;
+        QPointer<QTimer> question;
+        if (!GetParam().printerListsIt)
+            question = WhenShown<QMessageBox>([&](QMessageBox *box) {
+                asked = true;
+                box->button(QMessageBox::Yes)->click();
+            });
+        WhenShown<TEnvelopePrePrint>([](TEnvelopePrePrint *setup) { Press(setup, "OkButton"); });
+        QPointer<QTimer> shown;
+        if (preview)
+            shown = WhenShown<TPreviewForm>([&](TPreviewForm *form) {
+                previewed = true;
+                preview(form);
+                Press(form, "ReturnButton");
+            });
+        Trigger(command);
+        EXPECT_EQ(asked, !GetParam().printerListsIt);
+        EXPECT_EQ(previewed, bool(preview));
+        delete question;
+        delete shown;
+    }
+};
+
+// A tall envelope, custom or B6, printed from the window: the printer gets the whole design,
+// none of it off the page, placed where the preview shows it.
+TEST_P(TallEnvelopePrintJob, PrintsTheWholeDesignWhereThePreviewShowsIt)
+{
+    const TallJobCase &c = GetParam();
+    Start();
+    WriteFrameDocument(DataPath("envelope.SW"), c.envelope);
+    ASSERT_TRUE(form_->OpenEnvelopeFile(DataPath("envelope.SW")));
+    Settle();
+
+    RunThroughTheDialogs("mnuPrint");
+    const int job = WaitForCompletedJob("EnvelopeWriter");
+    ASSERT_GT(job, 0);
+    if (c.printerListsIt) {
+        EXPECT_NE(JobOption(job, "orientation-requested"), "4") << "its own page needs no turn";
+    }
+
+    QImage shown;
+    RunThroughTheDialogs("mnuPreview", [&](TPreviewForm *preview) {
+        preview->FilePreview1->SetZoomFactor(100);
+        shown = preview->FilePreview1->PageView()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    });
+    ASSERT_FALSE(shown.isNull());
+
+    const int pixelsPerInch = ScreenPixelsPerInch();
+    QImage printed = RenderPdfPage(own_.OutputOf("EnvelopeWriter"), pixelsPerInch);
+    ASSERT_FALSE(printed.isNull());
+    // A queue turns a landscape page onto the upright sheet it prints.
+    if ((printed.width() > printed.height()) != (shown.width() > shown.height()))
+        printed = printed.transformed(QTransform().rotate(90));
+    EXPECT_NEAR(printed.width(), shown.width(), 1);
+    EXPECT_NEAR(printed.height(), shown.height(), 1);
+
+    const QRect inkPrinted = PrintedInkBounds(printed);
+    const QRect inkShown = PrintedInkBounds(shown);
+    const QSizeF whole = FrameInkInches(c.envelope).size() * pixelsPerInch;
+    EXPECT_TRUE(printed.rect().contains(inkPrinted));
+    // The frame's pen reaches a pixel or two past its bounds; a cut would take a quarter inch.
+    EXPECT_NEAR(inkPrinted.width(), whole.width(), 5) << "the design is cut across";
+    EXPECT_NEAR(inkPrinted.height(), whole.height(), 5) << "the design is cut down";
+    EXPECT_NEAR(inkPrinted.left(), inkShown.left(), 2);
+    EXPECT_NEAR(inkPrinted.top(), inkShown.top(), 2);
+    EXPECT_NEAR(inkPrinted.right(), inkShown.right(), 2);
+    EXPECT_NEAR(inkPrinted.bottom(), inkShown.bottom(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Envelopes, TallEnvelopePrintJob,
+                         ::testing::Values(TallJobCase{"CustomFiveBySeven", {7.0f, 5.0f, 256}, true},
+                                           TallJobCase{"B6", {7.04f, 5.0f, 35}, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,4 +130,42 @@ TEST(UnsupportedSizeQuestion, NamesTheSizeAndThePrinterAndYesGoesOn)
     }
 }
 
+struct SheetCase {
+    const char *name;
+    EnvelopeSize envelope;
+    QSizeF paperInches;
+    int feedOrientation;
+    int orientation;
+};
+
+void PrintTo(const SheetCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SheetOrientation : public ::testing::TestWithParam<SheetCase> {};
+
+// The design is never turned: a custom or tall envelope on a paper of its own size gets the
+// sheet that holds it; everything else keeps the feed method's orientation.
+TEST_P(SheetOrientation, HoldsACustomOrTallEnvelopeOnItsOwnPaper)
+{
+    const SheetCase &c = GetParam();
+    EXPECT_EQ(EnvelopeSheetOrientation(c.paperInches, c.envelope, c.feedOrientation), c.orientation);
+    EXPECT_EQ(EnvelopeSheetOrientation(c.paperInches.transposed(), c.envelope, c.feedOrientation), c.orientation)
+        << "whichever way round the paper is given";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, SheetOrientation,
+    ::testing::Values(SheetCase{"TallCustomOnItsOwnLandscapeFeed", CustomEnvelope(5, 7), {5, 7}, 1, 0},
+                      SheetCase{"TallCustomOnItsOwnPortraitFeed", CustomEnvelope(5, 7), {5, 7}, 0, 0},
+                      SheetCase{"WideCustomOnItsOwnPortraitFeed", CustomEnvelope(9, 4), {4, 9}, 0, 1},
+                      SheetCase{"TallCustomOnLetterKeepsTheFeed", CustomEnvelope(5, 7), {8.5, 11}, 1, 1},
+                      SheetCase{"SquareCustomKeepsTheFeed", CustomEnvelope(6, 6), {6, 6}, 0, 0},
+                      SheetCase{"B6OnMetricB6Paper", CatalogueEnvelope(35), {125 / 25.4, 176 / 25.4}, 1, 0},
+                      SheetCase{"B6OnLetterKeepsTheFeed", CatalogueEnvelope(35), {8.5, 11}, 1, 1},
+                      SheetCase{"Number10OnItsOwnPortraitFeedIsAsFed", CatalogueEnvelope(20), {4.125, 9.5}, 0, 0},
+                      SheetCase{"Number10OnItsOwnLandscapeFeed", CatalogueEnvelope(20), {4.125, 9.5}, 1, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 }  // namespace

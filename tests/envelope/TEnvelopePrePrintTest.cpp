@@ -72,8 +72,6 @@ TEST_F(EnvelopePrePrintTest, ShowsThePrinterPaperSourceAndOrientationTheJobWillU
     EXPECT_EQ(dialog_->BinLabel->text(), "Tray 1");
     EXPECT_EQ(dialog_->OrientationLabel->text(), "Landscape");
     EXPECT_FALSE(dialog_->PageSizeWarning->isVisible());
-    EXPECT_EQ(dialog_->PageSizeWarning->text(),
-              "WARNING: Printer PAPER SIZE and ORIENTATION do not match selected Envelope.\nUse Printer Setup to correct this.");
     EXPECT_EQ(dialog_->DoNotShowSetupWhenPrinting->text(), "Do not show this screen before printing or previewing");
 }
 
@@ -83,6 +81,7 @@ struct WarningCase {
     TOrientation orientation;
     int envelopeCode;
     bool warned;
+    const char *line = "";  // what the printer will get, when warned
 };
 
 void PrintTo(const WarningCase &c, std::ostream *out)
@@ -101,16 +100,29 @@ TEST_P(PageSizeWarning, ShowsWhenTheSheetIsMoreThanAnInchOffTheEnvelope)
     device_->SetOrientation(c.orientation);
     Open(c.envelopeCode);
     EXPECT_EQ(dialog_->PageSizeWarning->isVisible(), c.warned);
+    if (*c.line) {
+        EXPECT_EQ(dialog_->PageSizeWarning->text(), c.line);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, PageSizeWarning,
     ::testing::Values(WarningCase{"EnvelopePaperTurned", "Envelope #10", TOrientation::poLandScape, 20, false},
-                      WarningCase{"LetterTurnedIsOneAndAHalfWider", "US Letter", TOrientation::poLandScape, 20, true},
-                      WarningCase{"EnvelopePaperUpright", "Envelope #10", TOrientation::poPortrait, 20, true},
+                      WarningCase{"LetterTurnedIsOneAndAHalfWider", "US Letter", TOrientation::poLandScape, 20, true,
+                                  "The printer will get US Letter, 11 × 8.5 in, landscape; the 9.5 × 4.13 in envelope "
+                                  "is placed on it as the feed method says."},
+                      WarningCase{"EnvelopePaperUpright", "Envelope #10", TOrientation::poPortrait, 20, true,
+                                  "WARNING: The printer will get Envelope #10, 4.13 × 9.5 in, portrait, too small for "
+                                  "the 9.5 × 4.13 in envelope: the design is cut off at the right.\n"
+                                  "Use Printer Setup to correct this."},
                       WarningCase{"ExactlyAnInchIsNoWarning", "Envelope Monarch", TOrientation::poLandScape, 38, false},
                       WarningCase{"JustOverAnInchWarns", "Envelope Monarch", TOrientation::poLandScape, 31, true},
-                      WarningCase{"AnUnknownEnvelopeWarns", "Envelope #10", TOrientation::poLandScape, 24, true}),
+                      WarningCase{"AnUnknownEnvelopeWarns", "Envelope #10", TOrientation::poLandScape, 24, true,
+                                  "The printer will get Envelope #10, 9.5 × 4.13 in, landscape; this envelope is placed "
+                                  "on it as the feed method says."},
+                      WarningCase{"UprightSheetTallerThanTheEnvelope", "US Letter", TOrientation::poPortrait, 37, true,
+                                  "The printer will get US Letter, 8.5 × 11 in, portrait; the 7.5 × 3.88 in envelope "
+                                  "is placed on it as the feed method says."}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DescriptionCase {
@@ -159,6 +171,33 @@ TEST_F(EnvelopePrePrintTest, TheFeedMethodButtonChangesTheFeedAndTheDevicesOrien
     EXPECT_TRUE(dialog_->PageSizeWarning->isVisible()) << "the #10 paper upright is narrower than the envelope";
     EXPECT_EQ(dialog_->PaperFeedDesc->text(), "Position: Center\nOrientation : Portrait\nFacing Up");
     EXPECT_EQ(Diagram(), DrawFeedDiagram(0, 0, 2, false).convertToFormat(QImage::Format_RGB32));
+}
+
+// A tall custom envelope on its own paper turned landscape, as Printer Setup may leave it:
+// the line says the bottom is cut off; a feed method chosen then turns the sheet upright,
+// which holds the envelope, whatever orientation the feed method names.
+TEST_F(EnvelopePrePrintTest, ATallEnvelopeOnItsOwnPaperIsToldCutThenTurnedToHoldIt)
+{
+    const EnvelopeSize tall = CustomEnvelope(5, 7);
+    ASSERT_TRUE(device_->SelectCustomPaperSize(QSizeF(5, 7)));
+    device_->SetOrientation(TOrientation::poLandScape);
+    Open();
+    dialog_->Envelope = tall;
+    dialog_->ShowPrintSetup();
+    EXPECT_TRUE(dialog_->PageSizeWarning->isVisible());
+    EXPECT_EQ(dialog_->PageSizeWarning->text(),
+              "WARNING: The printer will get Custom 5 × 7 in, 7 × 5 in, landscape, too small for the 5 × 7 in "
+              "envelope: the design is cut off at the bottom.\nUse Printer Setup to correct this.");
+
+    WhenModalShows([](QWidget *feed) {
+        QTest::mouseClick(feed->findChild<QPushButton *>("RotRight"), Qt::LeftButton);
+        QTest::mouseClick(feed->findChild<QPushButton *>("OKButton"), Qt::LeftButton);
+    });
+    Click("ChangeFeedMethodButton");
+    EXPECT_EQ(dialog_->FeedMethod.Orientation, 1);
+    EXPECT_EQ(device_->DeviceOrientation(), 0);
+    EXPECT_EQ(dialog_->OrientationLabel->text(), "Portrait");
+    EXPECT_FALSE(dialog_->PageSizeWarning->isVisible());
 }
 
 TEST_F(EnvelopePrePrintTest, CancellingTheFeedMethodDialogChangesNothing)

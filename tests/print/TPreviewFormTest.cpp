@@ -1,16 +1,27 @@
 #include "CupsServers.h"
 #include "StampwellTest.h"
 
+#include "objects/TELabel.h"
+#include "objects/TELineShape.h"
+#include "objects/TEShapes.h"
+#include "platform/system/ScreenMetrics.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
+#include "print/TPrintStatus.h"
 #include "print/TReportFiler.h"
+#include "report/PrinterDevice.h"
 #include "report/TBaseReport.h"
+#include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -161,6 +172,235 @@ TEST_F(TPreviewFormTest, APageSourceDrawsOnlyThePagesShown)
     QTest::mouseClick(form.Button("sbZoomIn"), Qt::LeftButton);
     EXPECT_TRUE(form.windowTitle().startsWith("Preview Page 10000 of 10000 ( "));
     EXPECT_EQ(drawn, QList<int>({0, 9999, 9998, 9999}));
+}
+
+// A #10 envelope of one-point lines and frames, previewed on its own paper: every line, frame
+// edge and the printable area's outline shows at every zoom, unbroken (the outline dotted
+// at worst), as a printer draws a pen thinner than its pixels one pixel wide.
+class PreviewOfThinLinesTest : public StampwellTest {
+protected:
+    // Which part of an object's box a line runs along.
+    enum class Along { Top, Bottom, Left, Right, Rising, Falling };
+
+    // A line of an object, found from its bounds on the panel, or one given in inches on the
+    // page, which is the envelope.
+    struct Segment {
+        const char *name;
+        const TGGraphicControl *object = nullptr;
+        Along along = Along::Top;
+        QLineF inches;
+        bool dotted = false;
+    };
+
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+        device_ = std::make_unique<PrinterDevice>();
+        ASSERT_TRUE(device_->SelectPaperSize(20));
+        device_->SetOrientation(TOrientation::poLandScape);
+        ASSERT_NEAR(device_->UnprintableLeft(), 0.25, 1e-6);
+
+        panel_ = new TSEnvelopePanel(&window_);
+        panel_->SetEnvelope({4.125f, 9.5f, 20});
+        AddLine(TLineStyle::stHorizontal, {0.75, 0.75, 3.0, 0.85});
+        AddLine(TLineStyle::stVertical, {3.5, 0.75, 3.6, 3.25});
+        AddLine(TLineStyle::stAngleSlopingUp, {4.0, 0.75, 6.0, 1.75});
+        AddLine(TLineStyle::stAngleSlopingDown, {4.0, 2.25, 6.0, 3.25});
+        auto *rectangle = new TEShapes;
+        rectangle->ObjectLoaded();
+        rectangle->SetShape(TShapeType::stRectangle);
+        rectangle->SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
+        rectangle->SetBrush({clWhite, TBrushStyle::bsClear, {}});
+        panel_->PlaceCreatedObject(rectangle, Pixels({6.5, 0.75, 8.75, 1.75}));
+        auto *label = new TELabel;
+        label->ObjectLoaded();
+        label->SetCaption(QStringLiteral("x"));
+        label->SetBorderStyle(TLabelBorderStyle::bsSingle);
+        panel_->PlaceCreatedObject(label, Pixels({6.5, 2.25, 8.75, 3.25}));
+        segments_.append({"outline top", nullptr, {}, QLineF(0.25, 0.25, 9.25, 0.25), true});
+        segments_.append({"outline bottom", nullptr, {}, QLineF(0.25, 3.875, 9.25, 3.875), true});
+        segments_.append({"outline left", nullptr, {}, QLineF(0.25, 0.25, 0.25, 3.875), true});
+        segments_.append({"outline right", nullptr, {}, QLineF(9.25, 0.25, 9.25, 3.875), true});
+
+        stream_.open(QIODevice::ReadWrite);
+        TPrintStatus status;
+        status.Prepare(panel_, 9.5, 4.125, FeedMethod(), false, &stream_);
+        status.exec();
+        ASSERT_TRUE(status.Failure().isEmpty());
+        // The shape's outline is kept within its bounds, on their first and last pixels; the
+        // text's bounds are those its layout settled on for the page.
+        AddFrame("rectangle", *rectangle);
+        AddFrame("label border", *label);
+        stream_.seek(0);
+        form_.emplace();
+        form_->FilePreview1->Stream = &stream_;
+        form_->resize(608, 424);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form_));
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        device_.reset();
+        server_.reset();
+        StampwellTest::TearDown();
+    }
+
+    static double P() { return ScreenPixelsPerInch(); }
+
+    // Left, top, right and bottom in inches.
+    static GdiRect Pixels(const std::array<double, 4> &inches)
+    {
+        return {int(std::lround(inches[0] * P())), int(std::lround(inches[1] * P())), int(std::lround(inches[2] * P())),
+                int(std::lround(inches[3] * P()))};
+    }
+
+    void AddLine(TLineStyle style, const std::array<double, 4> &inches)
+    {
+        auto *line = new TELineShape;
+        line->ObjectLoaded();
+        line->SetLineStyle(style);
+        line->SetPen({clBlack, TPenStyle::psSolid, 1, TPenMode::pmCopy});
+        panel_->PlaceCreatedObject(line, Pixels(inches));
+        switch (style) {
+        case TLineStyle::stHorizontal: segments_.append({"horizontal line", line, Along::Top, {}, false}); break;
+        case TLineStyle::stVertical: segments_.append({"vertical line", line, Along::Left, {}, false}); break;
+        case TLineStyle::stAngleSlopingUp: segments_.append({"line sloping up", line, Along::Rising, {}, false}); break;
+        case TLineStyle::stAngleSlopingDown: segments_.append({"line sloping down", line, Along::Falling, {}, false}); break;
+        }
+    }
+
+    // The four edges of a one-pixel frame on the object's outermost pixels.
+    void AddFrame(const char *name, const TGGraphicControl &object)
+    {
+        for (const Along edge : {Along::Top, Along::Bottom, Along::Left, Along::Right})
+            segments_.append({name, &object, edge, {}, false});
+    }
+
+    // In pixels of an image at dotsPerInch of the panel at its zoom (the panel itself), or
+    // of the page.
+    static QLineF PixelLine(const Segment &segment, double dotsPerInch, double pixelsPerPanelPixel)
+    {
+        if (!segment.object)
+            return {segment.inches.p1() * dotsPerInch, segment.inches.p2() * dotsPerInch};
+        const QRectF box(segment.object->geometry());
+        // Lines run to the box's far edges; frames lie on its last row and column.
+        const QRectF frame = box.adjusted(0, 0, -1, -1);
+        QLineF line;
+        switch (segment.along) {
+        case Along::Top: line = QLineF(box.topLeft(), box.topRight()); break;
+        case Along::Bottom: line = QLineF(frame.bottomLeft(), frame.bottomRight()); break;
+        case Along::Left: line = QLineF(box.topLeft(), box.bottomLeft()); break;
+        case Along::Right: line = QLineF(frame.topRight(), frame.bottomRight()); break;
+        case Along::Rising: line = QLineF(box.bottomLeft(), box.topRight()); break;
+        case Along::Falling: line = QLineF(box.topLeft(), box.bottomRight()); break;
+        }
+        return {line.p1() * pixelsPerPanelPixel, line.p2() * pixelsPerPanelPixel};
+    }
+
+    static bool IsInk(QRgb pixel, bool red)
+    {
+        if (red)
+            return qRed(pixel) > 160 && qGreen(pixel) < 160 && qBlue(pixel) < 160;
+        return qGray(pixel) < 200;
+    }
+
+    // Of the pixel steps along the segment (its ends left out), the share with ink within a
+    // pixel and a half across it, and the longest run of steps without.
+    static std::pair<double, int> InkAlong(const QImage &page, const QLineF &line, bool red)
+    {
+        const int steps = int(line.length());
+        const bool across = std::abs(line.dx()) >= std::abs(line.dy());
+        int inked = 0, sampled = 0, gap = 0, longestGap = 0;
+        for (int step = 2; step <= steps - 2; ++step) {
+            const QPointF at = line.pointAt(double(step) / steps);
+            bool ink = false;
+            for (int offset = -2; offset <= 2 && !ink; ++offset) {
+                const QPoint pixel = across ? QPoint(int(std::floor(at.x())), int(std::floor(at.y())) + offset)
+                                            : QPoint(int(std::floor(at.x())) + offset, int(std::floor(at.y())));
+                ink = page.rect().contains(pixel) && IsInk(page.pixel(pixel), red);
+            }
+            ++sampled;
+            inked += ink;
+            gap = ink ? 0 : gap + 1;
+            longestGap = std::max(longestGap, gap);
+        }
+        // A segment a few pixels long is all ends, where the edges that cross it lie.
+        return {sampled ? double(inked) / sampled : 1.0, longestGap};
+    }
+
+    void ExpectEveryLineAt(double zoom)
+    {
+        // The panel stays at 100 % while the preview shows its page.
+        const double dotsPerInch = P() * Preview().ZoomFactor() / 100;
+        ExpectEveryLineOn(Preview().PageView()->grab().toImage(), dotsPerInch, dotsPerInch / P(), zoom, true);
+    }
+
+    void ExpectEveryLineOn(const QImage &page, double dotsPerInch, double pixelsPerPanelPixel, double zoom,
+                           bool withOutline)
+    {
+        for (const Segment &segment : segments_) {
+            if (segment.dotted && !withOutline)
+                continue;
+            const auto [share, longestGap] =
+                InkAlong(page, PixelLine(segment, dotsPerInch, pixelsPerPanelPixel), segment.dotted);
+            if (segment.dotted) {
+                EXPECT_GE(share, 0.4) << segment.name << " at " << zoom << " %";
+                EXPECT_LE(longestGap, 4) << segment.name << " at " << zoom << " %";
+            } else {
+                EXPECT_EQ(share, 1.0) << segment.name << " at " << zoom << " %, longest gap " << longestGap;
+            }
+        }
+    }
+
+    TFilePreview &Preview() { return *form_->FilePreview1; }
+
+    std::optional<UseCupsServer> server_;
+    std::unique_ptr<PrinterDevice> device_;
+    QWidget window_;
+    TSEnvelopePanel *panel_ = nullptr;
+    QList<Segment> segments_;
+    QByteArray recorded_;
+    QBuffer stream_{&recorded_};
+    std::optional<TPreviewForm> form_;
+};
+
+TEST_F(PreviewOfThinLinesTest, EveryLineFrameEdgeAndTheOutlineShowAtEveryZoom)
+{
+    ExpectEveryLineAt(Preview().ZoomFactor());
+    for (int press = 0; press < 25; ++press)
+        QTest::mouseClick(form_->Button("sbZoomOut"), Qt::LeftButton);
+    ASSERT_EQ(Preview().ZoomFactor(), 10);
+    while (Preview().ZoomFactor() < 200) {
+        ExpectEveryLineAt(Preview().ZoomFactor());
+        QTest::mouseClick(form_->Button("sbZoomIn"), Qt::LeftButton);
+    }
+    ExpectEveryLineAt(Preview().ZoomFactor());
+    for (const char *fit : {"sbZoomPageWidth", "sbZoomPage", "zbZoom100"}) {
+        QTest::mouseClick(form_->Button(fit), Qt::LeftButton);
+        ExpectEveryLineAt(Preview().ZoomFactor());
+    }
+    // Odd zooms between the steps, as a resized window's whole-page zoom gives.
+    for (const double zoom : {12.5, 33.3, 45.7, 57.0, 63.1, 87.6, 99.0, 123.4, 171.7})
+        Preview().SetZoomFactor(zoom), ExpectEveryLineAt(zoom);
+}
+
+// The design panel shows the same lines and frames at each of its zooms, which the window
+// steps through from 50 to 140 %.
+TEST_F(PreviewOfThinLinesTest, ThePanelShowsThemAtEveryZoomToo)
+{
+    window_.resize(1400, 700);
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    for (int step = 5; step <= 14; ++step) {
+        const float zoom = step / 10.0f;
+        panel_->SetZoomFactor(zoom);
+        Settle();
+        ExpectEveryLineOn(panel_->grab().toImage(), P() * zoom, 1, zoom * 100, false);
+    }
 }
 
 }  // namespace

@@ -66,6 +66,33 @@ void WriteMarkerDocument(const QString &path, const EnvelopeSize &size)
     panel->SaveToFile(path);
 }
 
+QRectF FrameInkInches(const EnvelopeSize &size)
+{
+    return QRectF(QPointF(kFrameInsetInches, kFrameInsetInches),
+                  QPointF(size.LongSideInches - kFrameInsetInches, size.ShortSideInches - kFrameInsetInches));
+}
+
+void WriteFrameDocument(const QString &path, const EnvelopeSize &size)
+{
+    QWidget window;
+    auto *panel = new TSEnvelopePanel(&window);
+    panel->SetEnvelope(size);
+    const QRectF ink = FrameInkInches(size);
+    auto *frame = new TEShapes;
+    frame->ObjectLoaded();
+    frame->SetShape(TShapeType::stRectangle);
+    frame->SetPen({clBlack, TPenStyle::psSolid, 3, TPenMode::pmCopy});
+    frame->SetBrush({clWhite, TBrushStyle::bsClear, {}});
+    panel->PlaceCreatedObject(frame, PanelPixels(ink));
+    auto *corner = new TEShapes;
+    corner->ObjectLoaded();
+    corner->SetShape(TShapeType::stRectangle);
+    corner->SetPen({clBlack, TPenStyle::psClear, 1, TPenMode::pmCopy});
+    corner->SetBrush({clBlack, TBrushStyle::bsSolid, {}});
+    panel->PlaceCreatedObject(corner, PanelPixels(QRectF(ink.bottomRight() - QPointF(0.25, 0.25), QSizeF(0.25, 0.25))));
+    panel->SaveToFile(path);
+}
+
 ProgramRun RunStampwell(const QStringList &arguments, const QString &home, const QProcessEnvironment &extra)
 {
     QProcess process;

@@ -18,6 +18,12 @@ inline const char *const kMarkerWord = "Marker";
 
 // A document of the given envelope size holding the rectangle and the word.
 void WriteMarkerDocument(const QString &path, const EnvelopeSize &size);
+// A document of the given envelope size holding a frame a quarter inch inside its edges, a
+// quarter inch wide at its bottom-right corner: the whole design's extent, to see it whole
+// on paper. FrameInkInches is that extent from the envelope's top-left corner.
+constexpr double kFrameInsetInches = 0.25;
+void WriteFrameDocument(const QString &path, const EnvelopeSize &size);
+QRectF FrameInkInches(const EnvelopeSize &size);
 // A #10 envelope with an address block of those lines at a fixed place, in a 12-point font.
 void WriteAddressDocument(const QString &path, const QStringList &lines);
 

@@ -116,6 +116,14 @@ qreal CentreShift(int width)
     return width / 2.0 - width / 2;
 }
 
+// A recording is played at other resolutions, where a pen's stroke may come out narrower
+// than a pixel and fall between the pixels' centres.
+bool PlayedAtOtherResolutions(QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    return device && device->devType() == QInternal::Picture;
+}
+
 }  // namespace
 
 QPainterPath GdiCanvas::FigurePath(Figure figure, const QRectF &box, int cornerWidth, int cornerHeight)
@@ -173,6 +181,20 @@ QPainterPath GdiCanvas::Stroke(const QPainterPath &centreLine, int width, Qt::Pe
     return stroker.createStroke(centreLine);
 }
 
+void GdiCanvas::DrawThinnestLine(const QPainterPath &centreLine, const QColor &paint)
+{
+    if (!PlayedAtOtherResolutions(painter_))
+        return;
+    // One device pixel wide wherever the recording is played, as a device draws a pen that
+    // would be thinner than its pixels (dashed when styled); at any finer resolution it lies
+    // inside the stroke and adds nothing.
+    QPen thinnest(paint, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    thinnest.setCosmetic(true);
+    if (IsDashed(pen_.style))
+        thinnest.setDashPattern(DashPattern(pen_.style));
+    painter_.strokePath(centreLine, thinnest);
+}
+
 void GdiCanvas::DrawFigure(Figure figure, int left, int top, int right, int bottom, int cornerWidth,
                            int cornerHeight)
 {
@@ -214,8 +236,10 @@ void GdiCanvas::DrawFigure(Figure figure, int left, int top, int right, int bott
         const QBrush brush = brush_.pattern.isNull() ? QBrush(paint, QtBrushStyle(brush_.style)) : QBrush(brush_.pattern);
         painter_.fillPath(inside, brush);
     }
-    if (outlined && BeginMix(pen_.color, paint))
+    if (outlined && BeginMix(pen_.color, paint)) {
         painter_.fillPath(outline, paint);
+        DrawThinnestLine(centreLine, paint);
+    }
     painter_.restore();
 }
 
@@ -280,6 +304,10 @@ void GdiCanvas::LineTo(int x, int y)
         centreLine.lineTo(last + QPointF(shift, shift) + half);
         painter_.setPen(Qt::NoPen);
         painter_.fillPath(Stroke(centreLine, pen_.width, Qt::FlatCap), paint);
+        QPainterPath middle;
+        middle.moveTo(QPointF(from) + QPointF(shift, shift));
+        middle.lineTo(last + QPointF(shift, shift));
+        DrawThinnestLine(middle, paint);
     }
     painter_.restore();
 }

@@ -17,7 +17,9 @@ class QRectF;
 // above. Pen width 0 is the device's thinnest line, one device pixel. The pen mode mixes
 // outline and fill with what is already there as a raster operation where the device
 // supports it; elsewhere (PDF, printers) it is worked out against white paper. The
-// painter's own state is left as it was.
+// painter's own state is left as it was. Drawn into a recording, every stroke also carries
+// a line one device pixel wide along its middle, so that played at a coarser resolution it
+// is never thinner than a pixel, as a device draws its thinnest line.
 class GdiCanvas {
 public:
     explicit GdiCanvas(QPainter &painter);
@@ -43,6 +45,8 @@ private:
     bool BeginMix(TColor color, QColor &paint);
     static QPainterPath FigurePath(Figure figure, const QRectF &box, int cornerWidth, int cornerHeight);
     QPainterPath Stroke(const QPainterPath &centreLine, int width, Qt::PenCapStyle cap) const;
+    // Into a recording, for the stroke just filled along centreLine.
+    void DrawThinnestLine(const QPainterPath &centreLine, const QColor &paint);
 
     QPainter &painter_;
     GdiPen pen_;
