@@ -242,7 +242,8 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
     bool saved = false;
     try {
         envelopePanel_->PurgeObjects();
-        envelopePanel_->SaveToFile(path);
+        // The document it was read from is no input here: saving over it is what Save does.
+        envelopePanel_->SaveToFile(path, {GetSettingsFileName()});
         currentFileName_ = path;
         modified_ = false;
         saved = true;

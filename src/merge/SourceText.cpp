@@ -3,13 +3,42 @@
 #include "platform/system/Windows1252.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Text has no NUL characters, so NUL bytes tell UTF-16 without its mark: the high bytes of
+// ASCII letters, digits, commas and line breaks, at odd offsets in little-endian order and
+// at even ones in big-endian order. The opening stretch is enough to tell.
+std::optional<QStringConverter::Encoding> UnmarkedUtf16(const QByteArray &bytes)
+{
+    constexpr qsizetype kSampleBytes = 4096;
+    const qsizetype sample = std::min(bytes.size(), kSampleBytes);
+    qsizetype evenNuls = 0;
+    qsizetype oddNuls = 0;
+    for (qsizetype at = 0; at < sample; ++at) {
+        if (bytes.at(at) == '\0')
+            ++(at % 2 == 0 ? evenNuls : oddNuls);
+    }
+    if (evenNuls == oddNuls)
+        return std::nullopt;
+    return oddNuls > evenNuls ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+}  // namespace
 
 QString DecodeSourceText(const QByteArray &bytes)
 {
-    // Spreadsheets save "Unicode text" as UTF-16 with its byte order mark.
-    if (const auto marked = QStringConverter::encodingForData(bytes);
-        marked && *marked != QStringConverter::Utf8) {
-        QStringDecoder decoder(*marked);
+    // Spreadsheets save "Unicode text" as UTF-16 with its byte order mark; some tools leave
+    // the mark out.
+    auto utf16 = QStringConverter::encodingForData(bytes);
+    if (utf16 == QStringConverter::Utf8)
+        utf16.reset();
+    else if (!utf16)
+        utf16 = UnmarkedUtf16(bytes);
+    if (utf16) {
+        QStringDecoder decoder(*utf16);
         return decoder(bytes);
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
