@@ -66,7 +66,8 @@ ssize_t WriteWithoutBrokenPipeSignal(int descriptor, const char *data, size_t si
     pthread_sigmask(SIG_BLOCK, &brokenPipe, &previous);
     const ssize_t written = ::write(descriptor, data, size);
     const int error = errno;
-    if (written < 0 && error == EPIPE && !sigismember(&previous, SIGPIPE)) {
+    // Also after a short write: the reader may go while the pipe takes part of the bytes.
+    if (!sigismember(&previous, SIGPIPE) && (written < 0 ? error == EPIPE : size_t(written) < size)) {
         const timespec noWait{};
         while (::sigtimedwait(&brokenPipe, nullptr, &noWait) < 0 && errno == EINTR) {
         }
