@@ -28,8 +28,9 @@ constexpr int kDeadlineMs = 30000;
 
 // Mounts a /dev of its own in the namespace, holding bind mounts of the harmless devices and
 // its own stdin, stdout and stderr links, so that nothing the program does to them reaches
-// the machine's; then makes the target ($MAKE "fifo" makes it a FIFO with a reader), runs the
-// command in the test's folder and notes the kind of file the target is afterwards.
+// the machine's; then makes the target ($MAKE "fifo" makes it a FIFO with a reader,
+// "unread-fifo" one without), runs the command in the test's folder and notes the kind of
+// file the target is afterwards.
 const char *const kPrivateDevScript = R"(set -e
 dev="$PRIVATE/dev"
 mkdir "$dev"
@@ -44,9 +45,18 @@ ln -s /proc/self/fd/1 "$dev/stdout"
 ln -s /proc/self/fd/2 "$dev/stderr"
 mount --rbind "$dev" /dev
 cd "$PRIVATE"
+if [ "$MAKE" = unread-fifo ]; then
+    mkfifo "$TARGET"
+fi
 if [ "$MAKE" = fifo ]; then
     mkfifo "$TARGET"
     timeout 20 cat "$TARGET" > "$PRIVATE/read-back" &
+    # The writer never waits for a reader, so the reader is waiting first.
+    for attempt in $(seq 500); do
+        reader=$(pgrep -P $!)
+        [ -n "$reader" ] && grep -qs wait_for_partner "/proc/$reader/wchan" && break
+        sleep 0.01
+    done
 fi
 set +e
 "$@"
@@ -215,7 +225,7 @@ struct DeviceCase {
     const char *name;
     QStringList arguments;
     const char *target;
-    const char *make;  // "fifo": a FIFO with a reader
+    const char *make;  // "fifo": a FIFO with a reader; "unread-fifo": one without
     int status;
     const char *err;   // all of standard error
     bool pdfOut;       // the PDF comes out on standard output
@@ -263,7 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Unable to write /dev/full: No space left on device\n", false, false, "character special file"},
         DeviceCase{"MergedPdfOntoAFifo", {"--pdf", "A.SW", "out.pdf", "--merge", "L.csv"}, "out.pdf", "fifo", 0,
                    "2 of 2 records written to out.pdf\n", false, true, "fifo"},
-        DeviceCase{"PdfOntoAFifo", {"--pdf", "A.SW", "out.pdf"}, "out.pdf", "fifo", 0, "", false, true, "fifo"}),
+        DeviceCase{"PdfOntoAFifo", {"--pdf", "A.SW", "out.pdf"}, "out.pdf", "fifo", 0, "", false, true, "fifo"},
+        DeviceCase{"PdfOntoAFifoThatNothingReads", {"--pdf", "A.SW", "out.pdf"}, "out.pdf", "unread-fifo", 1,
+                   "Unable to write out.pdf: a FIFO that nothing reads\n", false, false, "fifo"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A reader that goes away midway fails the write; the program says so and ends.

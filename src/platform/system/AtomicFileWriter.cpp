@@ -104,7 +104,7 @@ bool AtomicFileWriter::open(OpenMode mode)
         return Fail(EISDIR);
     // Renamed over, a device node would become a plain file (as root, the system's /dev/null).
     if (replacing && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)))
-        return OpenInPlace();
+        return OpenInPlace(S_ISFIFO(target.st_mode));
     if (replacing && !S_ISREG(target.st_mode))
         return Fail(tr("not a regular file"));
     if (const QString input = replacing ? InputAt(target) : QString(); !input.isEmpty())
@@ -131,16 +131,23 @@ bool AtomicFileWriter::open(OpenMode mode)
     return QIODevice::open(WriteOnly | Unbuffered);
 }
 
-bool AtomicFileWriter::OpenInPlace()
+bool AtomicFileWriter::OpenInPlace(bool fifo)
 {
+    // Without waiting: for a FIFO's reader, which may never come, or a line's carrier.
     int descriptor = -1;
     do
-        descriptor = ::open(targetPath_.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        descriptor = ::open(targetPath_.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0 && fifo && errno == ENXIO)
+        return Fail(tr("a FIFO that nothing reads"));
     if (descriptor < 0)
         return Fail(errno);
     descriptor_ = descriptor;
     inPlace_ = true;
+    // The writes themselves wait, as for any file.
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return Fail(errno);
     return QIODevice::open(WriteOnly | Unbuffered);
 }
 

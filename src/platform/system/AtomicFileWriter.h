@@ -29,8 +29,9 @@ struct stat;
 //
 // A target that exists and is no regular file is never renamed over. A character device or a
 // FIFO (a terminal, /dev/null, a pipe reached through /dev/stdout) is written in place, as
-// cp would: opening a FIFO waits for its reader, what was written stays written, and a reader
-// that goes away fails the write instead of ending the process. Any other kind is refused.
+// cp would, except that a FIFO nothing reads yet fails at once instead of waiting for a
+// reader; what was written stays written, and a reader that goes away fails the write
+// instead of ending the process. Any other kind is refused.
 class AtomicFileWriter : public QIODevice {
     Q_OBJECT
 public:
@@ -60,7 +61,7 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
-    bool OpenInPlace();
+    bool OpenInPlace(bool fifo);
     // The input that is the target's file; empty when none is.
     QString InputAt(const struct stat &target) const;
     bool Fail(int error);

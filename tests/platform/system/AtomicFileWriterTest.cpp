@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -149,18 +149,23 @@ TEST_F(AtomicFileWriterTest, AFifoIsWrittenInPlaceForItsReader)
 {
     const QString fifo = DataPath("out.pdf");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    QByteArray read;
-    std::thread reader([&]() {
-        QFile file(fifo);
-        if (file.open(QIODevice::ReadOnly))
-            read = file.readAll();
-    });
-    const QByteArray bytes = QByteArray(200000, 'x') + "end";
+    QFile reader;
+    ASSERT_TRUE(reader.open(::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC),
+                            QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    // Within what the pipe holds, so that the save ends before anything is read.
+    const QByteArray bytes = QByteArray(30000, 'x') + "end";
     EXPECT_EQ(Save(fifo, bytes), QString());
-    reader.join();
-    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(reader.readAll(), bytes);
     EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
     EXPECT_EQ(FolderEntries(home_.path()), QStringList({"out.pdf"}));
+}
+
+TEST_F(AtomicFileWriterTest, AFifoThatNothingReadsFailsAtOnceInsteadOfWaiting)
+{
+    const QString fifo = DataPath("Clipbrd.tmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_EQ(Save(fifo, "bytes"), "a FIFO that nothing reads");
+    EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
 }
 
 TEST_F(AtomicFileWriterTest, APipeWhoseReaderHasGoneFailsTheWriteInsteadOfEndingTheProgram)
