@@ -26,6 +26,19 @@ std::optional<QStringConverter::Encoding> UnmarkedUtf16(const QByteArray &bytes)
     return oddNuls > evenNuls ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }
 
+// UTF-16 that is not well formed keeps its lone surrogates; they are no characters, and the
+// readers' patterns match only well-formed text.
+void ReplaceLoneSurrogates(QString &text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar unit = text.at(at);
+        if (unit.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+            ++at;
+        else if (unit.isSurrogate())
+            text[at] = QChar::ReplacementCharacter;
+    }
+}
+
 }  // namespace
 
 QString DecodeSourceText(const QByteArray &bytes)
@@ -39,7 +52,9 @@ QString DecodeSourceText(const QByteArray &bytes)
         utf16 = UnmarkedUtf16(bytes);
     if (utf16) {
         QStringDecoder decoder(*utf16);
-        return decoder(bytes);
+        QString text = decoder(bytes);
+        ReplaceLoneSurrogates(text);
+        return text;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
