@@ -287,7 +287,10 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
         return MergePdfCommand(request, panel, sheet, outputPath, err);
     const RecordedPage page =
         RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
-    return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}), RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err) ? 0 : 1;
+    return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}),
+                           RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err)
+               ? 0
+               : 1;
 }
 
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)

@@ -10,7 +10,8 @@ namespace {
 
 // Text has no NUL characters, so NUL bytes tell UTF-16 without its mark: the high bytes of
 // ASCII letters, digits, commas and line breaks, at odd offsets in little-endian order and
-// at even ones in big-endian order. The opening stretch is enough to tell.
+// at even ones in big-endian order. The opening stretch is enough to tell; a stray NUL in
+// eight-bit text, or NULs on both sides alike as in binary data, are not.
 std::optional<QStringConverter::Encoding> UnmarkedUtf16(const QByteArray &bytes)
 {
     constexpr qsizetype kSampleBytes = 4096;
@@ -21,7 +22,9 @@ std::optional<QStringConverter::Encoding> UnmarkedUtf16(const QByteArray &bytes)
         if (bytes.at(at) == '\0')
             ++(at % 2 == 0 ? evenNuls : oddNuls);
     }
-    if (evenNuls == oddNuls)
+    const qsizetype high = std::max(evenNuls, oddNuls);
+    const qsizetype low = std::min(evenNuls, oddNuls);
+    if (high == 0 || high * 8 < sample / 2 || low * 2 >= high)
         return std::nullopt;
     return oddNuls > evenNuls ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
 }

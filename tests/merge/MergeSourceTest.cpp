@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Name", "Ort"}, {{"中", "ü"}}, {}},
         CsvCase{"Utf16WithALoneSurrogate", WithNuls("N\0\n\0\x00\xdcx\0\n\0\x3d\xd8\x00\xde\n\0"), {"N"},
                 {{"\xef\xbf\xbdx"}, {"\xf0\x9f\x98\x80"}}, {}},
+        CsvCase{"StrayNulInEightBitText", WithNuls("Name,City\nAnn\0,Bath\nBo,York\nCy,Ely\nDi,Hull\n"), {"Name", "City"},
+                {{QString("Ann") + QChar(0), "Bath"}, {"Bo", "York"}, {"Cy", "Ely"}, {"Di", "Hull"}}, {}},
         CsvCase{"Windows1252Bytes", "Name;Ort\nM\xfcller;K\xf6ln \x80\n", {"Name", "Ort"}, {{"Müller", "Köln €"}}, {}},
         CsvCase{"SemicolonsWithCommasInValues", "Name;City\nSmith, J.;Leeds\n", {"Name", "City"}, {{"Smith, J.", "Leeds"}}, {}},
         CsvCase{"Tabs", "Name\tCity\nAnna\tBerlin, Mitte\n", {"Name", "City"}, {{"Anna", "Berlin, Mitte"}}, {}},

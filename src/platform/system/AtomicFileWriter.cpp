@@ -167,7 +167,7 @@ bool AtomicFileWriter::TakeAttributes(const struct stat &target)
     struct stat temporary {};
     if (::fstat(descriptor_, &temporary) != 0)
         return Fail(errno);
-    // Owner first: a change of owner clears the set-id bits that the mode then restores.
+    // Owner first: a change of owner clears set-id bits, so the mode is set after it.
     if (target.st_uid != temporary.st_uid || target.st_gid != temporary.st_gid) {
         if (::fchown(descriptor_, target.st_uid, target.st_gid) != 0) {
             if (errno != EPERM)
