@@ -242,8 +242,10 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
     bool saved = false;
     try {
         envelopePanel_->PurgeObjects();
-        // The document it was read from is no input here: saving over it is what Save does.
-        envelopePanel_->SaveToFile(path, {GetSettingsFileName()});
+        // The files the window reads besides the document; saving over the document it was
+        // read from is what Save does.
+        envelopePanel_->SaveToFile(path,
+                                   {GetSettingsFileName(), ReturnAddressPath(), envelopePanel_->ClipboardFileName()});
         currentFileName_ = path;
         modified_ = false;
         saved = true;
