@@ -1,6 +1,7 @@
 #include "app/BatchCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/Settings.h"
 #include "envelope/EnvelopeSizes.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/JsonPropertyWriter.h"
@@ -13,6 +14,18 @@
 #include <QTextStream>
 #include <QWidget>
 #include <new>
+
+QStringList CommandInputs(const CommandRequest &request, const QStringList &documents)
+{
+    QStringList inputs = documents;
+    inputs << GetSettingsFileName();
+    const QString merge = QStringLiteral("--merge");
+    if (request.modifiers.contains(merge)) {
+        const QString source = request.modifiers.value(merge);
+        inputs << (source == QLatin1String("-") ? QStringLiteral("/dev/stdin") : source);
+    }
+    return inputs;
+}
 
 bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
 {
@@ -79,7 +92,8 @@ int ResaveCommand(const CommandRequest &request, QTextStream &, QTextStream &err
         return 1;
     try {
         panel.PurgeObjects();
-        panel.SaveToFile(outPath);
+        // The document itself may be the target: it is replaced as Save replaces it.
+        panel.SaveToFile(outPath, CommandInputs(request, {}));
     } catch (const StreamError &error) {
         err << QCoreApplication::translate("BatchCommands", "Unable to save %1").arg(outPath) << '\n'
             << error.Message() << '\n';

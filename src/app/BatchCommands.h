@@ -3,6 +3,7 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 struct CommandRequest;
@@ -27,6 +28,10 @@ struct DocumentPanel {
     TSEnvelopePanel *panel = new TSEnvelopePanel(window);
     static inline QWidget *kept = nullptr;
 };
+
+// What a command that writes reads, which its output must never replace: the settings file,
+// the --merge list (standard input's file for "-") and the documents given.
+QStringList CommandInputs(const CommandRequest &request, const QStringList &documents);
 
 // Reads a document onto the panel as Open does; false after telling why on err.
 bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err);

@@ -160,7 +160,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
             return Mistake(Tr("unknown option '%1'").arg(argument));
         QString value;
         if (!modifier->value.isEmpty()) {
-            if (i + 1 >= arguments.size())
+            // An empty value is as good as none: "--paper ''" must not mean some paper.
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
                 return Mistake(Tr("%1 needs %2").arg(argument, modifier->value));
             value = arguments.at(++i);
         }
@@ -174,7 +175,10 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         parsed.kind = ParsedCommandLine::StartWindow;
         return parsed;
     }
-    if (operands.size() != parsed.form->operands.split(QLatin1Char(' '), Qt::SkipEmptyParts).size())
+    const qsizetype wanted = parsed.form->operands.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (wanted == 0 && !operands.isEmpty())
+        return Mistake(Tr("%1 takes no values: '%2' is one too many").arg(parsed.form->option, operands.first()));
+    if (operands.size() != wanted)
         return Mistake(Tr("%1 needs %2").arg(parsed.form->option, parsed.form->operands));
     parsed.kind = ParsedCommandLine::RunCommand;
     parsed.request.command = parsed.form->option;

@@ -115,9 +115,10 @@ bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStre
 }
 
 // Writes the whole file or leaves whatever was there before untouched.
-bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &err)
+bool WriteOutputFile(const QString &path, const QStringList &inputs, const QByteArray &bytes, QTextStream &err)
 {
     AtomicFileWriter file(path);
+    file.SetInputs(inputs);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.Commit())
         return true;
     err << Translate("Unable to write %1: %2").arg(path, file.errorString()) << '\n';
@@ -225,6 +226,7 @@ int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const
         return 1;
     MergedEnvelopes pages(panel, std::move(job->source), job->records);
     AtomicFileWriter file(outputPath);
+    file.SetInputs(CommandInputs(request, {request.operands.at(0)}));
     if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kEnvelopeJobTitle))
         && file.Commit()) {
         WriteMergeSummary(job->sourcePath, pages.Source(),
@@ -300,7 +302,10 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
         return MergePdfCommand(request, panel, sheet, outputPath, err);
     const RecordedPage page =
         RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
-    return WriteOutputFile(outputPath, RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err) ? 0 : 1;
+    return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}),
+                           RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err)
+               ? 0
+               : 1;
 }
 
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)

@@ -242,7 +242,10 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
     bool saved = false;
     try {
         envelopePanel_->PurgeObjects();
-        envelopePanel_->SaveToFile(path);
+        // The files the window reads besides the document; saving over the document it was
+        // read from is what Save does.
+        envelopePanel_->SaveToFile(path,
+                                   {GetSettingsFileName(), ReturnAddressPath(), envelopePanel_->ClipboardFileName()});
         currentFileName_ = path;
         modified_ = false;
         saved = true;

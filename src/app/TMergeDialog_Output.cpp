@@ -65,6 +65,7 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
         return;
     const QString path = dialog.selectedFiles().first();
     AtomicFileWriter file(path);
+    file.SetInputs({documentPath_, sourcePath_, GetSettingsFileName()});
     if (file.open(QIODevice::WriteOnly)
         && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, ReadFeedMethod()), QLatin1String(kEnvelopeJobTitle))
         && file.Commit())

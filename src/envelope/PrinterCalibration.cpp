@@ -85,6 +85,9 @@ std::optional<PrinterCalibration> ParseCalibrationOffset(const QString &text)
     const std::optional<double> down = Millimetres(parts.at(1));
     if (!right || !down)
         return std::nullopt;
+    // As typed: 20.04 is beyond the largest shift even though its tenths are not.
+    if (!(std::abs(*right) <= kLargestCalibrationMm && std::abs(*down) <= kLargestCalibrationMm))
+        return std::nullopt;
     return CalibrationOf(*right, *down);
 }
 

@@ -5,11 +5,13 @@
 #include "merge/PlainTextReader.h"
 #include "merge/SourceText.h"
 #include "merge/VCardReader.h"
+#include "platform/system/BoundedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -18,12 +20,20 @@ QString Text(const char *source)
     return QCoreApplication::translate("MergeSource", source);
 }
 
+// Larger than any address book, and still a size a list can be read in.
+constexpr qint64 kLargestListBytes = qint64(1) << 30;
+
 QByteArray ReadAll(const QString &path)
 {
+    if (path != QLatin1String("-")) {
+        // Only a regular file: a FIFO would wait for a writer, a device never end.
+        BoundedFile list = BoundedFile::Read(path, kLargestListBytes);
+        if (!list.Ok())
+            throw MergeError(Text("Cannot read %1: %2").arg(path, list.Message()));
+        return std::move(list.bytes);
+    }
     QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
+    if (!file.open(stdin, QIODevice::ReadOnly))
         throw MergeError(Text("Cannot read %1: %2").arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

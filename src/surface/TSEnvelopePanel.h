@@ -4,6 +4,7 @@
 #include "surface/stream/EnvelopeSize.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 class TEMultiLineLabel;
 class ValueWriter;
@@ -66,7 +67,8 @@ public:
     // objects read so far on the panel (none when memory ran out). Loading a file that does
     // not exist changes nothing.
     // Objects read are named "Component" with the first free number, whatever they were.
-    void SaveToFile(const QString &fileName);
+    // SaveToFile refuses, and touches nothing, when the file is one of inputs.
+    void SaveToFile(const QString &fileName, const QStringList &inputs = {});
     void LoadFromFile(const QString &fileName);
     // The design and the envelope fields as SaveToFile writes them, without touching undo's
     // saved state; LoadFromBytes reads them as LoadFromFile reads a file. A copy of the design is one panel's bytes loaded onto another.

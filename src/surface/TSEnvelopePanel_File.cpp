@@ -33,9 +33,9 @@ private:
 
 }  // namespace
 
-void TSEnvelopePanel::SaveToFile(const QString &fileName)
+void TSEnvelopePanel::SaveToFile(const QString &fileName, const QStringList &inputs)
 {
-    StreamFileWriter file(fileName);
+    StreamFileWriter file(fileName, inputs);
     WriteDocument(file.Values());
     file.Commit();
     History()->SetClean();

@@ -145,6 +145,11 @@ TEST_F(CommandLineTest, MistakesAreNamedWithTheHelpHintAndStatusTwo)
         {{"--dump", "a.SW", "--force"}, "unknown option '--force'"},
         {{"--dump", "a.SW", "--resave", "b.SW", "c.SW"}, "cannot be given together"},
         {{"a.SW", "b.SW"}, "'b.SW' is one too many"},
+        {{"--printers", "x"}, "--printers takes no values: 'x' is one too many"},
+        {{"--pdf", "a.SW", "o.pdf", "--paper", ""}, "--paper needs CODE_OR_NAME"},
+        {{"--pdf", "a.SW", "o.pdf", "--offset", ""}, "--offset needs X,Y"},
+        {{"--print", "a.SW", "--printer", ""}, "--printer needs NAME"},
+        {{"--pdf", "a.SW", "o.pdf", "--merge", "", "--records", "1"}, "--merge needs SOURCE"},
     };
     for (const auto &mistake : cases) {
         const ProgramRun run = Stampwell(mistake.arguments, home_.path(), ":1");

@@ -1,5 +1,6 @@
 #include "CupsServers.h"
 #include "DocumentDriver.h"
+#include "FileBytes.h"
 #include "MenuDriver.h"
 #include "ModalDriver.h"
 #include "PdfText.h"
@@ -300,6 +301,24 @@ TEST_F(MergeDialogTest, SaveAsPdfWritesOnePagePerChosenRecord)
         EXPECT_EQ(QSizeF(std::max(pages[page].size.width(), pages[page].size.height()),
                          std::min(pages[page].size.width(), pages[page].size.height())),
                   QSizeF(684, 297));
+    }
+}
+
+// Save as PDF onto a file the merge reads (its list, its document, by any name) is refused
+// in a message, and the file keeps its bytes.
+TEST_F(MergeDialogTest, SaveAsPdfOntoTheListOrTheDocumentIsRefused)
+{
+    OpenDialog();
+    LoadList(list_);
+    ASSERT_TRUE(QFile::link(list_, DataPath(QStringLiteral("list-link.pdf"))));
+    for (const auto &[target, input] : {std::pair{list_, list_}, std::pair{DataPath("list-link.pdf"), list_},
+                                        std::pair{document_, document_}}) {
+        const QByteArray before = FileBytes(input);
+        SeenMessage error;
+        AnswerModals({ChooseFileToReplace(target), ClickButton(QStringLiteral("OK"), &error)});
+        Click("SaveMergePdf");
+        EXPECT_EQ(error.text, "Unable to write " + target + ": the same file as the input " + input);
+        EXPECT_EQ(FileBytes(input), before);
     }
 }
 

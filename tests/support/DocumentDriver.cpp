@@ -127,6 +127,15 @@ ModalAnswer ChooseFile(const QString &path, QString *proposed)
     };
 }
 
+ModalAnswer ChooseFileToReplace(const QString &path)
+{
+    return [path](QWidget *dialog) {
+        // The question comes up inside the file dialog's own answer.
+        AnswerModals({ClickButton(QStringLiteral("Yes"))});
+        ChooseFile(path)(dialog);
+    };
+}
+
 ModalAnswer CancelFileDialog(QString *proposed)
 {
     return [proposed](QWidget *dialog) {

@@ -26,6 +26,10 @@ ModalAnswer ClickButton(const QString &buttonText, SeenMessage *seen = nullptr);
 // Types a path into a file dialog's name box and presses Enter; the name the dialog
 // proposed is noted first.
 ModalAnswer ChooseFile(const QString &path, QString *proposed = nullptr);
+// The same for a file that exists, answering Yes when the dialog asks whether to replace it.
+// Without the focus in its name box the dialog keeps a proposed file that exists selected
+// and takes that one: use it where the proposal is a new name.
+ModalAnswer ChooseFileToReplace(const QString &path);
 // Cancels a file dialog, noting the name it proposed.
 ModalAnswer CancelFileDialog(QString *proposed = nullptr);
 

@@ -4,8 +4,11 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +54,29 @@ QByteArray ResolvedTarget(const QByteArray &path)
     return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
 }
 
+// A pipe whose reader has gone (the end of `| head`) raises SIGPIPE, which would end the
+// program before it could say why; blocked here, the write fails with EPIPE instead and the
+// signal it left pending is taken back.
+ssize_t WriteWithoutBrokenPipeSignal(int descriptor, const char *data, size_t size)
+{
+    sigset_t brokenPipe;
+    sigset_t previous;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &previous);
+    const ssize_t written = ::write(descriptor, data, size);
+    const int error = errno;
+    // Also after a short write: the reader may go while the pipe takes part of the bytes.
+    if (!sigismember(&previous, SIGPIPE) && (written < 0 ? error == EPIPE : size_t(written) < size)) {
+        const timespec noWait{};
+        while (::sigtimedwait(&brokenPipe, nullptr, &noWait) < 0 && errno == EINTR) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return written;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const QString &fileName, QObject *parent) : QIODevice(parent), fileName_(fileName)
@@ -69,12 +95,20 @@ bool AtomicFileWriter::open(OpenMode mode)
         return false;
     }
     failed_ = false;
+    inPlace_ = false;
     targetPath_ = ResolvedTarget(QFile::encodeName(fileName_));
 
     struct stat target {};
     const bool replacing = ::stat(targetPath_.constData(), &target) == 0;
     if (replacing && S_ISDIR(target.st_mode))
         return Fail(EISDIR);
+    // Renamed over, a device node would become a plain file (as root, the system's /dev/null).
+    if (replacing && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode)))
+        return OpenInPlace(S_ISFIFO(target.st_mode));
+    if (replacing && !S_ISREG(target.st_mode))
+        return Fail(tr("not a regular file"));
+    if (const QString input = replacing ? InputAt(target) : QString(); !input.isEmpty())
+        return Fail(tr("the same file as the input %1").arg(input));
     // Rename would replace a file the user made read-only; writing in place would not.
     if (replacing && ::access(targetPath_.constData(), W_OK) != 0)
         return Fail(errno);
@@ -97,12 +131,43 @@ bool AtomicFileWriter::open(OpenMode mode)
     return QIODevice::open(WriteOnly | Unbuffered);
 }
 
+bool AtomicFileWriter::OpenInPlace(bool fifo)
+{
+    // Without waiting: for a FIFO's reader, which may never come, or a line's carrier.
+    int descriptor = -1;
+    do
+        descriptor = ::open(targetPath_.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0 && fifo && errno == ENXIO)
+        return Fail(tr("a FIFO that nothing reads"));
+    if (descriptor < 0)
+        return Fail(errno);
+    descriptor_ = descriptor;
+    inPlace_ = true;
+    // The writes themselves wait, as for any file.
+    const int flags = ::fcntl(descriptor_, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return Fail(errno);
+    return QIODevice::open(WriteOnly | Unbuffered);
+}
+
+QString AtomicFileWriter::InputAt(const struct stat &target) const
+{
+    for (const QString &input : inputs_) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(input).constData(), &status) == 0 && status.st_dev == target.st_dev
+            && status.st_ino == target.st_ino)
+            return input;
+    }
+    return {};
+}
+
 bool AtomicFileWriter::TakeAttributes(const struct stat &target)
 {
     struct stat temporary {};
     if (::fstat(descriptor_, &temporary) != 0)
         return Fail(errno);
-    // Owner first: a change of owner clears the set-id bits that the mode then restores.
+    // Owner first: a change of owner clears set-id bits, so the mode is set after it.
     if (target.st_uid != temporary.st_uid || target.st_gid != temporary.st_gid) {
         if (::fchown(descriptor_, target.st_uid, target.st_gid) != 0) {
             if (errno != EPERM)
@@ -112,7 +177,8 @@ bool AtomicFileWriter::TakeAttributes(const struct stat &target)
                 return Fail(errno);
         }
     }
-    if (::fchmod(descriptor_, target.st_mode & 07777) != 0)
+    // New contents never run with their owner's rights.
+    if (::fchmod(descriptor_, target.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID)) != 0)
         return Fail(errno);
     return true;
 }
@@ -128,7 +194,8 @@ qint64 AtomicFileWriter::writeData(const char *data, qint64 size)
         return -1;
     qint64 done = 0;
     while (done < size) {
-        const ssize_t written = ::write(descriptor_, data + done, size_t(size - done));
+        const ssize_t written = inPlace_ ? WriteWithoutBrokenPipeSignal(descriptor_, data + done, size_t(size - done))
+                                         : ::write(descriptor_, data + done, size_t(size - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -155,6 +222,15 @@ bool AtomicFileWriter::Commit()
     if (failed_) {
         close();
         return false;
+    }
+    if (inPlace_) {
+        // Nothing to sync or rename: a device or pipe has taken every byte already.
+        const int closed = ::close(descriptor_);
+        descriptor_ = -1;
+        if (closed != 0 && errno != EINTR)
+            return failAndClose(errno);
+        QIODevice::close();
+        return true;
     }
     if (::fsync(descriptor_) != 0)
         return failAndClose(errno);
@@ -191,8 +267,13 @@ void AtomicFileWriter::close()
 
 bool AtomicFileWriter::Fail(int error)
 {
+    return Fail(qt_error_string(error));
+}
+
+bool AtomicFileWriter::Fail(const QString &reason)
+{
     failed_ = true;
-    setErrorString(qt_error_string(error));
+    setErrorString(reason);
     Discard();
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 struct stat;
 
@@ -25,6 +26,12 @@ struct stat;
 // first failure sticks: later writes fail at once and Commit refuses, so a writer that
 // ignores write()'s result cannot turn a failed file into the target. A target that is a
 // symbolic link is replaced where the link points.
+//
+// A target that exists and is no regular file is never renamed over. A character device or a
+// FIFO (a terminal, /dev/null, a pipe reached through /dev/stdout) is written in place, as
+// cp would, except that a FIFO nothing reads yet fails at once instead of waiting for a
+// reader; what was written stays written, and a reader that goes away fails the write
+// instead of ending the process. Any other kind is refused.
 class AtomicFileWriter : public QIODevice {
     Q_OBJECT
 public:
@@ -33,8 +40,13 @@ public:
 
     QString FileName() const { return fileName_; }
 
+    // The files the output is made from. open() refuses a target that is one of them, by
+    // whatever name (a link, "./", a second hard link), and touches nothing.
+    void SetInputs(const QStringList &paths) { inputs_ = paths; }
+
     // WriteOnly only. False with errorString() when the target cannot be replaced (its
-    // folder is missing or not writable, it is a folder or a read-only file).
+    // folder is missing or not writable, it is a folder, a read-only file, one of the
+    // inputs, or neither a regular file nor one written in place).
     bool open(OpenMode mode) override;
     // False with errorString() when any write, the sync, the close or the rename failed; the
     // target is then unchanged. The device is closed afterwards either way.
@@ -49,8 +61,13 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    bool OpenInPlace(bool fifo);
+    // The input that is the target's file; empty when none is.
+    QString InputAt(const struct stat &target) const;
     bool Fail(int error);
-    // The target's mode, and its owner and group where the process may give them.
+    bool Fail(const QString &reason);
+    // The target's mode without its set-id bits, and its owner and group where the process
+    // may give them.
     bool TakeAttributes(const struct stat &target);
     void Discard();
 
@@ -58,6 +75,8 @@ private:
     QByteArray targetPath_;
     // Empty while the temporary file has no name.
     QByteArray temporaryPath_;
+    QStringList inputs_;
     int descriptor_ = -1;
+    bool inPlace_ = false;
     bool failed_ = false;
 };

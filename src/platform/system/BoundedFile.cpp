@@ -9,6 +9,7 @@
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ public:
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int Get() const { return descriptor_; }
+    int Release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_;
@@ -51,13 +53,14 @@ QString BoundedFile::Message() const
     return reason;
 }
 
-BoundedFile BoundedFile::Read(const QString &fileName, qint64 maximumBytes)
+BoundedFile BoundedFile::Open(const QString &fileName, qint64 maximumBytes, int &descriptor)
 {
     BoundedFile file;
     // Non-blocking, so that opening a FIFO does not wait for a writer; fstat then refuses it.
-    const Descriptor descriptor(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor opened(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    descriptor = -1;
     struct stat status {};
-    if (descriptor.Get() < 0 || ::fstat(descriptor.Get(), &status) != 0) {
+    if (opened.Get() < 0 || ::fstat(opened.Get(), &status) != 0) {
         file.failure = errno == ENOENT || errno == ENOTDIR ? Failure::Missing : Failure::Unreadable;
         file.reason = SystemReason(errno);
         return file;
@@ -77,6 +80,18 @@ BoundedFile BoundedFile::Read(const QString &fileName, qint64 maximumBytes)
         file.failure = Failure::TooLarge;
         return file;
     }
+    // O_NONBLOCK means nothing to a regular file's reads.
+    descriptor = opened.Release();
+    return file;
+}
+
+BoundedFile BoundedFile::Read(const QString &fileName, qint64 maximumBytes)
+{
+    int opened = -1;
+    BoundedFile file = Open(fileName, maximumBytes, opened);
+    if (!file.Ok())
+        return file;
+    const Descriptor descriptor(opened);
     try {
         // A file that grows while it is read is read up to the limit and one byte more.
         file.bytes.resize(qsizetype(file.size) + 1);

@@ -20,4 +20,9 @@ struct BoundedFile {
     QString Message() const;
 
     static BoundedFile Read(const QString &fileName, qint64 maximumBytes);
+    // The same checks without reading, for a reader that streams: on success descriptor is
+    // the file open for reading, the caller's to close (QFile::open(descriptor,
+    // QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) takes it), and size is its size
+    // then; else descriptor is -1. A file that grows afterwards is the reader's to stop.
+    static BoundedFile Open(const QString &fileName, qint64 maximumBytes, int &descriptor);
 };

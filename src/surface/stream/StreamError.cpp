@@ -53,9 +53,11 @@ StreamError StreamError::CannotCreateFile(const QString &fileName, const QString
     return StreamError(Text("Cannot create file %1: %2").arg(fileName, reason));
 }
 
-StreamError StreamError::CannotOpenFile(const QString &fileName)
+StreamError StreamError::CannotOpenFile(const QString &fileName, const QString &reason)
 {
-    return StreamError(Text("Cannot open file %1").arg(fileName));
+    if (reason.isEmpty())
+        return StreamError(Text("Cannot open file %1").arg(fileName));
+    return StreamError(Text("Cannot open file %1: %2").arg(fileName, reason));
 }
 
 StreamError StreamError::WriteError(const QString &reason)

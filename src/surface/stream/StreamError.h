@@ -23,7 +23,7 @@ public:
     static StreamError InProperty(const QString &objectName, const QString &path, const StreamError &cause);
     // The reason, when given, is the system's ("No space left on device").
     static StreamError CannotCreateFile(const QString &fileName, const QString &reason);
-    static StreamError CannotOpenFile(const QString &fileName);
+    static StreamError CannotOpenFile(const QString &fileName, const QString &reason = QString());
     static StreamError WriteError(const QString &reason = QString());
     static StreamError OutOfMemory();
 

@@ -1,11 +1,22 @@
 #include "surface/stream/StreamFile.h"
 
+#include "platform/system/BoundedFile.h"
 #include "surface/stream/StreamError.h"
 
-#include <QFile>
+#include <utility>
 
-StreamFileWriter::StreamFileWriter(const QString &fileName) : file_(fileName), values_(file_)
+namespace {
+
+// Far beyond any design (10,000 objects take a few megabytes), and still a size that can be
+// held while it is read.
+constexpr qint64 kLargestDocumentBytes = qint64(256) << 20;
+
+}  // namespace
+
+StreamFileWriter::StreamFileWriter(const QString &fileName, const QStringList &inputs)
+    : file_(fileName), values_(file_)
 {
+    file_.SetInputs(inputs);
     if (!file_.open(QIODevice::WriteOnly))
         throw StreamError::CannotCreateFile(fileName, file_.errorString());
 }
@@ -19,11 +30,8 @@ void StreamFileWriter::Commit()
 
 QByteArray ReadStreamFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw StreamError::CannotOpenFile(fileName);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw StreamError::ReadError();
-    return bytes;
+    BoundedFile file = BoundedFile::Read(fileName, kLargestDocumentBytes);
+    if (!file.Ok())
+        throw StreamError::CannotOpenFile(fileName, file.Message());
+    return std::move(file.bytes);
 }

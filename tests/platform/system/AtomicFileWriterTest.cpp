@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,9 +24,10 @@ struct stat Status(const QString &path)
 }
 
 // A whole save through the writer; the error string when it fails, empty when it succeeds.
-QString Save(const QString &path, const QByteArray &bytes)
+QString Save(const QString &path, const QByteArray &bytes, const QStringList &inputs = {})
 {
     AtomicFileWriter file(path);
+    file.SetInputs(inputs);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.Commit())
         return file.errorString();
     return QString();
@@ -123,6 +126,58 @@ TEST_F(AtomicFileWriterTest, TargetsThatCannotBeReplacedFailAtOpenWithTheSystems
     EXPECT_EQ(Save(DataPath("folder.SW"), "x"), "Is a directory");
     EXPECT_EQ(Save(DataPath("missing/doc.SW"), "x"), "No such file or directory");
     EXPECT_EQ(FolderEntries(home_.path()), QStringList({"folder.SW"}));
+}
+
+TEST_F(AtomicFileWriterTest, AnInputIsNeverReplacedWhateverTheTargetIsCalled)
+{
+    const QString input = DataPath("in.SW");
+    WriteFileBytes(input, "the input");
+    WriteFileBytes(DataPath("other.SW"), "another file");
+    ASSERT_TRUE(QFile::link("in.SW", DataPath("link.SW")));
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(DataPath("hard.SW")).constData()), 0);
+    const QStringList entries = FolderEntries(home_.path());
+    for (const QString &target : {input, home_.path() + "/./in.SW", DataPath("link.SW"), DataPath("hard.SW")}) {
+        EXPECT_EQ(Save(target, "output", {DataPath("other.SW"), input}), "the same file as the input " + input)
+            << target.toStdString();
+        EXPECT_EQ(FileBytes(input), "the input");
+        EXPECT_EQ(FolderEntries(home_.path()), entries);
+    }
+    EXPECT_EQ(Save(DataPath("new.SW"), "output", {input, DataPath("missing.SW")}), QString());
+}
+
+TEST_F(AtomicFileWriterTest, AFifoIsWrittenInPlaceForItsReader)
+{
+    const QString fifo = DataPath("out.pdf");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QFile reader;
+    ASSERT_TRUE(reader.open(::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC),
+                            QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    // Within what the pipe holds, so that the save ends before anything is read.
+    const QByteArray bytes = QByteArray(30000, 'x') + "end";
+    EXPECT_EQ(Save(fifo, bytes), QString());
+    EXPECT_EQ(reader.readAll(), bytes);
+    EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
+    EXPECT_EQ(FolderEntries(home_.path()), QStringList({"out.pdf"}));
+}
+
+TEST_F(AtomicFileWriterTest, AFifoThatNothingReadsFailsAtOnceInsteadOfWaiting)
+{
+    const QString fifo = DataPath("Clipbrd.tmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_EQ(Save(fifo, "bytes"), "a FIFO that nothing reads");
+    EXPECT_TRUE(S_ISFIFO(Status(fifo).st_mode));
+}
+
+TEST_F(AtomicFileWriterTest, APipeWhoseReaderHasGoneFailsTheWriteInsteadOfEndingTheProgram)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    EXPECT_EQ(Save("/proc/self/fd/" + QString::number(ends[1]), "bytes"), "Broken pipe");
+    ::close(ends[1]);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
 TEST_F(AtomicFileWriterTest, AFailedWriteSticksSoCommitRefusesEvenWhenTheCallerIgnoredIt)
