@@ -1,7 +1,8 @@
 #!/bin/sh
-# Starts the real program on a virtual X display with damaged window placements in its
-# settings file: each time its main window must be mapped on the screen, and the placement
-# stored afterwards must be one a window can be shown in.
+# Starts the real program on a virtual X display, under a window manager when openbox is
+# there, with damaged or off-screen window placements in its settings file: each time its
+# main window must be mapped whole on the screen, its frame (and so its title bar) too, and
+# the placement stored afterwards must be one a window can be shown in.
 set -eu
 program=$1
 work=$(mktemp -d)
@@ -10,6 +11,17 @@ unset QT_QPA_PLATFORM
 exec "$(dirname "$0")/with_xvfb.sh" sh -c '
   program=$1 work=$2
   failed=0
+  if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    for attempt in $(seq 1 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
+  fi
+  # Left, right, top and bottom of the frame the window manager drew, none without one.
+  extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p"
+  }
   check() {
     name=$1 section=$2
     home="$work/$name"
@@ -24,11 +36,14 @@ exec "$(dirname "$0")/with_xvfb.sh" sh -c '
         size=$(echo "$geometry" | sed -n "s/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p")
         position=$(echo "$geometry" | sed -n "s/.*Position: \(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p")
         width=${size%x*}; height=${size#*x}
-        set -- $position
+        frame=$(extents "$window")
+        set -- $position ${frame:-0 0 0 0}
         if [ -n "$size" ] && [ "$width" -ge 612 ] && [ "$height" -ge 404 ] \
-           && [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + width)) -le 1024 ] && [ $(($2 + height)) -le 768 ]; then
+           && [ $(($1 - $3)) -ge 0 ] && [ $(($2 - $5)) -ge 0 ] \
+           && [ $(($1 + width + $4)) -le 1024 ] && [ $(($2 + height + $6)) -le 768 ]; then
           break
         fi
+        geometry="$geometry frame ${frame:-none}"
       fi
       sleep 0.1
     done
@@ -38,7 +53,7 @@ exec "$(dirname "$0")/with_xvfb.sh" sh -c '
     value() { echo "$stored" | sed -n "s/^$1=//p" | head -n 1; }
     left=$(value Left) top=$(value Top) right=$(value Right) bottom=$(value Bottom)
     if [ "$attempt" -ge 200 ]; then
-      echo "$name: no main window of at least 612 x 404 on the screen (last seen: ${geometry:-none})" >&2
+      echo "$name: no main window of at least 612 x 404 whole on the screen (last seen: ${geometry:-none})" >&2
       failed=1
     elif [ "$right" -le "$left" ] || [ "$bottom" -le "$top" ] || [ "$left" -lt 0 ] || [ "$top" -lt 0 ] \
          || [ "$right" -gt 1024 ] || [ "$bottom" -gt 768 ]; then
@@ -52,5 +67,8 @@ exec "$(dirname "$0")/with_xvfb.sh" sh -c '
   check zero-width "Left=300\nTop=100\nRight=300\nBottom=600\n"
   check outermost-integers "Left=-2147483648\nTop=-2147483648\nRight=2147483647\nBottom=2147483647\n"
   check outermost-integers-inverted "Left=2147483647\nTop=2147483647\nRight=-2147483648\nBottom=-2147483648\n"
+  check above-left-of-the-screen "Left=-700\nTop=-500\nRight=10\nBottom=10\n"
+  check far-larger-than-the-screen "Left=0\nTop=0\nRight=20000\nBottom=20000\n"
+  check larger-and-beyond-the-bottom-right "Left=1590\nTop=990\nRight=3000\nBottom=3000\n"
   exit $failed
 ' sh "$program" "$work"
