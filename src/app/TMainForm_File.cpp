@@ -286,7 +286,9 @@ QString TMainForm::ProposedFileName(const QDir &folder) const
     // ENV0001.SW to ENV9999.SW, then ENV0000.SW: the first that is free.
     for (int n = 10001; n <= 20000; ++n) {
         const QString name = QStringLiteral("ENV") + QString::number(n).mid(1, 4) + QStringLiteral(".SW");
-        if (!folder.exists(name))
+        // A link to nowhere is taken too: saving there would write wherever it points.
+        const QFileInfo candidate(folder.filePath(name));
+        if (!candidate.exists() && !candidate.isSymLink())
             return name;
     }
     return {};

@@ -310,6 +310,22 @@ TEST_F(DocumentCommandsTest, SaveAsProposesTheFirstFreeNameAndNamesTheWindow)
     EXPECT_TRUE(form_->Modified());
 }
 
+// Whatever holds a name in the folder the dialog shows takes it: a folder, a link to nowhere.
+TEST_F(DocumentCommandsTest, SaveAsProposesANameThatNothingInTheDialogsFolderHolds)
+{
+    ASSERT_TRUE(QDir(home_.path()).mkdir("ENV0001.SW"));
+    ASSERT_TRUE(QFile::link(DataPath("gone/nowhere.SW"), DataPath("ENV0002.SW")));
+    Sample("empty-no10.SW", "ENV0003.SW");
+    Start();
+    CreateEnvelope(form_, "Jane Doe");
+    QString proposed;
+    DialogLook look;
+    AnswerModals({Noting(&look, CancelFileDialog(&proposed))});
+    Choose({"File", "Save As.."});
+    EXPECT_EQ(look.folder, QDir(home_.path()).absolutePath());
+    EXPECT_EQ(proposed, "ENV0004.SW");
+}
+
 TEST_F(DocumentCommandsTest, SaveWritesWhatOpenReadsBack)
 {
     Start();
