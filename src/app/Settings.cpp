@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -78,13 +79,10 @@ const QScreen *ScreenOf(const QWidget *window, const QRect &rectangle)
 }
 
 // How far the window manager's frame reaches beyond the window on each side; none before
-// the window is framed.
+// the window is framed. Asked of the window system: the widget's own idea of it lags.
 QMargins FrameMargins(const QWidget *window)
 {
-    const QRect client = window->geometry();
-    const QRect frame = window->frameGeometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 // The window's rectangle no larger than the work area of its screen and moved whole onto
@@ -122,7 +120,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != window_ || (event->type() != QEvent::Move && event->type() != QEvent::Resize))
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest: break;
+        default: return false;
+        }
+        if (watched != window_)
             return false;
         const QMargins margins = FrameMargins(window_);
         if (margins.isNull())
@@ -230,14 +236,19 @@ void RestoreFormPlacement(QWidget *window)
         }
         stored = ShowableRectangle(window, left, top, right, bottom);
     }
-    if (stored)
-        window->setGeometry(OnWorkArea(window, *stored, margins));
-    else
+    QRect given;
+    if (stored) {
+        given = OnWorkArea(window, *stored, margins);
+        window->setGeometry(given);
+    } else {
         CentreOnMainForm(window);
+        given = OnWorkArea(window, window->geometry(), margins);
+        if (given != window->geometry())
+            window->setGeometry(given);
+    }
+    // A window not framed yet is kept on the work area again once it is.
     if (margins.isNull())
-        new FrameWatch(window, stored ? OnWorkArea(window, *stored, margins) : window->geometry());
-    else if (!stored)
-        window->setGeometry(OnWorkArea(window, window->geometry(), margins));
+        new FrameWatch(window, given);
     if (maximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     SaveFormPlacement(window);
