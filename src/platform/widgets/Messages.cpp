@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QList>
 #include <QGuiApplication>
+#include <QList>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
