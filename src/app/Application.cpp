@@ -5,6 +5,7 @@
 #include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
 #include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/TerminationSignals.h"
 #include "surface/stream/StreamError.h"
@@ -107,7 +108,8 @@ int RunStampwell(int argc, char **argv)
     const QString operand = parsed.request.operands.value(0);
     const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 
-    QuitOnTerminationSignals();
+    // A message showing when the signal comes takes its default answer, as do those after it.
+    QuitOnTerminationSignals(AnswerMessagesByDefault);
     SingleInstance instance;
     if (instance.HandOverToRunningInstance(documentPath))
         return 0;

@@ -30,7 +30,7 @@ QStringList CommandInputs(const CommandRequest &request, const QStringList &docu
 bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err)
 {
     if (!QFileInfo::exists(path)) {
-        err << QCoreApplication::translate("BatchCommands", "File %1 no longer exists").arg(path) << '\n';
+        err << QCoreApplication::translate("BatchCommands", "File %1 does not exist").arg(path) << '\n';
         return false;
     }
     QString reason;

@@ -7,7 +7,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -57,6 +59,95 @@ std::optional<QRect> ShowableRectangle(const QWidget *window, qint64 left, qint6
             return rectangle;
     return std::nullopt;
 }
+
+// The screen holding most of the rectangle, else the window's own.
+const QScreen *ScreenOf(const QWidget *window, const QRect &rectangle)
+{
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(rectangle);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    if (best)
+        return best;
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// How far the window manager's frame reaches beyond the window on each side; none before
+// the window is framed. Asked of the window system: the widget's own idea of it lags.
+QMargins FrameMargins(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+// The window's rectangle no larger than the work area of its screen and moved whole onto
+// it, frame and all, so that the title bar and the menu bar can be reached. Some window
+// managers take a position for the frame's, others for the window's: the frame is kept on
+// the work area either way. A window whose minimum size does not fit keeps its top left
+// corner there.
+QRect OnWorkArea(const QWidget *window, const QRect &client, const QMargins &margins)
+{
+    const QScreen *screen = ScreenOf(window, client.marginsAdded(margins));
+    if (!screen)
+        return client;
+    const QRect area = screen->availableGeometry().adjusted(margins.left(), margins.top(),
+                                                            -margins.left() - margins.right(),
+                                                            -margins.top() - margins.bottom());
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const QSize size = client.size().boundedTo(area.size()).expandedTo(minimum);
+    const int left = std::max(area.left(), std::min(client.left(), area.left() + area.width() - size.width()));
+    const int top = std::max(area.top(), std::min(client.top(), area.top() + area.height() - size.height()));
+    return {QPoint(left, top), size};
+}
+
+// A window manager frames a window after it is shown and may meanwhile size and place it
+// as it pleases: once the frame is known, the window gets the rectangle it was given, kept
+// on the work area with that frame.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget *window, const QRect &given) : QObject(window), window_(window), given_(given)
+    {
+        window->installEventFilter(this);
+        // Where no frame ever comes (no window manager), the watch ends by itself.
+        QTimer::singleShot(kWatchMilliseconds, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+        case QEvent::UpdateRequest: break;
+        default: return false;
+        }
+        if (watched != window_)
+            return false;
+        const QMargins margins = FrameMargins(window_);
+        if (margins.isNull())
+            return false;
+        window_->removeEventFilter(this);
+        deleteLater();
+        if (window_->isMaximized() || window_->isMinimized())
+            return false;
+        const QRect kept = OnWorkArea(window_, given_, margins);
+        if (kept != window_->geometry())
+            window_->setGeometry(kept);
+        return false;
+    }
+
+private:
+    static constexpr int kWatchMilliseconds = 5000;
+    QWidget *window_;
+    QRect given_;
+};
 
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
@@ -126,6 +217,8 @@ void RestoreFormPlacement(QWidget *window)
     qint64 right = ini.ReadInteger(section, kRight, 0);
     qint64 bottom = ini.ReadInteger(section, kBottom, 0);
     const bool maximized = ini.ReadBool(section, kMaximized, window->isMaximized());
+    // Known once a shown window is framed; the rectangle given below has not been yet.
+    const QMargins margins = FrameMargins(window);
 
     std::optional<QRect> stored;
     if (bottom != 0 && WithinWindowCoordinates({left, top, right, bottom})) {
@@ -143,10 +236,19 @@ void RestoreFormPlacement(QWidget *window)
         }
         stored = ShowableRectangle(window, left, top, right, bottom);
     }
-    if (stored)
-        window->setGeometry(*stored);
-    else
+    QRect given;
+    if (stored) {
+        given = OnWorkArea(window, *stored, margins);
+        window->setGeometry(given);
+    } else {
         CentreOnMainForm(window);
+        given = OnWorkArea(window, window->geometry(), margins);
+        if (given != window->geometry())
+            window->setGeometry(given);
+    }
+    // A window not framed yet is kept on the work area again once it is.
+    if (margins.isNull())
+        new FrameWatch(window, given);
     if (maximized)
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
     SaveFormPlacement(window);

@@ -59,7 +59,6 @@ void TMRUFileList::RebuildMenu()
         QAction *entry = fileMenu_->addAction(QLatin1Char('&') + QString::number(index + 1) + QLatin1Char(' ') + shown);
         entries_.append(entry);
         connect(entry, &QAction::triggered, this, [this, path]() {
-            Remove(path);
             if (OnMRUItemClick)
                 OnMRUItemClick(path);
         });

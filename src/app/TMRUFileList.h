@@ -30,8 +30,7 @@ public:
     // Replaces the section; false after the user was told that the file cannot be written.
     bool WriteToSettings();
 
-    // Called with an entry's path after the entry has been removed from the list (it comes
-    // back with the next Add).
+    // Called with an entry's path when the entry is chosen; the list is as it was.
     std::function<void(const QString &path)> OnMRUItemClick;
 
 private:

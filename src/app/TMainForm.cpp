@@ -477,8 +477,9 @@ void TMainForm::OpenDocumentFromOutside(const QString &path)
     // not be replaced meanwhile.
     if (path.isEmpty() || QApplication::activeModalWidget())
         return;
-    if (CheckSaveNeeded())
-        OpenChosenFile(path);
+    // A path that opens nothing leaves the envelope alone, and so needs no save prompt.
+    if (!RefuseToOpen(path) && CheckSaveNeeded())
+        OpenEnvelopeFile(path);
 }
 
 void TMainForm::SetHintsOn(bool on)
@@ -552,8 +553,9 @@ void TMainForm::VisitWebsite()
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // A save the user asked for that failed keeps the window, and the design, open.
-    if (!CheckSaveNeeded()) {
+    // Cancel, or a save the user asked for that failed, keeps the window and the design
+    // open; a program that is ending ends all the same.
+    if (!CheckSaveNeeded() && !AnsweringMessagesByDefault()) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QAction;
 class QButtonGroup;
+class QDir;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -93,8 +94,8 @@ public:
     void mnuSaveClick();
     void mnuSaveAsClick();
     void mnuCancelClick();
-    // Asks whether to save a modified envelope. False only when the user asked for the
-    // save and it failed: the command that asked must not go on.
+    // Asks whether to save a modified envelope. False when the user cancelled, or asked for
+    // the save and it failed: the command that asked must not go on.
     bool CheckSaveNeeded();
     void RecentFileClick(const QString &path);
     void LoadDefaultEnvelopeValues();
@@ -160,8 +161,12 @@ private:
     void ConnectFileCommands();
     enum class SaveOutcome { Saved, Cancelled, Failed };
     SaveOutcome SaveAs();
-    QString ProposedFileName() const;
-    // Opens a file the user chose, after the check of its extension.
+    // The name Save As proposes for a file in that folder.
+    QString ProposedFileName(const QDir &folder) const;
+    // True, after telling the user, when the path names no document to open (a wrong
+    // extension, no such file): nothing has changed.
+    bool RefuseToOpen(const QString &path);
+    // Opens a file the user chose, after RefuseToOpen.
     void OpenChosenFile(const QString &path);
     void GetReturnAddress(QPlainTextEdit *memo);
     void SaveReturnAddress(const QStringList &lines);

@@ -94,8 +94,11 @@ bool TMainForm::CheckSaveNeeded()
 {
     if (!modified_)
         return true;
-    if (!AskYesNo(tr("Save changes?"), tr("Save")))
-        return true;
+    switch (AskYesNoCancel(tr("Save changes?"), tr("Save"))) {
+    case Answer::Cancel: return false;
+    case Answer::No: return true;
+    case Answer::Yes: break;
+    }
     const bool failed = currentFileName_.isEmpty() ? SaveAs() == SaveOutcome::Failed
                                                    : !SaveEnvelopeFile(currentFileName_);
     if (failed)
@@ -179,11 +182,22 @@ void TMainForm::mnuOpenClick()
         OpenChosenFile(dialog.selectedFiles().first());
 }
 
+bool TMainForm::RefuseToOpen(const QString &path)
+{
+    if (!HasStampwellExtension(path)) {
+        ShowInformation(tr("Must be a Stampwell file (*.SW)"));
+        return true;
+    }
+    if (!QFileInfo::exists(path)) {
+        ShowInformation(tr("File %1 does not exist").arg(path));
+        return true;
+    }
+    return false;
+}
+
 void TMainForm::OpenChosenFile(const QString &path)
 {
-    if (!HasStampwellExtension(path))
-        ShowInformation(tr("Must be a Stampwell file (*.SW)"));
-    else
+    if (!RefuseToOpen(path))
         OpenEnvelopeFile(path);
 }
 
@@ -268,15 +282,16 @@ void TMainForm::mnuSaveAsClick()
     SaveAs();
 }
 
-QString TMainForm::ProposedFileName() const
+QString TMainForm::ProposedFileName(const QDir &folder) const
 {
     if (!currentFileName_.isEmpty())
         return QFileInfo(currentFileName_).fileName();
     // ENV0001.SW to ENV9999.SW, then ENV0000.SW: the first that is free.
-    const QDir folder(DocumentsFolder());
     for (int n = 10001; n <= 20000; ++n) {
         const QString name = QStringLiteral("ENV") + QString::number(n).mid(1, 4) + QStringLiteral(".SW");
-        if (!folder.exists(name))
+        // A link to nowhere is taken too: saving there would write wherever it points.
+        const QFileInfo candidate(folder.filePath(name));
+        if (!candidate.exists() && !candidate.isSymLink())
             return name;
     }
     return {};
@@ -284,12 +299,17 @@ QString TMainForm::ProposedFileName() const
 
 TMainForm::SaveOutcome TMainForm::SaveAs()
 {
+    // A program that is ending asks nothing more.
+    if (AnsweringMessagesByDefault())
+        return SaveOutcome::Cancelled;
     QFileDialog dialog(this, tr("Save Envelope File"), DocumentsFolder(), tr(kFileFilter));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("SW"));
-    const QString proposed = ProposedFileName();
+    // The dialog opens elsewhere when the documents folder is missing: the name must be
+    // free where the user is shown.
+    const QString proposed = ProposedFileName(dialog.directory());
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
     SaveOutcome outcome = SaveOutcome::Cancelled;
@@ -309,12 +329,17 @@ TMainForm::SaveOutcome TMainForm::SaveAs()
 
 void TMainForm::mnuCancelClick()
 {
-    if (AskYesNo(tr("Cancel all changes?"), tr("CANCEL")) && !currentFileName_.isEmpty())
+    // Esc asks this, so Esc then Enter must not throw the work away.
+    if (AskYesNo(tr("Cancel all changes?"), tr("CANCEL"), DefaultAnswer::No) && !currentFileName_.isEmpty())
         OpenEnvelopeFile(currentFileName_);
 }
 
 void TMainForm::RecentFileClick(const QString &path)
 {
+    if (!CheckSaveNeeded())
+        return;
+    // Back at the top when it opens; a file that is gone stays off the list.
+    recentFiles_->Remove(path);
     OpenEnvelopeFile(path);
 }
 

@@ -142,7 +142,7 @@ TEST_F(BatchCommandsTest, AMissingFileIsNamedAndNothingIsPrinted)
     const ProgramRun run = Stampwell({"--dump", missing});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(QString::fromUtf8(run.err), "File " + missing + " no longer exists\n");
+    EXPECT_EQ(QString::fromUtf8(run.err), "File " + missing + " does not exist\n");
 }
 
 TEST_F(BatchCommandsTest, AnUnreadableFileGivesTheOpenMessageAndTheReadersReason)

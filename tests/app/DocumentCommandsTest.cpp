@@ -23,11 +23,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -205,7 +208,8 @@ TEST_F(DocumentCommandsTest, NewOnAModifiedUnnamedEnvelopeAsksThenCancelledSaveA
     Choose({"File", "New"});
     EXPECT_EQ(prompt.caption, "Save");
     EXPECT_EQ(prompt.text, "Save changes?");
-    EXPECT_EQ(prompt.buttons, QStringList({"Yes", "No"}));
+    prompt.buttons.sort();
+    EXPECT_EQ(prompt.buttons, QStringList({"Cancel", "No", "Yes"}));
     EXPECT_FALSE(modifiedWhenTheDialogOpened);
     EXPECT_FALSE(form_->Modified());
     EXPECT_TRUE(form_->DocumentOpen());
@@ -306,6 +310,22 @@ TEST_F(DocumentCommandsTest, SaveAsProposesTheFirstFreeNameAndNamesTheWindow)
     EXPECT_TRUE(form_->Modified());
 }
 
+// Whatever holds a name in the folder the dialog shows takes it: a folder, a link to nowhere.
+TEST_F(DocumentCommandsTest, SaveAsProposesANameThatNothingInTheDialogsFolderHolds)
+{
+    ASSERT_TRUE(QDir(home_.path()).mkdir("ENV0001.SW"));
+    ASSERT_TRUE(QFile::link(DataPath("gone/nowhere.SW"), DataPath("ENV0002.SW")));
+    Sample("empty-no10.SW", "ENV0003.SW");
+    Start();
+    CreateEnvelope(form_, "Jane Doe");
+    QString proposed;
+    DialogLook look;
+    AnswerModals({Noting(&look, CancelFileDialog(&proposed))});
+    Choose({"File", "Save As.."});
+    EXPECT_EQ(look.folder, QDir(home_.path()).absolutePath());
+    EXPECT_EQ(proposed, "ENV0004.SW");
+}
+
 TEST_F(DocumentCommandsTest, SaveWritesWhatOpenReadsBack)
 {
     Start();
@@ -336,9 +356,12 @@ TEST_F(DocumentCommandsTest, RecentFilesKeepFiveMostRecentFirstWithoutDuplicates
     EXPECT_EQ(StoredRecentFiles(), newestFirst);
     EXPECT_TRUE(FileBytes(DataPath("SW.ini")).contains("[MRU]\nF0=" + paths[5].toUtf8() + "\nF1="));
 
-    // Chosen from the menu, an entry opens without a prompt and moves to the top.
+    // Chosen from the menu, an entry opens after the save prompt and moves to the top.
     Panel()->DoLabelChanged();
+    SeenMessage prompt;
+    AnswerModals({ClickButton("No", &prompt)});
     Choose({"File", "3 " + paths[3]});
+    EXPECT_EQ(prompt.text, "Save changes?");
     EXPECT_EQ(form_->CurrentFileName(), paths[3]);
     EXPECT_FALSE(form_->Modified());
     const QStringList reordered{paths[3], paths[5], paths[4], paths[2], paths[1]};
@@ -738,4 +761,261 @@ TEST_F(DocumentCommandsTest, ANewEnvelopeOfASupportedSizeBecomesThePrintersPaper
     Choose({"File", "New"});
     EXPECT_EQ(form_->Envelope().PaperSizeCode, 27);
     EXPECT_EQ(IniFile(DataPath("SW.ini")).ReadString("Envelope Printer", "Paper", "<missing>"), "Envelope DL");
+}
+
+namespace {
+
+// What a user sees of the window and the envelope in it.
+struct WindowState {
+    QString title;
+    QString file;
+    bool modified = false;
+    bool visible = false;
+    EnvelopeSize envelope;
+    QList<QRect> objects;
+    QStringList recent;
+};
+
+enum class PromptedCommand { New, Open, RecentFile, SecondStart, Exit };
+enum class StopAnswer { CancelButton, EscapeKey };
+
+struct StopCase {
+    PromptedCommand command;
+    StopAnswer answer;
+};
+
+std::string StopCaseName(const ::testing::TestParamInfo<StopCase> &info)
+{
+    const char *commands[] = {"New", "Open", "RecentFile", "SecondStart", "Exit"};
+    return std::string(commands[int(info.param.command)])
+           + (info.param.answer == StopAnswer::CancelButton ? "_CancelButton" : "_EscapeKey");
+}
+
+class SavePromptTest : public DocumentCommandsTest, public ::testing::WithParamInterface<StopCase> {
+protected:
+    // A named envelope with a change, opened after `other`, so that the recent files list both.
+    void OpenAndChange()
+    {
+        Start();
+        other_ = Sample("shapes-c4.SW", "other.SW");
+        letter_ = Sample("address-no10.SW", "letter.SW");
+        OpenDocument(form_, other_);
+        OpenDocument(form_, letter_);
+        DrawRectangle({40, 150}, {90, 180});
+        ASSERT_TRUE(form_->Modified());
+        ASSERT_EQ(Panel()->Objects().size(), 4);
+    }
+
+    WindowState State() const
+    {
+        WindowState state{form_->windowTitle(), form_->CurrentFileName(), form_->Modified(), form_->isVisible(),
+                          form_->Envelope(), {}, form_->RecentFiles()->Items()};
+        for (TGGraphicControl *object : Panel()->Objects())
+            state.objects << object->geometry();
+        return state;
+    }
+
+    static void ExpectSame(const WindowState &after, const WindowState &before)
+    {
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(after.file, before.file);
+        EXPECT_EQ(after.modified, before.modified);
+        EXPECT_EQ(after.visible, before.visible);
+        EXPECT_EQ(after.envelope, before.envelope);
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.recent, before.recent);
+    }
+
+    void Run(PromptedCommand command, const QString &document)
+    {
+        switch (command) {
+        case PromptedCommand::New: Choose({"File", "New"}); break;
+        case PromptedCommand::Open: Choose({"File", "Open"}); break;
+        case PromptedCommand::RecentFile: Choose({"File", "2 " + document}); break;
+        case PromptedCommand::SecondStart:
+            form_->OpenDocumentFromOutside(document);
+            Settle();
+            break;
+        case PromptedCommand::Exit: Choose({"File", "Exit"}); break;
+        }
+    }
+
+    QString other_;
+    QString letter_;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SavePromptTest,
+    ::testing::ValuesIn(std::vector<StopCase>{
+        {PromptedCommand::New, StopAnswer::CancelButton}, {PromptedCommand::New, StopAnswer::EscapeKey},
+        {PromptedCommand::Open, StopAnswer::CancelButton}, {PromptedCommand::Open, StopAnswer::EscapeKey},
+        {PromptedCommand::RecentFile, StopAnswer::CancelButton}, {PromptedCommand::RecentFile, StopAnswer::EscapeKey},
+        {PromptedCommand::SecondStart, StopAnswer::CancelButton}, {PromptedCommand::SecondStart, StopAnswer::EscapeKey},
+        {PromptedCommand::Exit, StopAnswer::CancelButton}, {PromptedCommand::Exit, StopAnswer::EscapeKey}}),
+    StopCaseName);
+
+}  // namespace
+
+TEST_P(SavePromptTest, CancelOrEscStopsTheCommandAndKeepsTheWindowAndTheEnvelope)
+{
+    OpenAndChange();
+    const WindowState before = State();
+    const QByteArray stored = FileBytes(letter_);
+    SeenMessage prompt;
+    QString defaultButton;
+    const ModalAnswer stop = [&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        ASSERT_NE(box, nullptr) << dialog->windowTitle().toStdString();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text().remove('&') : QString();
+        if (GetParam().answer == StopAnswer::CancelButton) {
+            ClickButton("Cancel", &prompt)(dialog);
+        } else {
+            prompt = {box->windowTitle(), box->text(), {}};
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    };
+    bool wentOn = false;
+    AnswerModals({stop, [&](QWidget *dialog) {
+                      wentOn = true;
+                      dialog->close();
+                  }});
+    Run(GetParam().command, other_);
+    EXPECT_EQ(ForgetUnusedAnswers(), 1);
+    EXPECT_FALSE(wentOn) << "the command went on after the prompt";
+    EXPECT_EQ(prompt.caption, "Save");
+    EXPECT_EQ(prompt.text, "Save changes?");
+    EXPECT_EQ(defaultButton, "Yes");
+    ExpectSame(State(), before);
+    EXPECT_EQ(FileBytes(letter_), stored);
+    EXPECT_TRUE(Panel()->isVisible());
+}
+
+// Yes saves the envelope and No drops its changes, then the recent file opens.
+TEST_F(DocumentCommandsTest, ARecentFileOnAModifiedEnvelopeAsksToSaveItFirst)
+{
+    Start();
+    const QString other = Sample("shapes-c4.SW", "other.SW");
+    const QString letter = Sample("address-no10.SW", "letter.SW");
+    for (const char *answer : {"Yes", "No"}) {
+        OpenDocument(form_, other);
+        OpenDocument(form_, letter);
+        const QByteArray stored = FileBytes(letter);
+        const qsizetype objects = Panel()->Objects().size();
+        DrawRectangle({40, 150}, {90, 180});
+        SeenMessage prompt;
+        AnswerModals({ClickButton(answer, &prompt)});
+        Choose({"File", "2 " + other});
+        EXPECT_EQ(prompt.text, "Save changes?") << answer;
+        EXPECT_EQ(form_->CurrentFileName(), other) << answer;
+        EXPECT_FALSE(form_->Modified()) << answer;
+        EXPECT_EQ(form_->RecentFiles()->Items(), QStringList({other, letter})) << answer;
+        OpenDocument(form_, letter);
+        if (QString(answer) == "Yes") {
+            EXPECT_NE(FileBytes(letter), stored);
+            EXPECT_EQ(Panel()->Objects().size(), objects + 1);
+        } else {
+            EXPECT_EQ(FileBytes(letter), stored);
+            EXPECT_EQ(Panel()->Objects().size(), objects);
+        }
+    }
+}
+
+// Esc is the shortcut of Cancel Changes: Esc and then Enter must keep the work.
+TEST_F(DocumentCommandsTest, CancelAllChangesHasNoAsItsDefault)
+{
+    Start();
+    OpenDocument(form_, Sample("address-no10.SW", "letter.SW"));
+    DrawRectangle({40, 150}, {90, 180});
+    for (bool byKey : {true, false}) {
+        QString defaultButton;
+        SeenMessage question;
+        AnswerModals({[&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            ASSERT_NE(box, nullptr);
+            question = {box->windowTitle(), box->text(), {}};
+            defaultButton = box->defaultButton() ? box->defaultButton()->text().remove('&') : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        }});
+        if (byKey) {
+            form_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+            QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
+            Settle();
+        } else {
+            Choose({"File", "Cancel Changes"});
+        }
+        EXPECT_EQ(question.text, "Cancel all changes?") << byKey;
+        EXPECT_EQ(defaultButton, "No") << byKey;
+        EXPECT_EQ(Panel()->Objects().size(), 4) << byKey;
+        EXPECT_TRUE(form_->Modified()) << byKey;
+    }
+}
+
+namespace {
+
+struct RefusedDocument {
+    const char *name;
+    const char *fileName;  // in the data folder, never created
+    bool modified;
+    const char *message;   // %1 is the path
+};
+
+void PrintTo(const RefusedDocument &refused, std::ostream *out)
+{
+    *out << refused.name;
+}
+
+class RefusedDocumentTest : public DocumentCommandsTest, public ::testing::WithParamInterface<RefusedDocument> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RefusedDocumentTest,
+    ::testing::Values(RefusedDocument{"MissingOnAModifiedEnvelope", "missing.SW", true, "File %1 does not exist"},
+                      RefusedDocument{"MissingOnAnUnchangedEnvelope", "missing.SW", false, "File %1 does not exist"},
+                      RefusedDocument{"WrongExtensionOnAModifiedEnvelope", "missing.txt", true,
+                                      "Must be a Stampwell file (*.SW)"}),
+    [](const ::testing::TestParamInfo<RefusedDocument> &info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// A second start naming a document that cannot be opened says so, asks nothing and leaves
+// the envelope open as it was.
+TEST_P(RefusedDocumentTest, ASecondStartsDocumentIsRefusedAndTheEnvelopeStays)
+{
+    Start();
+    const QString letter = Sample("address-no10.SW", "letter.SW");
+    OpenDocument(form_, letter);
+    if (GetParam().modified)
+        DrawRectangle({40, 150}, {90, 180});
+    const qsizetype objects = Panel()->Objects().size();
+    const QString path = DataPath(GetParam().fileName);
+    SeenMessage message;
+    AnswerModals({ClickButton("OK", &message)});
+    form_->OpenDocumentFromOutside(path);
+    Settle();
+    EXPECT_EQ(message.caption, "Information");
+    EXPECT_EQ(message.text, QString(GetParam().message).arg(path));
+    EXPECT_EQ(form_->CurrentFileName(), letter);
+    EXPECT_TRUE(form_->DocumentOpen());
+    EXPECT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(form_->Modified(), GetParam().modified);
+    EXPECT_EQ(Panel()->Objects().size(), objects);
+    EXPECT_EQ(form_->windowTitle(), "Stampwell - letter.SW");
+    EXPECT_EQ(form_->RecentFiles()->Items(), QStringList({letter}));
+}
+
+TEST_F(DocumentCommandsTest, AMissingDocumentFromTheCommandLineIsNamedAndNothingElseOpens)
+{
+    const QString recent = Sample("shapes-c4.SW", "recent.SW");
+    WriteFileBytes(DataPath("SW.ini"), "[MRU]\nF0=" + recent.toUtf8() + "\n");
+    const QString missing = DataPath("never.SW");
+    SeenMessage message;
+    AnswerModals({ClickButton("OK", &message)});
+    form_ = new TMainForm;
+    form_->OpenDocumentFromOutside(missing);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
+    Settle();
+    EXPECT_EQ(message.text, "File " + missing + " does not exist");
+    EXPECT_FALSE(form_->DocumentOpen());
+    EXPECT_EQ(form_->RecentFiles()->Items(), QStringList({recent}));
 }

@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -60,17 +62,6 @@ TEST_F(PlacementTest, TheStoredRectangleIsRestoredAndWrittenBackAtOnce)
     EXPECT_EQ(form_->geometry(), QRect(40, 30, 660, 500));
     EXPECT_FALSE(form_->isMaximized());
     EXPECT_EQ(Stored("TMainForm_Placement"), QList<int>({40, 30, 700, 530, 0}));
-}
-
-TEST_F(PlacementTest, ARectangleBeyondTheScreenMovesBackKeepingItsSize)
-{
-    WriteSettingsFile("[TMainForm_Placement]\nLeft=300\nTop=150\nRight=1300\nBottom=950\n");
-    Start();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    ASSERT_EQ(screen.size(), QSize(800, 800));
-    // Where the window system finally puts a window hanging off the screen is its own affair.
-    EXPECT_EQ(form_->size(), QSize(1000, 800));
-    EXPECT_EQ(Stored("TMainForm_Placement"), QList<int>({-200, 0, 800, 800, 0}));
 }
 
 TEST_F(PlacementTest, NothingStoredCentresTheWindowAndStoresWhereItWent)
@@ -169,12 +160,56 @@ TEST_P(HostilePlacementTest, TheWindowIsCentredOnTheScreenAndASoundPlacementIsSt
     EXPECT_EQ(Stored("TMainForm_Placement"), stored);
 }
 
-TEST_F(PlacementTest, ARectangleHangingPartlyOffTheScreenIsKept)
+struct OffScreenSection {
+    const char *name;
+    QByteArray keys;
+    QSize size;  // as stored; the window keeps it where it fits on the screen
+};
+
+void PrintTo(const OffScreenSection &section, std::ostream *out)
 {
-    WriteSettingsFile("[TMainForm_Placement]\nLeft=-300\nTop=-100\nRight=400\nBottom=400\n");
+    *out << section.name;
+}
+
+class OffScreenPlacementTest : public PlacementTest, public ::testing::WithParamInterface<OffScreenSection> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, OffScreenPlacementTest,
+    ::testing::Values(
+        OffScreenSection{"AboveAndLeftOfTheScreen", "Left=-700\nTop=-500\nRight=10\nBottom=10\n", {710, 510}},
+        OffScreenSection{"HangingPartlyOffTheTopLeft", "Left=-300\nTop=-100\nRight=400\nBottom=400\n", {700, 500}},
+        OffScreenSection{"FarLargerThanTheScreen", "Left=0\nTop=0\nRight=20000\nBottom=20000\n", {20000, 20000}},
+        OffScreenSection{"LargerAndBeyondTheBottomRight", "Left=1590\nTop=990\nRight=3000\nBottom=3000\n",
+                         {1410, 2010}},
+        OffScreenSection{"WiderAndTallerThanTheScreen", "Left=300\nTop=150\nRight=1300\nBottom=950\n", {1000, 800}},
+        OffScreenSection{"BeyondTheBottomRight", "Left=500\nTop=600\nRight=1100\nBottom=1050\n", {600, 450}}),
+    [](const ::testing::TestParamInfo<OffScreenSection> &info) { return std::string(info.param.name); });
+
+// The window comes up whole on the screen's work area, frame and all, so its title bar and
+// menu bar can be reached; it is as large as stored where that fits, and it comes back to
+// the same place.
+TEST_P(OffScreenPlacementTest, TheWindowIsLimitedToTheWorkAreaWithItsTitleBarAndMenuBarOnIt)
+{
+    WriteSettingsFile("[TMainForm_Placement]\n" + GetParam().keys);
     Start();
-    EXPECT_EQ(form_->size(), QSize(700, 500));
-    EXPECT_EQ(Stored("TMainForm_Placement"), QList<int>({-300, -100, 400, 400, 0}));
+    const QRect area = form_->screen()->availableGeometry();
+    const QRect frame = form_->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(area.contains(form_->menuBar()->geometry().translated(form_->geometry().topLeft())));
+    const QSize room = area.size() - (frame.size() - form_->size());
+    EXPECT_EQ(form_->size(), GetParam().size.boundedTo(form_->size()));
+    EXPECT_GE(form_->width(), std::min(GetParam().size.width(), room.width() * 9 / 10));
+    EXPECT_GE(form_->height(), std::min(GetParam().size.height(), room.height() * 9 / 10));
+    const QList<int> stored = Stored("TMainForm_Placement");
+    EXPECT_EQ(stored, Corners(form_->geometry(), false));
+
+    const QRect shown = form_->geometry();
+    form_->close();
+    delete form_;
+    form_ = nullptr;
+    Start();
+    EXPECT_EQ(form_->geometry(), shown);
+    EXPECT_EQ(Stored("TMainForm_Placement"), stored);
 }
 
 // ctest runs this suite once more on a 120-pixels-per-inch screen.

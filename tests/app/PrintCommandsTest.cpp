@@ -205,7 +205,7 @@ TEST_F(PrintCommandsTest, PrintOfAMissingDocumentFailsWithoutAJob)
 {
     const ProgramRun run = Run({"--print", DataPath("missing.SW")}, CupsServerSocket(CupsServer::Printers));
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("no longer exists"));
+    EXPECT_TRUE(run.err.contains("does not exist"));
 }
 
 TEST_F(PrintCommandsTest, PrintersListsEveryPrinterDefaultFirstWithPapersSlotsAndEnvelopeSupport)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the real program on a virtual X display with a document, hands it a second
-# document from a second start, and starts it again without arguments: each time the main
-# window's caption must name the document that is open.
+# document from a second start, then a document that does not exist, and starts it again
+# without arguments: each time the main window's caption must name the document that is
+# open (the missing one is told in a message and leaves the open one as it was).
 set -eu
 program=$(realpath "$1")
 documents=$(realpath "$2")
@@ -41,6 +42,33 @@ exec "$(dirname "$0")/with_xvfb.sh" sh -c '
       wait_for_caption "Stampwell - second.SW" || status=1
     else
       echo "the second start did not end by itself" >&2
+      status=1
+    fi
+  fi
+  if [ $status -eq 0 ]; then
+    if (cd "$work/inner" && exec timeout 20 "$program" ../missing.SW); then
+      box=""
+      for attempt in $(seq 1 200); do
+        box=$(xdotool search --onlyvisible --name "^Information\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+      done
+      if [ -z "$box" ]; then
+        echo "no message named the missing document" >&2
+        status=1
+      else
+        wait_for_caption "Stampwell - second.SW" || status=1
+        # Its OK closes it.
+        xdotool windowactivate --sync "$box" 2>/dev/null || true
+        xdotool key Return
+        for attempt in $(seq 1 100); do
+          [ -z "$(xdotool search --onlyvisible --name "^Information\$" 2>/dev/null)" ] && break
+          sleep 0.1
+        done
+        [ -z "$(xdotool search --onlyvisible --name "^Information\$" 2>/dev/null)" ] || { echo "the message stayed" >&2; status=1; }
+      fi
+    else
+      echo "the start with a missing document did not end by itself" >&2
       status=1
     fi
   fi

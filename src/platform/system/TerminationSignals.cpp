@@ -20,15 +20,18 @@ void NoteSignal(int)
 
 }  // namespace
 
-void QuitOnTerminationSignals()
+void QuitOnTerminationSignals(std::function<void()> beforeQuit)
 {
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, []() {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [beforeQuit]() {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
+        if (beforeQuit)
+            beforeQuit();
+        // Queued: a dialog's own loop, answered by beforeQuit, returns to its caller first.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     });
     struct sigaction action = {};
     action.sa_handler = NoteSignal;

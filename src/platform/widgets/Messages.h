@@ -6,10 +6,19 @@ class QWidget;
 
 // Modal message box captioned "Information" with a single OK button.
 void ShowInformation(const QString &text);
-// Modal question with Yes and No; true for Yes.
-bool AskYesNo(const QString &text, const QString &caption);
+enum class DefaultAnswer { Yes, No };
+// Modal question with Yes and No; true for Yes. Enter gives the default answer.
+bool AskYesNo(const QString &text, const QString &caption, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
+enum class Answer { Yes, No, Cancel };
+// Modal question with Yes (the default), No and Cancel; Esc and closing the box are Cancel.
+Answer AskYesNoCancel(const QString &text, const QString &caption);
 // Modal error box, for failures the user must know about (a settings file that cannot be written).
 void ShowError(const QString &text);
+
+// From now on every message box takes its default answer: the boxes showing are answered
+// as if Enter was pressed, later ones are not shown at all. For a program that is ending.
+void AnswerMessagesByDefault();
+bool AnsweringMessagesByDefault();
 
 // The window that dialogs centre on and message boxes belong to.
 void SetMainForm(QWidget *mainForm);
