@@ -1,30 +1,50 @@
 #include "merge/PlainTextReader.h"
 
+#include "merge/RecordSink.h"
+
 #include <QRegularExpression>
 
-MergeSource ReadPlainText(const QString &text)
+void ReadPlainText(const std::function<bool(QString &line)> &nextLine, RecordSink &sink)
 {
-    MergeSource source;
-    source.FieldNames = {QStringLiteral("Address")};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = text.split(lineBreak);
-    QStringList block;
+    const QStringList fieldNames = {QStringLiteral("Address")};
+    sink.SetFieldNames(fieldNames);
+    QString block;
     int blockLine = 0;
     auto endBlock = [&]() {
         if (!block.isEmpty())
-            source.Records.append(MergeRecord(source.FieldNames, {block.join(u'\n')}, blockLine));
+            sink.Add({block}, blockLine);
         block.clear();
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    QString read;
+    for (int number = 1; nextLine(read); ++number) {
+        const QString line = read.trimmed();
         if (line.isEmpty()) {
             endBlock();
             continue;
         }
         if (block.isEmpty())
-            blockLine = int(i + 1);
+            blockLine = number;
+        else
+            block.append(u'\n');
         block.append(line);
     }
     endBlock();
+}
+
+MergeSource ReadPlainText(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = text.split(lineBreak);
+    qsizetype next = 0;
+    MergeSource source;
+    SourceSink sink(source);
+    ReadPlainText(
+        [&](QString &line) {
+            if (next >= lines.size())
+                return false;
+            line = lines[next++];
+            return true;
+        },
+        sink);
     return source;
 }

@@ -113,3 +113,28 @@ BoundedFile BoundedFile::Read(const QString &fileName, qint64 maximumBytes)
     }
     return file;
 }
+
+BoundedFile BoundedFile::Check(const QString &fileName, qint64 maximumBytes)
+{
+    BoundedFile file;
+    // stat, not open: a FIFO is told without waiting for a writer.
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) {
+        file.failure = errno == ENOENT || errno == ENOTDIR ? Failure::Missing : Failure::Unreadable;
+        file.reason = SystemReason(errno);
+        return file;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        file.failure = Failure::Unreadable;
+        file.reason = SystemReason(EISDIR);
+        return file;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        file.failure = Failure::NotRegular;
+        return file;
+    }
+    file.size = qint64(status.st_size);
+    if (file.size > maximumBytes)
+        file.failure = Failure::TooLarge;
+    return file;
+}

@@ -20,4 +20,7 @@ struct BoundedFile {
     QString Message() const;
 
     static BoundedFile Read(const QString &fileName, qint64 maximumBytes);
+    // The same refusals without reading, for a reader that streams the file itself: bytes
+    // stay empty, size is the file's.
+    static BoundedFile Check(const QString &fileName, qint64 maximumBytes);
 };
