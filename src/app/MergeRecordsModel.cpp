@@ -1,5 +1,7 @@
 #include "app/MergeRecordsModel.h"
 
+#include "merge/MergeError.h"
+
 #include <algorithm>
 
 MergeRecordsModel::MergeRecordsModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -101,7 +103,13 @@ QVariant MergeRecordsModel::headerData(int section, Qt::Orientation orientation,
 const MergeRecord &MergeRecordsModel::RecordAt(int row) const
 {
     if (row != cachedRow_) {
-        cached_ = source_.Record(row);
+        try {
+            cached_ = source_.Record(row);
+        } catch (const MergeError &) {
+            // The list's temporary file failed under it: the row shows empty rather than
+            // the window ending in the middle of a paint.
+            cached_ = MergeRecord();
+        }
         cachedRow_ = row;
     }
     return cached_;
