@@ -47,6 +47,11 @@ QString SystemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+MergeError ReadBackFailure(const QString &reason)
+{
+    return MergeError(Text("Cannot read the address list back: %1").arg(reason));
+}
+
 }  // namespace
 
 // The records, a block of neighbours at a time: each block is found through a small index
@@ -80,10 +85,10 @@ public:
             blocks_.push_back({count_, written_ + qint64(pending_.size())});
         AppendNumber(block_, quint64(line));
         AppendNumber(block_, quint64(values.size()));
+        // As UTF-16 units, not UTF-8, which would lose a lone surrogate or a leading mark.
         for (const QString &value : values) {
-            const QByteArray utf8 = value.toUtf8();
-            AppendNumber(block_, quint64(utf8.size()));
-            block_.append(utf8);
+            AppendNumber(block_, quint64(value.size()));
+            block_.append(reinterpret_cast<const char *>(value.utf16()), value.size() * qsizetype(sizeof(char16_t)));
         }
         ++blockRecords_;
         ++count_;
@@ -108,7 +113,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
-                throw MergeError(Text("Cannot read the address list back: %1").arg(got < 0 ? SystemReason() : QString()));
+                throw ReadBackFailure(got < 0 ? SystemReason() : Text("its temporary file was cut short"));
             done += got;
         }
         qsizetype at = 0;
@@ -119,17 +124,21 @@ public:
                 break;
             QStringList values;
             for (quint64 value = 0; value < count; ++value) {
-                quint64 size = 0;
-                if (!TakeNumber(bytes, at, size) || size > quint64(bytes.size() - at))
-                    throw MergeError(Text("Cannot read the address list back: %1").arg(QString()));
-                if (record == index)
-                    values.append(QString::fromUtf8(bytes.constData() + at, qsizetype(size)));
-                at += qsizetype(size);
+                quint64 length = 0;
+                if (!TakeNumber(bytes, at, length) || length > quint64(bytes.size() - at) / sizeof(char16_t))
+                    throw ReadBackFailure(Text("its temporary file was cut short"));
+                const qsizetype size = qsizetype(length) * qsizetype(sizeof(char16_t));
+                if (record == index) {
+                    QString value(qsizetype(length), Qt::Uninitialized);
+                    std::memcpy(value.data(), bytes.constData() + at, size_t(size));
+                    values.append(value);
+                }
+                at += size;
             }
             if (record == index)
                 return MergeRecord(fieldNames, values, int(line));
         }
-        throw MergeError(Text("Cannot read the address list back: %1").arg(QString()));
+        throw ReadBackFailure(Text("its temporary file was cut short"));
     }
 
 private:

@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeated({"Erika", "KÃ¶ln"}, 10001, {"Müller", "KÃ¶ln"}), {}},
         ListCase{"CsvUtf16WithItsMark", MergeSourceKind::Csv, Utf16LittleEndian("Name\tOrt\r\nAnna\tK\u00f6ln\r\n"),
                  {"Name", "Ort"}, {{"Anna", "Köln"}}, {2}},
+        ListCase{"Utf16ValuesKeptUnitForUnit", MergeSourceKind::Csv, QByteArray("\xff\xfeN\0\n\0\xff\xfe\x00\xd8x\0\n\0", 14),
+                 {"N"}, {{QString(QChar(0xFEFF)) + QChar(0xD800) + u'x'}}, {2}},
         ListCase{"CsvCutInsideACharacter", MergeSourceKind::Csv, "Name\nA\xc3", {"Name"}, {{"AÃ"}}, {2}},
         ListCase{"VCardsFoldedAndQuotedPrintable", MergeSourceKind::VCard,
                  "BEGIN:VCARD\r\nFN:Anna\r\n  Schmidt\r\nADR;ENCODING=QUOTED-PRINTABLE:;;Haupt=\r\nstra=C3=9Fe 1;Berlin;;10115;\r\n"
