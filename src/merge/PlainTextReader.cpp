@@ -2,8 +2,6 @@
 
 #include "merge/RecordSink.h"
 
-#include <QRegularExpression>
-
 void ReadPlainText(const std::function<bool(QString &line)> &nextLine, RecordSink &sink)
 {
     const QStringList fieldNames = {QStringLiteral("Address")};
@@ -33,16 +31,25 @@ void ReadPlainText(const std::function<bool(QString &line)> &nextLine, RecordSin
 
 MergeSource ReadPlainText(const QString &text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = text.split(lineBreak);
+    // Split by hand: a regular expression finds nothing at all in text holding a lone
+    // surrogate, which UTF-16 lists may.
     qsizetype next = 0;
+    bool done = false;
     MergeSource source;
     SourceSink sink(source);
     ReadPlainText(
         [&](QString &line) {
-            if (next >= lines.size())
+            if (done)
                 return false;
-            line = lines[next++];
+            qsizetype end = next;
+            while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            line = text.sliced(next, end - next);
+            if (end == text.size()) {
+                done = true;
+            } else {
+                next = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+            }
             return true;
         },
         sink);

@@ -4,6 +4,7 @@
 #include "merge/MergeError.h"
 #include "merge/MergeList.h"
 #include "merge/MergeSource.h"
+#include "merge/PlainTextReader.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -132,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PastedBlocks", MergeSourceKind::PlainText, "\n  Anna Schmidt \r\nBerlin\r\n\r\n\rBob\rLeeds",
                  {"Address"}, {{"Anna Schmidt\nBerlin"}, {"Bob\nLeeds"}}, {2, 6}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A lone surrogate, which a UTF-16 list may hold, does not keep pasted text from splitting
+// into its blocks and lines.
+TEST(PastedText, WithALoneSurrogateSplitsIntoItsBlocks)
+{
+    const QString lone(QChar(0xD800));
+    const MergeSource source = ReadPlainText("Anna " + lone + "\r\nBerlin\r\n\rBob\nLeeds");
+    ASSERT_EQ(source.Records.size(), 2);
+    EXPECT_EQ(source.Records[0].Value("Address"), "Anna " + lone + "\nBerlin");
+    EXPECT_EQ(source.Records[1].Value("Address"), "Bob\nLeeds");
+    EXPECT_EQ(source.Records[1].Line(), 4);
+}
 
 class MergeListFile : public StampwellTest {
 protected:
