@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 #include <vector>
 
@@ -105,17 +106,7 @@ public:
         const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), index,
                                             [](int wanted, const Block &block) { return wanted < block.first; });
         const Block &block = *(after - 1);
-        const qint64 end = after == blocks_.end() ? written_ : after->offset;
-        QByteArray bytes(qsizetype(end - block.offset), Qt::Uninitialized);
-        qint64 done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::pread(descriptor_, bytes.data() + done, size_t(bytes.size() - done), block.offset + done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                throw ReadBackFailure(got < 0 ? SystemReason() : Text("its temporary file was cut short"));
-            done += got;
-        }
+        const QByteArray bytes = BlockBytes(std::size_t(after - 1 - blocks_.begin()));
         qsizetype at = 0;
         for (int record = block.first;; ++record) {
             quint64 line = 0;
@@ -150,6 +141,29 @@ private:
     static constexpr qsizetype kBlockBytes = 16 * 1024;
     static constexpr qsizetype kWriteBytes = 1024 * 1024;
 
+    // The bytes of a block, the last block read kept: a table asks for one row after another.
+    QByteArray BlockBytes(std::size_t index) const
+    {
+        const std::lock_guard<std::mutex> lock(cacheMutex_);
+        if (cachedBlock_ == index)
+            return cachedBytes_;
+        const qint64 begin = blocks_[index].offset;
+        const qint64 end = index + 1 < blocks_.size() ? blocks_[index + 1].offset : written_;
+        QByteArray bytes(qsizetype(end - begin), Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::pread(descriptor_, bytes.data() + done, size_t(bytes.size() - done), begin + done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                throw ReadBackFailure(got < 0 ? SystemReason() : Text("its temporary file was cut short"));
+            done += got;
+        }
+        cachedBlock_ = index;
+        cachedBytes_ = bytes;
+        return bytes;
+    }
+
     void EndBlock()
     {
         pending_.append(block_);
@@ -181,6 +195,9 @@ private:
     QByteArray block_;
     int blockRecords_ = 0;
     std::vector<Block> blocks_;
+    mutable std::mutex cacheMutex_;
+    mutable std::size_t cachedBlock_ = std::size_t(-1);
+    mutable QByteArray cachedBytes_;
 };
 
 // Fills a list as a reader gives it records, and keeps the reading's progress.
