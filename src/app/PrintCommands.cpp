@@ -195,11 +195,11 @@ std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnve
 void WriteMergeSummary(const QString &sourcePath, const MergeList &source, const QString &done, QTextStream &err)
 {
     err << done << '\n';
-    if (source.Skipped().isEmpty())
+    if (source.SkippedCount() == 0)
         return;
-    err << Translate("Entries of %1 skipped: %2").arg(sourcePath).arg(source.Skipped().size()) << '\n';
-    for (const QString &reason : source.Skipped())
-        err << "  " << reason << '\n';
+    err << Translate("Entries of %1 skipped: %2").arg(sourcePath).arg(source.SkippedCount()) << '\n';
+    for (int entry = 0; entry < source.SkippedCount(); ++entry)
+        err << "  " << source.Skipped(entry) << '\n';
 }
 
 // --pdf with --merge: the whole file or, on any failure, nothing. The document itself is

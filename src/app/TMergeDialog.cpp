@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kHelpTopic = 1020;
+constexpr int kSkippedShown = 1000;
 const char *const kSourceFilter = QT_TRANSLATE_NOOP("TMergeDialog", "Address lists (*.csv *.tsv *.vcf *.txt)");
 
 // What a control is called and does, for "What's this?" and screen readers.
@@ -360,10 +361,15 @@ void TMergeDialog::UseSource(const MergeList &source, const QString &path)
     if (fieldList_->count() > 0)
         fieldList_->setCurrentRow(0);
     skippedList_->clear();
-    skippedList_->addItems(source.Skipped());
-    skippedCaption_->setText(tr("Entries skipped: %1").arg(source.Skipped().size()));
-    skippedCaption_->setVisible(!source.Skipped().isEmpty());
-    skippedList_->setVisible(!source.Skipped().isEmpty());
+    // A list of millions of entries is not read through: the first ones say enough.
+    const int skipped = source.SkippedCount();
+    for (int entry = 0; entry < std::min(skipped, kSkippedShown); ++entry)
+        skippedList_->addItem(source.Skipped(entry));
+    if (skipped > kSkippedShown)
+        skippedList_->addItem(tr("\u2026 and %1 more").arg(skipped - kSkippedShown));
+    skippedCaption_->setText(tr("Entries skipped: %1").arg(skipped));
+    skippedCaption_->setVisible(skipped > 0);
+    skippedList_->setVisible(skipped > 0);
     DesignChanged();
 }
 

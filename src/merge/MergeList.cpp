@@ -203,7 +203,11 @@ private:
 // Fills a list as a reader gives it records, and keeps the reading's progress.
 class MergeListBuilder : public RecordSink {
 public:
-    explicit MergeListBuilder(MergeListReading *reading) : reading_(reading) { list_.records_ = std::make_shared<RecordFile>(); }
+    explicit MergeListBuilder(MergeListReading *reading) : reading_(reading)
+    {
+        list_.records_ = std::make_shared<RecordFile>();
+        list_.skipped_ = std::make_shared<RecordFile>();
+    }
 
     void SetFieldNames(const QStringList &names) override { list_.fieldNames_ = names; }
     void Add(const QStringList &values, int line) override
@@ -212,11 +216,12 @@ public:
         if (reading_)
             reading_->records.store(list_.records_->Count(), std::memory_order_relaxed);
     }
-    void Skip(const QString &reason) override { list_.skipped_.append(reason); }
+    void Skip(const QString &reason) override { list_.skipped_->Append({reason}, 0); }
 
     MergeList Finish()
     {
         list_.records_->Finish();
+        list_.skipped_->Finish();
         return std::move(list_);
     }
 
@@ -248,6 +253,16 @@ int MergeList::Count() const
 MergeRecord MergeList::Record(int index) const
 {
     return records_->Read(index, fieldNames_);
+}
+
+int MergeList::SkippedCount() const
+{
+    return skipped_ ? skipped_->Count() : 0;
+}
+
+QString MergeList::Skipped(int index) const
+{
+    return skipped_->Read(index, {}).Values().value(0);
 }
 
 MergeList ReadMergeList(MergeSourceKind kind, QIODevice &device, const QString &name, MergeListReading *reading)

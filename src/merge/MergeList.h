@@ -34,8 +34,10 @@ public:
 
     const QStringList &FieldNames() const { return fieldNames_; }
     bool HasField(const QString &name) const { return fieldNames_.contains(name, Qt::CaseInsensitive); }
-    // Messages for the entries the reader left out (a card without an address).
-    const QStringList &Skipped() const { return skipped_; }
+    // Messages for the entries the reader left out (a card without an address), kept in
+    // the file too; index counts from 0 and must be below SkippedCount().
+    int SkippedCount() const;
+    QString Skipped(int index) const;
     int Count() const;
     bool IsEmpty() const { return Count() == 0; }
     // index counts from 0 and must be below Count(). A MergeError when the temporary file
@@ -46,8 +48,8 @@ private:
     friend class MergeListBuilder;
 
     QStringList fieldNames_;
-    QStringList skipped_;
     std::shared_ptr<RecordFile> records_;
+    std::shared_ptr<RecordFile> skipped_;
 };
 
 // The list a path names, as LoadMergeSource reads it, with the same errors; a file that is

@@ -433,6 +433,28 @@ TEST_F(MergeDialogTest, ReadingAListShowsItsProgressAndCancelKeepsTheListBefore)
     CloseDialog();
 }
 
+// A list that skips a great many entries names the first thousand and counts the rest.
+TEST_F(MergeDialogTest, ManySkippedEntriesAreCountedNotAllListed)
+{
+    const QString cards = DataPath(QStringLiteral("cards.vcf"));
+    {
+        QFile file(cards);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int card = 0; card < 1005; ++card)
+            file.write("BEGIN:VCARD\nFN:Nobody " + QByteArray::number(card + 1) + "\nEND:VCARD\n");
+        file.write("BEGIN:VCARD\nFN:Anna\nADR:;;Hauptstr. 1;Berlin;;10115;\nEND:VCARD\n");
+    }
+    OpenDialog();
+    LoadList(cards);
+    EXPECT_EQ(Shown("ChosenCount"), "1 of 1 records chosen");
+    QListWidget *skipped = Part<QListWidget>("SkippedEntries");
+    ASSERT_EQ(skipped->count(), 1001);
+    EXPECT_EQ(skipped->item(0)->text(), cards + ", card 1 (Nobody 1): no address");
+    EXPECT_EQ(skipped->item(999)->text(), cards + ", card 1000 (Nobody 1000): no address");
+    EXPECT_EQ(skipped->item(1000)->text(), QStringLiteral("\u2026 and 5 more"));
+    CloseDialog();
+}
+
 // Preview pages through one envelope for each chosen record, through the pre-print dialog
 // as File > Preview goes, and prints nothing.
 TEST_F(MergePreviewTest, PreviewPagesThroughEveryChosenRecord)

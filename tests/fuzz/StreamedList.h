@@ -17,9 +17,12 @@ inline void ExpectStreamedAlike(MergeSourceKind kind, const QByteArray &bytes, q
     TricklingDevice device(bytes, piece);
     try {
         const MergeList list = ReadMergeList(kind, device, QStringLiteral("fuzz"));
-        if (!inMemory || list.FieldNames() != inMemory->FieldNames || list.Skipped() != inMemory->Skipped
+        if (!inMemory || list.FieldNames() != inMemory->FieldNames || list.SkippedCount() != inMemory->Skipped.size()
             || list.Count() != inMemory->Records.size())
             std::abort();
+        for (int entry = 0; entry < list.SkippedCount(); ++entry)
+            if (list.Skipped(entry) != inMemory->Skipped[entry])
+                std::abort();
         for (int index = 0; index < list.Count(); ++index) {
             const MergeRecord record = list.Record(index);
             if (record.Values() != inMemory->Records[index].Values() || record.Line() != inMemory->Records[index].Line())

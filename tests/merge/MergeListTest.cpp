@@ -26,7 +26,9 @@ struct Read {
 
 Read FromList(const MergeList &list)
 {
-    Read read{list.FieldNames(), {}, {}, list.Skipped()};
+    Read read{list.FieldNames(), {}, {}, {}};
+    for (int entry = 0; entry < list.SkippedCount(); ++entry)
+        read.skipped.append(list.Skipped(entry));
     for (int index = 0; index < list.Count(); ++index) {
         const MergeRecord record = list.Record(index);
         read.records.append(record.Values());
