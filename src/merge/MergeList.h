@@ -18,14 +18,15 @@ struct MergeListReading {
     std::atomic<bool> cancel{false};
 };
 
-// An address list read in one pass, its records kept in a temporary file rather than in
-// memory, so that a list of millions of rows costs a few bytes of memory a record. Copies
-// share the records, which never change.
+// An address list read as it streams (once to find its encoding, once for its records),
+// the records kept in a temporary file rather than in memory: a list of millions of rows
+// costs less than a byte of memory a record. Copies share the records, which never change.
 class MergeList {
 public:
     MergeList();
-    // The records of a source already in memory.
-    MergeList(const MergeSource &source);  // NOLINT: a source serves wherever a list does
+    // The records of a source already in memory; not explicit, so that a source serves
+    // wherever a list does.
+    MergeList(const MergeSource &source);
     ~MergeList();
     MergeList(const MergeList &) = default;
     MergeList &operator=(const MergeList &) = default;
