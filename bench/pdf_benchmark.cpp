@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -170,10 +171,14 @@ QString WriteAddressList(const QTemporaryDir &folder, int rows)
     return path;
 }
 
-// Runs the program to its end; false when it failed. The peak memory is its own, in bytes.
+constexpr const char *kPeakOf = "--peak-of";
+
+// Runs the program to its end; false when it failed. The peak memory is its own, in bytes:
+// the program is started by a small process of this binary (PeakOf), since a child started
+// straight from here would count this process's own peak as its own.
 bool RunProgram(const QStringList &arguments, const QString &home, long &peakBytes)
 {
-    std::vector<std::string> strings{STAMPWELL_PROGRAM};
+    std::vector<std::string> strings{"/proc/self/exe", kPeakOf, STAMPWELL_PROGRAM};
     for (const QString &argument : arguments)
         strings.push_back(argument.toStdString());
     std::vector<char *> argv;
@@ -190,15 +195,44 @@ bool RunProgram(const QStringList &arguments, const QString &home, long &peakByt
     for (std::string &text : environment)
         envp.push_back(text.data());
     envp.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, STAMPWELL_PROGRAM, nullptr, nullptr, argv.data(), envp.data()) != 0)
+    int output[2];
+    if (pipe(output) != 0)
         return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 3);
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    char peak[32] = {};
+    const ssize_t got = started ? read(output[0], peak, sizeof peak - 1) : -1;
+    close(output[0]);
+    int status = 0;
+    if (!started || waitpid(child, &status, 0) != child || got <= 0)
+        return false;
+    peakBytes = std::atol(peak);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// "--peak-of PROGRAM ARGUMENTS...": runs the program from this process, still small, and
+// writes its peak memory in bytes to descriptor 3; exits with the program's status.
+int PeakOf(char **argv)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        close(3);
+        execv(argv[0], argv);
+        _exit(127);
+    }
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return false;
-    peakBytes = usage.ru_maxrss * 1024L;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child < 0 || wait4(child, &status, 0, &usage) != child)
+        return 1;
+    const std::string peak = std::to_string(usage.ru_maxrss * 1024L);
+    if (write(3, peak.data(), peak.size()) != ssize_t(peak.size()))
+        return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
 // The typical design merged with an address list of as many rows into one PDF, as a whole
@@ -223,6 +257,55 @@ void TypicalMergeToPdf(benchmark::State &state)
     state.counters["pdf_MB"] = double(QFileInfo(folder.filePath(QStringLiteral("merged.pdf"))).size()) / (1024 * 1024);
 }
 BENCHMARK(TypicalMergeToPdf)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// --pdf --merge of ten records out of a list of as many rows, as a whole process: the list
+// streams through a temporary file, so the peak memory hardly grows with the list (target:
+// under 100 MB for 1,000,000 rows).
+void MergeListPeakMemory(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString document = WriteDocument(folder, QStringLiteral("envelope.SW"), AddTypicalMergeDesign);
+    const QString list = WriteAddressList(folder, int(state.range(0)));
+    long peakBytes = 0;
+    for (auto _ : state) {
+        if (!RunProgram({QStringLiteral("--pdf"), document, folder.filePath(QStringLiteral("merged.pdf")),
+                         QStringLiteral("--merge"), list, QStringLiteral("--records"), QStringLiteral("1-10")},
+                        folder.path(), peakBytes)) {
+            state.SkipWithError("stampwell --pdf --merge failed");
+            break;
+        }
+    }
+    state.counters["peak_MB"] = double(peakBytes) / (1024 * 1024);
+    state.counters["list_MB"] = double(QFileInfo(list).size()) / (1024 * 1024);
+}
+BENCHMARK(MergeListPeakMemory)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One envelope whose street is a single field of as many megabytes, as a whole process
+// (target: time and memory linear in the field's length).
+void LongFieldToPdf(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString document = WriteDocument(folder, QStringLiteral("envelope.SW"), AddTypicalMergeDesign);
+    const QString list = folder.filePath(QStringLiteral("list.csv"));
+    {
+        QFile file(list);
+        file.open(QIODevice::WriteOnly);
+        file.write("Name,Street,City\nErika Mustermann,");
+        file.write(QByteArray(qsizetype(state.range(0)) * 1024 * 1024, 'x'));
+        file.write(",51147 Koeln\n");
+    }
+    long peakBytes = 0;
+    for (auto _ : state) {
+        if (!RunProgram({QStringLiteral("--pdf"), document, folder.filePath(QStringLiteral("merged.pdf")),
+                         QStringLiteral("--merge"), list},
+                        folder.path(), peakBytes)) {
+            state.SkipWithError("stampwell --pdf --merge failed");
+            break;
+        }
+    }
+    state.counters["peak_MB"] = double(peakBytes) / (1024 * 1024);
+}
+BENCHMARK(LongFieldToPdf)->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A private print server of the test suite's kind (scripts/cups-test-server) for as long as
 // it lives, made the one the program prints to.
@@ -279,6 +362,8 @@ BENCHMARK(TypicalMergeToPrinter)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(ben
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && std::string(argv[1]) == kPeakOf)
+        return PeakOf(argv + 2);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,15 +1,19 @@
 #include "app/MergeRecordsModel.h"
 
+#include "merge/MergeError.h"
+
 #include <algorithm>
 
 MergeRecordsModel::MergeRecordsModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void MergeRecordsModel::SetSource(const MergeSource &source)
+void MergeRecordsModel::SetSource(const MergeList &source)
 {
     beginResetModel();
     source_ = source;
-    chosen_.assign(std::size_t(source_.Records.size()), true);
-    chosenCount_ = int(source_.Records.size());
+    cachedRow_ = -1;
+    cached_ = MergeRecord();
+    chosen_.assign(std::size_t(source_.Count()), true);
+    chosenCount_ = source_.Count();
     endResetModel();
     Q_EMIT ChosenChanged();
 }
@@ -37,12 +41,12 @@ void MergeRecordsModel::SetChosen(const QList<int> &records)
 
 int MergeRecordsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(source_.Records.size());
+    return parent.isValid() ? 0 : source_.Count();
 }
 
 int MergeRecordsModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(source_.FieldNames.size()) + 1;
+    return parent.isValid() ? 0 : int(source_.FieldNames().size()) + 1;
 }
 
 QVariant MergeRecordsModel::data(const QModelIndex &index, int role) const
@@ -59,7 +63,7 @@ QVariant MergeRecordsModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const QStringList &values = source_.Records.at(row).Values();
+    const QStringList &values = RecordAt(row).Values();
     const int field = index.column() - 1;
     const QString value = field < values.size() ? values.at(field) : QString();
     // A cell is one line; the tool tip shows the value's lines as they are.
@@ -93,5 +97,20 @@ QVariant MergeRecordsModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == 0 ? tr("Record") : source_.FieldNames.value(section - 1);
+    return section == 0 ? tr("Record") : source_.FieldNames().value(section - 1);
+}
+
+const MergeRecord &MergeRecordsModel::RecordAt(int row) const
+{
+    if (row != cachedRow_) {
+        try {
+            cached_ = source_.Record(row);
+        } catch (const MergeError &) {
+            // The list's temporary file failed under it: the row shows empty rather than
+            // the window ending in the middle of a paint.
+            cached_ = MergeRecord();
+        }
+        cachedRow_ = row;
+    }
+    return cached_;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "merge/MergeSource.h"
+#include "merge/MergeList.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -8,13 +8,14 @@
 
 // The records of an address list as a table: the record's number, ticked while the record
 // is chosen, then a column for each field. A new source starts with every record chosen.
+// The records stay in the list's file; only the rows shown are read.
 class MergeRecordsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit MergeRecordsModel(QObject *parent = nullptr);
 
-    const MergeSource &Source() const { return source_; }
-    void SetSource(const MergeSource &source);
+    const MergeList &Source() const { return source_; }
+    void SetSource(const MergeList &source);
 
     // Indexes from 0, in the source's order.
     QList<int> Chosen() const;
@@ -32,7 +33,12 @@ Q_SIGNALS:
     void ChosenChanged();
 
 private:
-    MergeSource source_;
+    // The record last read from the list: a row's cells are asked for one after another.
+    const MergeRecord &RecordAt(int row) const;
+
+    MergeList source_;
+    mutable int cachedRow_ = -1;
+    mutable MergeRecord cached_;
     std::vector<bool> chosen_;
     int chosenCount_ = 0;
 };

@@ -7,7 +7,7 @@
 #include "envelope/PrinterSupport.h"
 #include "merge/DesignMerge.h"
 #include "merge/MergeError.h"
-#include "merge/MergeSource.h"
+#include "merge/MergeList.h"
 #include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
@@ -168,7 +168,7 @@ EnvelopeSheet PrinterSheet(const TReportPrinter &printer, const EnvelopeSize &en
 // without it).
 struct MergeJob {
     QString sourcePath;
-    MergeSource source;
+    MergeList source;
     QList<int> records;
 };
 
@@ -188,9 +188,9 @@ std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnve
     try {
         MergeJob job;
         job.sourcePath = request.modifiers.value(QStringLiteral("--merge"));
-        job.source = LoadMergeSource(job.sourcePath);
+        job.source = LoadMergeList(job.sourcePath);
         RequireFields(design, job.source);
-        const int count = int(job.source.Records.size());
+        const int count = job.source.Count();
         if (request.modifiers.contains(QStringLiteral("--records"))) {
             job.records = ChosenRecords(request.modifiers.value(QStringLiteral("--records")), count);
         } else {
@@ -206,14 +206,14 @@ std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnve
 
 // What a merge did, after the line saying how many records went where: each entry of the
 // source that was left out, with the reason.
-void WriteMergeSummary(const QString &sourcePath, const MergeSource &source, const QString &done, QTextStream &err)
+void WriteMergeSummary(const QString &sourcePath, const MergeList &source, const QString &done, QTextStream &err)
 {
     err << done << '\n';
-    if (source.Skipped.isEmpty())
+    if (source.SkippedCount() == 0)
         return;
-    err << Translate("Entries of %1 skipped: %2").arg(sourcePath).arg(source.Skipped.size()) << '\n';
-    for (const QString &reason : source.Skipped)
-        err << "  " << reason << '\n';
+    err << Translate("Entries of %1 skipped: %2").arg(sourcePath).arg(source.SkippedCount()) << '\n';
+    for (int entry = 0; entry < source.SkippedCount(); ++entry)
+        err << "  " << source.Skipped(entry) << '\n';
 }
 
 // --pdf with --merge: the whole file or, on any failure, nothing. The document itself is
@@ -232,7 +232,7 @@ int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const
         WriteMergeSummary(job->sourcePath, pages.Source(),
                           Translate("%1 of %2 records written to %3")
                               .arg(pages.PageCount())
-                              .arg(pages.Source().Records.size())
+                              .arg(pages.Source().Count())
                               .arg(outputPath),
                           err);
         return 0;
@@ -259,7 +259,7 @@ int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TS
     WriteMergeSummary(job->sourcePath, pages.Source(),
                       Translate("%1 of %2 records printed on %3")
                           .arg(pages.PageCount())
-                          .arg(pages.Source().Records.size())
+                          .arg(pages.Source().Count())
                           .arg(printer.PrinterDeviceName()),
                       err);
     out << printer.JobId() << '\n';

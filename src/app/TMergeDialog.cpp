@@ -13,6 +13,7 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,11 +25,15 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
 constexpr int kHelpTopic = 1020;
+constexpr int kSkippedShown = 1000;
 const char *const kSourceFilter = QT_TRANSLATE_NOOP("TMergeDialog", "Address lists (*.csv *.tsv *.vcf *.txt)");
 
 // What a control is called and does, for "What's this?" and screen readers.
@@ -89,8 +94,17 @@ TMergeDialog::TMergeDialog(TMainForm &form)
     filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     BuildLayout();
     connect(records_, &MergeRecordsModel::ChosenChanged, this, &TMergeDialog::ShowCurrentRecord);
-    RestoreChoice();
     UpdateControls();
+}
+
+void TMergeDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Read once the window shows, so that a long list can be watched and cancelled.
+    if (!choiceRestored_) {
+        choiceRestored_ = true;
+        QMetaObject::invokeMethod(this, &TMergeDialog::RestoreChoice, Qt::QueuedConnection);
+    }
 }
 
 TMergeDialog::~TMergeDialog() = default;
@@ -124,6 +138,20 @@ void TMergeDialog::BuildLayout()
     sourceError_->setStyleSheet(QStringLiteral("color: #b00000"));
     sourceError_->hide();
     layout->addWidget(sourceError_);
+    auto *readingRow = new QHBoxLayout;
+    readingLabel_ = new QLabel(this);
+    readingLabel_->setObjectName(QStringLiteral("ReadingProgress"));
+    readingLabel_->hide();
+    readingRow->addWidget(readingLabel_, 1);
+    cancelReadingButton_ = MakeButton(tr("Cancel"), "CancelReading",
+                                      tr("Click here to stop reading the address list; the list shown before stays"), this);
+    cancelReadingButton_->hide();
+    connect(cancelReadingButton_, &QPushButton::clicked, this, [this]() {
+        if (reading_)
+            reading_->cancel = true;
+    });
+    readingRow->addWidget(cancelReadingButton_);
+    layout->addLayout(readingRow);
     skippedCaption_ = new QLabel(this);
     skippedCaption_->hide();
     layout->addWidget(skippedCaption_);
@@ -240,12 +268,64 @@ void TMergeDialog::ChooseSourceFile()
 
 bool TMergeDialog::LoadSourceFile(const QString &path)
 {
-    try {
-        UseSource(LoadMergeSource(path), path);
-        return true;
-    } catch (const MergeError &error) {
-        ShowSourceError(error.Message());
+    if (reading_)
         return false;
+    MergeListReading reading;
+    std::optional<MergeList> list;
+    QString failure;
+    std::unique_ptr<QThread> thread(QThread::create([&]() {
+        try {
+            list = LoadMergeList(path, &reading);
+        } catch (const MergeError &error) {
+            failure = error.Message();
+        } catch (const std::exception &error) {
+            failure = tr("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(error.what()));
+        }
+    }));
+    QEventLoop loop;
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer progress;
+    progress.setInterval(100);
+    const QString name = QFileInfo(path).fileName();
+    connect(&progress, &QTimer::timeout, this, [&]() {
+        const qint64 total = std::max<qint64>(reading.bytesTotal, 1);
+        readingLabel_->setText(tr("Reading %1: %2 % (%3 records)")
+                                   .arg(name)
+                                   .arg(int(100 * reading.bytesRead / total))
+                                   .arg(QLocale().toString(reading.records.load())));
+    });
+    reading_ = &reading;
+    readingLabel_->setText(tr("Reading %1…").arg(name));
+    SetReading(true);
+    progress.start();
+    thread->start();
+    loop.exec();
+    // The loop also ends when the program quits.
+    reading.cancel = true;
+    thread->wait();
+    progress.stop();
+    reading_ = nullptr;
+    SetReading(false);
+    if (!list) {
+        ShowSourceError(failure);
+        return false;
+    }
+    UseSource(*list, path);
+    return true;
+}
+
+void TMergeDialog::SetReading(bool reading)
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != readingLabel_ && child != cancelReadingButton_ && !child->isWindow())
+            child->setEnabled(!reading);
+    readingLabel_->setVisible(reading);
+    cancelReadingButton_->setVisible(reading);
+    if (reading) {
+        sourceError_->hide();
+        cancelReadingButton_->setFocus();
+    } else {
+        UpdateControls();
     }
 }
 
@@ -267,7 +347,7 @@ void TMergeDialog::ShowSourceError(const QString &message)
     sourceError_->show();
 }
 
-void TMergeDialog::UseSource(const MergeSource &source, const QString &path)
+void TMergeDialog::UseSource(const MergeList &source, const QString &path)
 {
     sourceError_->hide();
     sourcePath_ = path;
@@ -277,14 +357,19 @@ void TMergeDialog::UseSource(const MergeSource &source, const QString &path)
     records_->SetSource(source);
     table_->resizeColumnsToContents();
     fieldList_->clear();
-    fieldList_->addItems(source.FieldNames);
+    fieldList_->addItems(source.FieldNames());
     if (fieldList_->count() > 0)
         fieldList_->setCurrentRow(0);
     skippedList_->clear();
-    skippedList_->addItems(source.Skipped);
-    skippedCaption_->setText(tr("Entries skipped: %1").arg(source.Skipped.size()));
-    skippedCaption_->setVisible(!source.Skipped.isEmpty());
-    skippedList_->setVisible(!source.Skipped.isEmpty());
+    // A list of millions of entries is not read through: the first ones say enough.
+    const int skipped = source.SkippedCount();
+    for (int entry = 0; entry < std::min(skipped, kSkippedShown); ++entry)
+        skippedList_->addItem(source.Skipped(entry));
+    if (skipped > kSkippedShown)
+        skippedList_->addItem(tr("\u2026 and %1 more").arg(skipped - kSkippedShown));
+    skippedCaption_->setText(tr("Entries skipped: %1").arg(skipped));
+    skippedCaption_->setVisible(skipped > 0);
+    skippedList_->setVisible(skipped > 0);
     DesignChanged();
 }
 
@@ -293,14 +378,17 @@ void TMergeDialog::RestoreChoice()
     if (documentPath_.isEmpty())
         return;
     const MergeChoice choice = ReadMergeChoice(documentPath_);
-    if (choice.SourcePath.isEmpty() || !LoadSourceFile(choice.SourcePath) || choice.Records.isEmpty())
+    // Standard input is the command line's: the window would wait on it for ever.
+    if (choice.SourcePath.isEmpty() || choice.SourcePath == QLatin1String("-"))
+        return;
+    if (!LoadSourceFile(choice.SourcePath) || choice.Records.isEmpty())
         return;
     if (choice.Records == kNoRecordsChosen) {
         records_->SetChosen({});
         return;
     }
     try {
-        records_->SetChosen(ChosenRecords(choice.Records, int(records_->Source().Records.size())));
+        records_->SetChosen(ChosenRecords(choice.Records, records_->Source().Count()));
     } catch (const MergeError &) {
         // The list changed since: its records start all chosen, as for a new list.
     }
@@ -308,19 +396,21 @@ void TMergeDialog::RestoreChoice()
 
 void TMergeDialog::RememberChoice()
 {
-    if (documentPath_.isEmpty() || records_->Source().Records.isEmpty())
+    if (documentPath_.isEmpty() || records_->Source().IsEmpty() || sourcePath_ == QLatin1String("-"))
         return;
     const int chosen = records_->ChosenCount();
     QString records;
     if (chosen == 0)
         records = kNoRecordsChosen;
-    else if (chosen < int(records_->Source().Records.size()))
+    else if (chosen < records_->Source().Count())
         records = RecordRangesText(records_->Chosen());
     WriteMergeChoice(documentPath_, {sourcePath_, records});
 }
 
 void TMergeDialog::done(int result)
 {
+    if (reading_)
+        reading_->cancel = true;
     // The design is back as the document has it before the window sees the dialog go.
     preview_.ShowDesign();
     RememberChoice();
@@ -338,7 +428,7 @@ void TMergeDialog::ShowCurrentRecord()
     if (shownRecord_ < 0)
         preview_.ShowDesign();
     else
-        preview_.ShowRecord(records_->Source().Records.at(shownRecord_));
+        preview_.ShowRecord(records_->Source().Record(shownRecord_));
     UpdateControls();
 }
 
@@ -354,7 +444,7 @@ void TMergeDialog::Step(int by)
 
 void TMergeDialog::UpdateControls()
 {
-    const int total = int(records_->Source().Records.size());
+    const int total = records_->Source().Count();
     const int chosenCount = records_->ChosenCount();
     countLabel_->setText(total == 0 ? tr("No address list")
                                     : tr("%1 of %2 records chosen").arg(chosenCount).arg(total));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "merge/MergeSource.h"
+#include "merge/MergeList.h"
 #include "merge/RecordPreview.h"
 
 #include <QDialog>
@@ -31,16 +31,22 @@ public:
     explicit TMergeDialog(TMainForm &form);
     ~TMergeDialog() override;
 
-    // False with the reader's message shown in the dialog when the list cannot be read.
+    // False with the reader's message shown in the dialog when the list cannot be read or
+    // its reading was cancelled. The list is read on a thread of its own while the window
+    // shows how far it has come and offers Cancel; the call returns when it is done.
     bool LoadSourceFile(const QString &path);
 
     void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void BuildLayout();
     void ChooseSourceFile();
     void PasteAddresses();
-    void UseSource(const MergeSource &source, const QString &path);
+    void UseSource(const MergeList &source, const QString &path);
+    void SetReading(bool reading);
     void ShowSourceError(const QString &message);
     void RestoreChoice();
     void RememberChoice();
@@ -69,11 +75,15 @@ private:
     QString sourcePath_;
     QStringList missingFields_;
     int shownRecord_ = -1;  // the source's index of the record on the panel; -1 for none
+    bool choiceRestored_ = false;
+    MergeListReading *reading_ = nullptr;  // while a list is read
 
     MergeRecordsModel *records_ = nullptr;
     QSortFilterProxyModel *filter_ = nullptr;
     QLineEdit *sourceEdit_ = nullptr;
     QLabel *sourceError_ = nullptr;
+    QLabel *readingLabel_ = nullptr;
+    QPushButton *cancelReadingButton_ = nullptr;
     QLabel *skippedCaption_ = nullptr;
     QListWidget *skippedList_ = nullptr;
     QLineEdit *searchEdit_ = nullptr;

@@ -77,6 +77,6 @@ void TMergeDialog::EditDesign(const QString &name, const std::function<void()> &
 void TMergeDialog::DesignChanged()
 {
     preview_.ShowDesign();
-    missingFields_ = records_->Source().Records.isEmpty() ? QStringList() : MissingFields(panel_, records_->Source());
+    missingFields_ = records_->Source().IsEmpty() ? QStringList() : MissingFields(panel_, records_->Source());
     ShowCurrentRecord();
 }

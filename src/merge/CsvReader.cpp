@@ -1,6 +1,7 @@
 #include "merge/CsvReader.h"
 
 #include "merge/MergeError.h"
+#include "merge/RecordSink.h"
 #include "merge/SourceText.h"
 
 #include <QCoreApplication>
@@ -21,12 +22,13 @@ bool IsLineBreak(QChar c)
     return c == u'\n' || c == u'\r';
 }
 
-QChar DetectDelimiter(const QString &text)
+QChar DetectDelimiter(SourceTextReader &text)
 {
     const std::array<QChar, 3> candidates = {u',', u';', u'\t'};
-    std::array<int, 3> counts = {};
+    std::array<qint64, 3> counts = {};
     bool quoted = false;
-    for (QChar c : text) {
+    while (!text.AtEnd()) {
+        const QChar c = text.Get();
         if (c == kQuote)
             quoted = !quoted;
         else if (!quoted && IsLineBreak(c))
@@ -42,12 +44,12 @@ QChar DetectDelimiter(const QString &text)
 // Splits the text into rows of fields, one row at a time.
 class RowScanner {
 public:
-    RowScanner(const QString &text, QChar delimiter, const QString &name)
+    RowScanner(SourceTextReader &text, QChar delimiter, const QString &name)
         : text_(text), delimiter_(delimiter), name_(name)
     {
     }
 
-    bool AtEnd() const { return position_ >= text_.size(); }
+    bool AtEnd() { return text_.AtEnd(); }
     // The line the last row read began on.
     int RowLine() const { return rowLine_; }
 
@@ -62,15 +64,15 @@ public:
                 fields.append(field);
                 return fields;
             }
-            const QChar c = text_[position_];
+            const QChar c = text_.Peek();
             if (c == kQuote && field.isEmpty()) {
                 field = QuotedField();
-                if (!AtEnd() && text_[position_] != delimiter_ && !IsLineBreak(text_[position_]))
+                if (!AtEnd() && text_.Peek() != delimiter_ && !IsLineBreak(text_.Peek()))
                     throw MergeError(Text("%1, line %2: a quoted field must end at a delimiter or the end of the line")
                                          .arg(name_).arg(line_));
                 continue;
             }
-            ++position_;
+            text_.Get();
             if (c == delimiter_) {
                 fields.append(field);
                 field.clear();
@@ -87,8 +89,8 @@ public:
 private:
     void SkipLineBreak(QChar first)
     {
-        if (first == u'\r' && position_ < text_.size() && text_[position_] == u'\n')
-            ++position_;
+        if (first == u'\r' && !text_.AtEnd() && text_.Peek() == u'\n')
+            text_.Get();
         ++line_;
     }
 
@@ -97,13 +99,13 @@ private:
     {
         const int startLine = line_;
         QString value;
-        ++position_;
-        while (position_ < text_.size()) {
-            const QChar c = text_[position_++];
+        text_.Get();
+        while (!text_.AtEnd()) {
+            const QChar c = text_.Get();
             if (c == kQuote) {
-                if (position_ < text_.size() && text_[position_] == kQuote) {
+                if (!text_.AtEnd() && text_.Peek() == kQuote) {
                     value.append(kQuote);
-                    ++position_;
+                    text_.Get();
                     continue;
                 }
                 return value;
@@ -118,10 +120,9 @@ private:
         throw MergeError(Text("%1, line %2: a quoted field is never closed").arg(name_).arg(startLine));
     }
 
-    const QString &text_;
+    SourceTextReader &text_;
     QChar delimiter_;
     const QString &name_;
-    qsizetype position_ = 0;
     int line_ = 1;
     int rowLine_ = 1;
 };
@@ -133,30 +134,44 @@ bool Blank(const QStringList &row)
 
 }  // namespace
 
-MergeSource ReadCsv(const QByteArray &bytes, const QString &name)
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
 {
-    const QString text = DecodeSourceText(bytes);
-    RowScanner rows(text, DetectDelimiter(text), name);
-    MergeSource source;
-    while (!rows.AtEnd() && source.FieldNames.isEmpty()) {
+    QChar delimiter;
+    {
+        SourceTextReader firstLine(input.device, input.encoding, input.progress);
+        delimiter = DetectDelimiter(firstLine);
+    }
+    SourceTextReader text(input.device, input.encoding, input.progress);
+    RowScanner rows(text, delimiter, name);
+    QStringList fieldNames;
+    while (!rows.AtEnd() && fieldNames.isEmpty()) {
         QStringList header = rows.NextRow();
         if (Blank(header))
             continue;
         for (QString &field : header)
             field = field.trimmed();
-        source.FieldNames = header;
+        fieldNames = header;
     }
+    sink.SetFieldNames(fieldNames);
     while (!rows.AtEnd()) {
         const QStringList row = rows.NextRow();
         if (Blank(row))
             continue;
-        if (row.size() != source.FieldNames.size())
+        if (row.size() != fieldNames.size())
             throw MergeError(Text("%1, line %2: %3 fields where the header has %4")
                                  .arg(name)
                                  .arg(rows.RowLine())
                                  .arg(row.size())
-                                 .arg(source.FieldNames.size()));
-        source.Records.append(MergeRecord(source.FieldNames, row, rows.RowLine()));
+                                 .arg(fieldNames.size()));
+        sink.Add(row, rows.RowLine());
     }
+}
+
+MergeSource ReadCsv(const QByteArray &bytes, const QString &name)
+{
+    const std::unique_ptr<QIODevice> device = BytesDevice(bytes);
+    MergeSource source;
+    SourceSink sink(source);
+    ReadCsv(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink);
     return source;
 }

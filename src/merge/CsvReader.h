@@ -2,6 +2,9 @@
 
 #include "merge/MergeSource.h"
 
+class RecordSink;
+struct ListInput;
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,3 +15,5 @@
 // a MergeError naming the line (the header being line 1); name is how messages call the
 // source. A header alone gives a source without records.
 MergeSource ReadCsv(const QByteArray &bytes, const QString &name);
+// The same read a record at a time into the sink; the field names come first.
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink);

@@ -24,17 +24,27 @@ void RestoreBounds(TGGraphicControl &object, const QRect &bounds)
     object.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
 }
 
-}  // namespace
-
-QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source)
+QStringList FieldsMissingFrom(const TSEnvelopePanel &design, const QStringList &fieldNames)
 {
     QStringList missing;
     for (const TGGraphicControl *object : design.Objects())
         for (const QString &text : TextsOf(object))
             for (const QString &name : PlaceholderNames(text))
-                if (!source.HasField(name) && !missing.contains(name))
+                if (!fieldNames.contains(name, Qt::CaseInsensitive) && !missing.contains(name))
                     missing.append(name);
     return missing;
+}
+
+}  // namespace
+
+QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source)
+{
+    return FieldsMissingFrom(design, source.FieldNames);
+}
+
+QStringList MissingFields(const TSEnvelopePanel &design, const MergeList &list)
+{
+    return FieldsMissingFrom(design, list.FieldNames());
 }
 
 QString MissingFieldsMessage(const QStringList &missing)
@@ -45,8 +55,13 @@ QString MissingFieldsMessage(const QStringList &missing)
 
 void RequireFields(const TSEnvelopePanel &design, const MergeSource &source)
 {
-    const QStringList missing = MissingFields(design, source);
-    if (!missing.isEmpty())
+    if (const QStringList missing = MissingFields(design, source); !missing.isEmpty())
+        throw MergeError(MissingFieldsMessage(missing));
+}
+
+void RequireFields(const TSEnvelopePanel &design, const MergeList &list)
+{
+    if (const QStringList missing = MissingFields(design, list); !missing.isEmpty())
         throw MergeError(MissingFieldsMessage(missing));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/MergeList.h"
 #include "merge/MergeSource.h"
 
 #include <QList>
@@ -14,10 +15,12 @@ class TSEnvelopePanel;
 // The field names the design's text objects use that the source has none of, each once, in
 // the order the design holds them. Nothing may print while this is not empty.
 QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source);
+QStringList MissingFields(const TSEnvelopePanel &design, const MergeList &list);
 // "The address list has no field named {Company}, {Town}".
 QString MissingFieldsMessage(const QStringList &missing);
 // Raises a MergeError naming the missing fields, when there are any.
 void RequireFields(const TSEnvelopePanel &design, const MergeSource &source);
+void RequireFields(const TSEnvelopePanel &design, const MergeList &list);
 
 // Fills the text objects of a copy of the design with one record after another. It keeps
 // each text object's placeholder text and bounds as they are when it is made, and for every

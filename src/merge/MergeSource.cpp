@@ -4,14 +4,17 @@
 #include "merge/MergeError.h"
 #include "merge/PlainTextReader.h"
 #include "merge/SourceText.h"
+#include "merge/RecordSink.h"
 #include "merge/VCardReader.h"
 #include "platform/system/BoundedFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
-#include <utility>
+#include <unistd.h>
 
 namespace {
 
@@ -20,40 +23,7 @@ QString Text(const char *source)
     return QCoreApplication::translate("MergeSource", source);
 }
 
-// Larger than any address book, and still a size a list can be read in.
-constexpr qint64 kLargestListBytes = qint64(1) << 30;
-
-QByteArray ReadAll(const QString &path)
-{
-    if (path != QLatin1String("-")) {
-        // Only a regular file: a FIFO would wait for a writer, a device never end.
-        BoundedFile list = BoundedFile::Read(path, kLargestListBytes);
-        if (!list.Ok())
-            throw MergeError(Text("Cannot read %1: %2").arg(path, list.Message()));
-        return std::move(list.bytes);
-    }
-    QFile file;
-    if (!file.open(stdin, QIODevice::ReadOnly))
-        throw MergeError(Text("Cannot read %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw MergeError(Text("Cannot read %1: %2").arg(path, file.errorString()));
-    return bytes;
-}
-
-MergeSourceKind KindOf(const QString &path)
-{
-    if (path == QLatin1String("-"))
-        return MergeSourceKind::Csv;
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"))
-        return MergeSourceKind::Csv;
-    if (suffix == QLatin1String("vcf"))
-        return MergeSourceKind::VCard;
-    if (suffix == QLatin1String("txt"))
-        return MergeSourceKind::PlainText;
-    throw MergeError(Text("%1 is not an address list: use a .csv, .tsv, .vcf or .txt file").arg(path));
-}
+constexpr qint64 kCopyBytes = 64 * 1024;
 
 }  // namespace
 
@@ -81,22 +51,115 @@ bool MergeSource::HasField(const QString &name) const
     return FieldNames.contains(name, Qt::CaseInsensitive);
 }
 
+MergeSourceKind ListKind(const QString &path)
+{
+    if (path == QLatin1String("-"))
+        return MergeSourceKind::Csv;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv") || suffix == QLatin1String("tsv"))
+        return MergeSourceKind::Csv;
+    if (suffix == QLatin1String("vcf"))
+        return MergeSourceKind::VCard;
+    if (suffix == QLatin1String("txt"))
+        return MergeSourceKind::PlainText;
+    throw MergeError(Text("%1 is not an address list: use a .csv, .tsv, .vcf or .txt file").arg(path));
+}
+
+QString ListName(const QString &path)
+{
+    return path == QLatin1String("-") ? Text("Standard input") : path;
+}
+
+std::unique_ptr<QIODevice> OpenListFile(const QString &path)
+{
+    const auto cannotRead = [&](const QString &reason) {
+        return MergeError(Text("Cannot read %1: %2").arg(path, reason));
+    };
+    if (path == QLatin1String("-")) {
+        // Read again after its encoding is found, so kept where it can be.
+        auto spool = std::make_unique<QTemporaryFile>();
+        QFile input;
+        if (!spool->open() || !input.open(stdin, QIODevice::ReadOnly))
+            throw cannotRead(spool->errorString());
+        QByteArray piece;
+        while (!(piece = input.read(kCopyBytes)).isEmpty()) {
+            if (spool->size() + piece.size() > kMaximumListBytes) {
+                BoundedFile tooLarge;
+                tooLarge.failure = BoundedFile::Failure::TooLarge;
+                tooLarge.size = spool->size() + piece.size();
+                throw cannotRead(tooLarge.Message());
+            }
+            if (spool->write(piece) != piece.size())
+                throw cannotRead(spool->errorString());
+        }
+        if (input.error() != QFileDevice::NoError)
+            throw cannotRead(input.errorString());
+        spool->seek(0);
+        return spool;
+    }
+    int descriptor = -1;
+    const BoundedFile checked = BoundedFile::Open(path, kMaximumListBytes, descriptor);
+    if (!checked.Ok())
+        throw cannotRead(checked.Message());
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw cannotRead(file->errorString());
+    }
+    return file;
+}
+
+std::unique_ptr<QIODevice> BytesDevice(const QByteArray &bytes)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+void ThrowNoAddresses(const QString &name)
+{
+    throw MergeError(Text("%1 holds no addresses").arg(name));
+}
+
+void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, RecordSink &sink,
+                  const std::function<void(qint64)> &progress)
+{
+    // The pass that finds the encoding is only a check: the progress counts the records' pass.
+    const auto checking = [&](qint64) {
+        if (progress)
+            progress(0);
+    };
+    ListInput input{device, DetectSourceEncoding(device, checking), progress};
+    switch (kind) {
+    case MergeSourceKind::Csv: ReadCsv(input, name, sink); break;
+    case MergeSourceKind::VCard: ReadVCards(input, name, sink, QLocale::system().territory()); break;
+    case MergeSourceKind::PlainText: {
+        SourceTextReader text(device, input.encoding, progress);
+        ReadPlainText([&](QString &line) { return text.ReadLine(line); }, sink);
+        break;
+    }
+    }
+}
+
 MergeSource ReadMergeSource(MergeSourceKind kind, const QByteArray &bytes, const QString &name)
 {
     MergeSource source;
-    switch (kind) {
-    case MergeSourceKind::Csv: source = ReadCsv(bytes, name); break;
-    case MergeSourceKind::VCard: source = ReadVCards(bytes, name); break;
-    case MergeSourceKind::PlainText: source = ReadPlainText(DecodeSourceText(bytes)); break;
-    }
+    SourceSink sink(source);
+    ReadListInto(kind, *BytesDevice(bytes), name, sink);
     if (source.Records.isEmpty())
-        throw MergeError(Text("%1 holds no addresses").arg(name));
+        ThrowNoAddresses(name);
     return source;
 }
 
 MergeSource LoadMergeSource(const QString &path)
 {
-    const MergeSourceKind kind = KindOf(path);
-    const QString name = path == QLatin1String("-") ? Text("Standard input") : path;
-    return ReadMergeSource(kind, ReadAll(path), name);
+    const MergeSourceKind kind = ListKind(path);
+    const std::unique_ptr<QIODevice> device = OpenListFile(path);
+    MergeSource source;
+    SourceSink sink(source);
+    ReadListInto(kind, *device, ListName(path), sink);
+    if (source.Records.isEmpty())
+        ThrowNoAddresses(ListName(path));
+    return source;
 }

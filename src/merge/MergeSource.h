@@ -40,9 +40,14 @@ struct MergeSource {
 // The kinds of source, told apart by the file's extension.
 enum class MergeSourceKind { Csv, VCard, PlainText };
 
+// The largest address list file read: a gigabyte.
+inline constexpr qint64 kMaximumListBytes = qint64(1) << 30;
+
 // The source a path names: ".csv" and ".tsv" are CSV, ".vcf" vCard, ".txt" plain text and
 // "-" CSV from standard input. Errors (an unknown extension, an unreadable file, malformed
-// content, no records) are MergeError, whose message names the file.
+// content, no records, a file that is not a regular file or larger than kMaximumListBytes)
+// are MergeError, whose message names the file. The whole list is held in memory:
+// MergeList (merge/MergeList.h) reads the same without.
 MergeSource LoadMergeSource(const QString &path);
 // The same for bytes already read; name is how messages call the source.
 MergeSource ReadMergeSource(MergeSourceKind kind, const QByteArray &bytes, const QString &name);

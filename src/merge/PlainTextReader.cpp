@@ -1,30 +1,57 @@
 #include "merge/PlainTextReader.h"
 
-#include <QRegularExpression>
+#include "merge/RecordSink.h"
 
-MergeSource ReadPlainText(const QString &text)
+void ReadPlainText(const std::function<bool(QString &line)> &nextLine, RecordSink &sink)
 {
-    MergeSource source;
-    source.FieldNames = {QStringLiteral("Address")};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = text.split(lineBreak);
-    QStringList block;
+    const QStringList fieldNames = {QStringLiteral("Address")};
+    sink.SetFieldNames(fieldNames);
+    QString block;
     int blockLine = 0;
     auto endBlock = [&]() {
         if (!block.isEmpty())
-            source.Records.append(MergeRecord(source.FieldNames, {block.join(u'\n')}, blockLine));
+            sink.Add({block}, blockLine);
         block.clear();
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
+    QString read;
+    for (int number = 1; nextLine(read); ++number) {
+        const QString line = read.trimmed();
         if (line.isEmpty()) {
             endBlock();
             continue;
         }
         if (block.isEmpty())
-            blockLine = int(i + 1);
+            blockLine = number;
+        else
+            block.append(u'\n');
         block.append(line);
     }
     endBlock();
+}
+
+MergeSource ReadPlainText(const QString &text)
+{
+    // Split by hand: a regular expression finds nothing at all in text holding a lone
+    // surrogate, which UTF-16 lists may.
+    qsizetype next = 0;
+    bool done = false;
+    MergeSource source;
+    SourceSink sink(source);
+    ReadPlainText(
+        [&](QString &line) {
+            if (done)
+                return false;
+            qsizetype end = next;
+            while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            line = text.sliced(next, end - next);
+            if (end == text.size()) {
+                done = true;
+            } else {
+                next = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+            }
+            return true;
+        },
+        sink);
     return source;
 }

@@ -1,10 +1,13 @@
 #include "merge/VCardReader.h"
 
+#include "merge/RecordSink.h"
 #include "merge/SourceText.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
+#include <QIODevice>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -128,25 +131,73 @@ ContentLine ParseLine(const QString &line)
     return content;
 }
 
-// The logical lines of the file: folded lines joined, and quoted-printable soft line breaks.
-QStringList UnfoldedLines(const QString &text)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines;
-    for (const QString &physical : text.split(lineBreak)) {
-        if (!lines.isEmpty() && (physical.startsWith(u' ') || physical.startsWith(u'\t'))) {
-            lines.last().append(physical.mid(1));
-            continue;
+// The logical lines of the file, one at a time: folded lines joined, and quoted-printable
+// soft line breaks. What the line's head says is kept as the line grows, so that a line
+// joined from many costs no more than its length.
+class LogicalLines {
+public:
+    explicit LogicalLines(SourceTextReader &text) : text_(text) { havePhysical_ = text_.ReadLine(physical_); }
+
+    bool Next(QString &line)
+    {
+        if (!havePhysical_)
+            return false;
+        line = physical_;
+        scanned_ = 0;
+        quoted_ = false;
+        colon_ = -1;
+        searched_ = 0;
+        quotedPrintable_ = false;
+        while ((havePhysical_ = text_.ReadLine(physical_))) {
+            if (physical_.startsWith(u' ') || physical_.startsWith(u'\t')) {
+                line.append(QStringView(physical_).sliced(1));
+                continue;
+            }
+            if (line.endsWith(u'=') && QuotedPrintableHead(line)) {
+                line.chop(1);
+                // The "=" dropped is neither a colon nor a quote: what was found stands.
+                scanned_ = std::min(scanned_, line.size());
+                searched_ = std::min(searched_, line.size());
+                line.append(physical_);
+                continue;
+            }
+            break;
         }
-        if (!lines.isEmpty() && lines.last().endsWith(u'=') && QuotedPrintable(lines.last().left(ValueColon(lines.last())))) {
-            lines.last().chop(1);
-            lines.last().append(physical);
-            continue;
-        }
-        lines.append(physical);
+        return true;
     }
-    return lines;
-}
+
+private:
+    // QuotedPrintable of the head ValueColon gives, the whole line while it has no colon.
+    bool QuotedPrintableHead(const QString &line)
+    {
+        for (; colon_ < 0 && scanned_ < line.size(); ++scanned_) {
+            if (line[scanned_] == u'"') {
+                quoted_ = !quoted_;
+            } else if (line[scanned_] == u':' && !quoted_) {
+                colon_ = scanned_;
+                quotedPrintable_ = QuotedPrintable(line.left(colon_));
+            }
+        }
+        if (colon_ >= 0)
+            return quotedPrintable_;
+        if (!quotedPrintable_) {
+            const QLatin1String mark("QUOTED-PRINTABLE");
+            const qsizetype from = std::max<qsizetype>(0, searched_ - mark.size() + 1);
+            quotedPrintable_ = line.indexOf(mark, from, Qt::CaseInsensitive) >= 0;
+            searched_ = line.size();
+        }
+        return quotedPrintable_;
+    }
+
+    SourceTextReader &text_;
+    QString physical_;
+    bool havePhysical_ = false;
+    qsizetype scanned_ = 0;
+    bool quoted_ = false;
+    qsizetype colon_ = -1;
+    qsizetype searched_ = 0;
+    bool quotedPrintable_ = false;
+};
 
 // The components of a structured value, each unescaped.
 QStringList Components(const QString &value)
@@ -273,25 +324,56 @@ struct Card {
     }
 };
 
-QList<Card> Cards(const QString &text)
+// The properties a record is made from; a card's others are not kept.
+bool Used(const QString &property)
 {
-    QList<Card> cards;
-    bool inCard = false;
-    const QStringList lines = UnfoldedLines(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const ContentLine content = ParseLine(lines[i]);
-        if (content.name == QLatin1String("BEGIN") && content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
-            cards.append(Card{int(i + 1), {}});
-            inCard = true;
-        } else if (content.name == QLatin1String("END")) {
-            inCard = false;
-        } else if (inCard) {
-            cards.last().properties.append(content);
-        }
+    for (const char *name : {"FN", "N", "ORG", "ADR", "LABEL"})
+        if (property == QLatin1String(name))
+            return true;
+    return false;
+}
+
+const QStringList &FieldNames()
+{
+    static const QStringList names = {QStringLiteral("FN"),     QStringLiteral("Given"),  QStringLiteral("Family"),
+                                      QStringLiteral("ORG"),    QStringLiteral("Street"), QStringLiteral("City"),
+                                      QStringLiteral("Region"), QStringLiteral("PostalCode"), QStringLiteral("Country"),
+                                      QStringLiteral("Address")};
+    return names;
+}
+
+// number: the card's place in the file, counting from 1.
+void AddCard(const Card &card, int number, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
+{
+    const ContentLine *fullName = card.First(QStringLiteral("FN"));
+    const ContentLine *names = card.First(QStringLiteral("N"));
+    const ContentLine *organisation = card.First(QStringLiteral("ORG"));
+    const ContentLine *address = card.ChosenAddress();
+    const QString label = card.Label(address);
+    const QString displayName = fullName ? Unescaped(fullName->value).trimmed() : QString();
+    if (!address && label.trimmed().isEmpty()) {
+        sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(displayName));
+        return;
     }
-    return cards;
+    const QStringList nameParts = names ? Components(names->value) : QStringList();
+    const QStringList organisationParts = organisation ? Components(organisation->value) : QStringList();
+    const QStringList parts = address ? Components(address->value) : QStringList();
+    // ADR: post office box; extended address; street; locality; region; postal code; country.
+    const QString street = JoinNonEmpty({Component(parts, 2), Component(parts, 1), Component(parts, 0)}, QStringLiteral("\n"));
+    const QString city = Component(parts, 3);
+    const QString region = Component(parts, 4);
+    const QString postalCode = Component(parts, 5);
+    const QString country = Component(parts, 6);
+    const QStringList addressLines = label.trimmed().isEmpty()
+        ? ComposeAddress(street, city, region, postalCode, country, senderCountry)
+        : NonEmptyLines(label);
+    QStringList trimmedOrganisation;
+    for (const QString &part : organisationParts)
+        trimmedOrganisation.append(part.trimmed());
+    sink.Add({displayName, Component(nameParts, 1), Component(nameParts, 0),
+              JoinNonEmpty(trimmedOrganisation, QStringLiteral(", ")), street, city, region, postalCode, country,
+              addressLines.join(u'\n')},
+             card.line);
 }
 
 }  // namespace
@@ -311,46 +393,40 @@ QStringList ComposeAddress(const QString &street, const QString &city, const QSt
     return lines;
 }
 
+void ReadVCards(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
+{
+    sink.SetFieldNames(FieldNames());
+    SourceTextReader text(input.device, input.encoding, input.progress);
+    LogicalLines lines(text);
+    std::optional<Card> card;
+    int cards = 0;
+    const auto endCard = [&]() {
+        if (card)
+            AddCard(*card, ++cards, name, sink, senderCountry);
+        card.reset();
+    };
+    QString line;
+    for (int number = 1; lines.Next(line); ++number) {
+        if (line.trimmed().isEmpty())
+            continue;
+        ContentLine content = ParseLine(line);
+        if (content.name == QLatin1String("BEGIN") && content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
+            endCard();
+            card = Card{number, {}};
+        } else if (content.name == QLatin1String("END")) {
+            endCard();
+        } else if (card && Used(content.name)) {
+            card->properties.append(std::move(content));
+        }
+    }
+    endCard();
+}
+
 MergeSource ReadVCards(const QByteArray &bytes, const QString &name, QLocale::Territory senderCountry)
 {
+    const std::unique_ptr<QIODevice> device = BytesDevice(bytes);
     MergeSource source;
-    source.FieldNames = {QStringLiteral("FN"),     QStringLiteral("Given"),  QStringLiteral("Family"),
-                         QStringLiteral("ORG"),    QStringLiteral("Street"), QStringLiteral("City"),
-                         QStringLiteral("Region"), QStringLiteral("PostalCode"), QStringLiteral("Country"),
-                         QStringLiteral("Address")};
-    const QList<Card> cards = Cards(DecodeSourceText(bytes));
-    for (qsizetype index = 0; index < cards.size(); ++index) {
-        const Card &card = cards[index];
-        const ContentLine *fullName = card.First(QStringLiteral("FN"));
-        const ContentLine *names = card.First(QStringLiteral("N"));
-        const ContentLine *organisation = card.First(QStringLiteral("ORG"));
-        const ContentLine *address = card.ChosenAddress();
-        const QString label = card.Label(address);
-        const QString displayName = fullName ? Unescaped(fullName->value).trimmed() : QString();
-        if (!address && label.trimmed().isEmpty()) {
-            source.Skipped.append(Text("%1, card %2 (%3): no address").arg(name).arg(index + 1).arg(displayName));
-            continue;
-        }
-        const QStringList nameParts = names ? Components(names->value) : QStringList();
-        const QStringList organisationParts = organisation ? Components(organisation->value) : QStringList();
-        const QStringList parts = address ? Components(address->value) : QStringList();
-        // ADR: post office box; extended address; street; locality; region; postal code; country.
-        const QString street = JoinNonEmpty({Component(parts, 2), Component(parts, 1), Component(parts, 0)}, QStringLiteral("\n"));
-        const QString city = Component(parts, 3);
-        const QString region = Component(parts, 4);
-        const QString postalCode = Component(parts, 5);
-        const QString country = Component(parts, 6);
-        const QStringList addressLines = label.trimmed().isEmpty()
-            ? ComposeAddress(street, city, region, postalCode, country, senderCountry)
-            : NonEmptyLines(label);
-        QStringList trimmedOrganisation;
-        for (const QString &part : organisationParts)
-            trimmedOrganisation.append(part.trimmed());
-        source.Records.append(MergeRecord(source.FieldNames,
-                                          {displayName, Component(nameParts, 1), Component(nameParts, 0),
-                                           JoinNonEmpty(trimmedOrganisation, QStringLiteral(", ")), street, city, region,
-                                           postalCode, country, addressLines.join(u'\n')},
-                                          card.line));
-    }
+    SourceSink sink(source);
+    ReadVCards(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink, senderCountry);
     return source;
 }

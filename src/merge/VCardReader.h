@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QString>
 
+class RecordSink;
+struct ListInput;
+
 // vCards 3.0 and 4.0 (and the 2.1 habits still met in them: bare parameter types,
 // quoted-printable values), one or many to the file, with folded lines and escaped
 // characters. Each card gives the fields "FN", "Given", "Family", "ORG", "Street", "City",
@@ -16,6 +19,8 @@
 // and listed in Skipped; name is how messages call the source.
 MergeSource ReadVCards(const QByteArray &bytes, const QString &name,
                        QLocale::Territory senderCountry = QLocale::system().territory());
+// The same read a card at a time into the sink.
+void ReadVCards(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry);
 
 // The address lines of a postal address: the street lines; "City, Region PostalCode" in the
 // United States and Canada, "PostalCode City" elsewhere; then the country unless it is the

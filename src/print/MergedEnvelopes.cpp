@@ -5,7 +5,7 @@
 
 #include <utility>
 
-MergedEnvelopes::MergedEnvelopes(TSEnvelopePanel &copy, MergeSource source, QList<int> records)
+MergedEnvelopes::MergedEnvelopes(TSEnvelopePanel &copy, MergeList source, QList<int> records)
     : copy_(copy), source_(std::move(source)), records_(std::move(records)), merger_(copy)
 {
 }
@@ -13,7 +13,7 @@ MergedEnvelopes::MergedEnvelopes(TSEnvelopePanel &copy, MergeSource source, QLis
 void MergedEnvelopes::DrawPage(int page, TBaseReport &report, const EnvelopeSheet &sheet,
                                const std::function<bool()> &stopRequested)
 {
-    merger_.Apply(source_.Records.at(RecordIndex(page)));
+    merger_.Apply(source_.Record(RecordIndex(page)));
     PrintEnvelopePage(report, copy_, sheet, stopRequested);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "merge/DesignMerge.h"
-#include "merge/MergeSource.h"
+#include "merge/MergeList.h"
 
 #include <QList>
 #include <functional>
@@ -16,13 +16,13 @@ struct EnvelopeSheet;
 // placeholders (the caller makes and owns the copy; it must outlive this object).
 class MergedEnvelopes {
 public:
-    // records: indices into source.Records, in print order.
-    MergedEnvelopes(TSEnvelopePanel &copy, MergeSource source, QList<int> records);
+    // records: indices into the source's records, in print order.
+    MergedEnvelopes(TSEnvelopePanel &copy, MergeList source, QList<int> records);
 
     int PageCount() const { return int(records_.size()); }
     // page counts from 0.
     int RecordIndex(int page) const { return records_.at(page); }
-    const MergeSource &Source() const { return source_; }
+    const MergeList &Source() const { return source_; }
 
     // Fills the copy with the page's record and draws it as PrintEnvelopePage draws an
     // envelope; the copy keeps that record's text afterwards.
@@ -31,7 +31,7 @@ public:
 
 private:
     TSEnvelopePanel &copy_;
-    MergeSource source_;
+    MergeList source_;
     QList<int> records_;
     DesignMerger merger_;
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <cups/cups.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -183,6 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadMerge{"NotARange", {}, {"--merge", "LIST", "--records", "1,,2"}, "'' is not a record number"},
         BadMerge{"RecordsWithoutMerge", {}, {"--records", "1"}, "--records needs --merge"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A list that is a FIFO or a device is refused without waiting on it or reading it without
+// end, and one over a gigabyte by its size: status 1, the reason, and no PDF.
+TEST_F(MergeCommandsTest, AListThatIsNoRegularFileOrTooLargeIsRefused)
+{
+    const QString fifo = DataPath("fifo.csv");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = DataPath("zero.csv");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    QFile huge(DataPath("huge.csv"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("Name,Street,City\n");
+    ASSERT_TRUE(huge.resize((qint64(1) << 30) + 1));
+    huge.close();
+    const std::pair<QString, QString> cases[] = {
+        {fifo, "not a regular file"}, {device, "not a regular file"}, {huge.fileName(), "too large (1073741825 bytes)"}};
+    for (const auto &[list, reason] : cases) {
+        const ProgramRun run = RunStampwell({"--pdf", Design(), Output(), "--merge", list}, home_.path());
+        EXPECT_EQ(run.status, 1) << list.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains("Cannot read " + list + ": " + reason)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Output()));
+    }
+}
 
 // One job of as many pages as records, each with its record's address, to the envelope queue.
 TEST_F(MergeCommandsTest, PrintSendsOneJobWithAPagePerRecord)

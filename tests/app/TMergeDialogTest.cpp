@@ -6,6 +6,7 @@
 #include "PdfText.h"
 #include "StampwellTest.h"
 
+#include "app/Settings.h"
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
 #include "envelope/TEnvelopePrePrint.h"
@@ -26,9 +27,13 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -366,6 +371,106 @@ TEST_F(MergeDialogTest, RemembersThatNoRecordIsChosen)
     EXPECT_EQ(Shown("ChosenCount"), "0 of 3 records chosen");
     for (int row = 0; row < 3; ++row)
         EXPECT_FALSE(ShownRowTicked(row)) << row;
+    CloseDialog();
+}
+
+// Standard input is the command line's list: remembered for the document, it is never read
+// in the window, which would wait on it.
+TEST_F(MergeDialogTest, NeverReadsARememberedStandardInput)
+{
+    ASSERT_TRUE(WriteMergeChoice(document_, {QStringLiteral("-"), QString()}));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(write(pipeEnds[1], "Name\nAnna\n", 10), 10);
+    close(pipeEnds[1]);
+    const int savedInput = dup(STDIN_FILENO);
+    dup2(pipeEnds[0], STDIN_FILENO);
+    close(pipeEnds[0]);
+    OpenDialog();
+    dup2(savedInput, STDIN_FILENO);
+    close(savedInput);
+    clearerr(stdin);
+    EXPECT_EQ(Part<QLineEdit>("SourcePath")->text(), QString());
+    EXPECT_EQ(Shown("ChosenCount"), "No address list");
+    EXPECT_FALSE(Part<QLabel>("SourceError")->isVisible());
+    CloseDialog();
+    EXPECT_EQ(ReadMergeChoice(document_).SourcePath, "-");
+}
+
+// A remembered list that has become a FIFO is refused at once, not waited on.
+TEST_F(MergeDialogTest, ARememberedListThatIsNoLongerAFileIsRefusedAtOnce)
+{
+    ASSERT_TRUE(QFile::remove(list_));
+    ASSERT_EQ(mkfifo(QFile::encodeName(list_).constData(), 0600), 0);
+    ASSERT_TRUE(WriteMergeChoice(document_, {list_, QString()}));
+    OpenDialog();
+    EXPECT_TRUE(Part<QLabel>("SourceError")->isVisible());
+    EXPECT_EQ(Shown("SourceError"), "Cannot read " + list_ + ": not a regular file");
+    EXPECT_EQ(Shown("ChosenCount"), "No address list");
+    CloseDialog();
+}
+
+// A list is read while the window goes on answering: it shows how far the reading has come
+// and offers Cancel, which leaves the list read before as it was.
+TEST_F(MergeDialogTest, ReadingAListShowsItsProgressAndCancelKeepsTheListBefore)
+{
+    OpenDialog();
+    LoadList(list_);
+    ASSERT_EQ(Shown("ChosenCount"), "3 of 3 records chosen");
+    const QString large = DataPath(QStringLiteral("large.csv"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Company,Street,City\n");
+        for (int row = 0; row < 500000; ++row)
+            file.write("Erika Mustermann " + QByteArray::number(row) + ",ACME,Heidestrasse 17,51147 Koeln\n");
+    }
+    bool progressShown = false;
+    bool listButtonsOff = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&]() {
+        QPushButton *cancel = dialog_->findChild<QPushButton *>(QStringLiteral("CancelReading"));
+        if (!cancel || !cancel->isVisible())
+            return;
+        watch.stop();
+        progressShown = Part<QLabel>("ReadingProgress")->isVisible();
+        listButtonsOff = !Enabled("ChooseSource") && !Enabled("PasteAddresses") && !Part<QTableView>("Records")->isEnabled();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    watch.start();
+    LoadList(large);
+    watch.stop();
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(listButtonsOff);
+    EXPECT_EQ(Shown("SourceError"), "Reading " + large + " was cancelled");
+    EXPECT_FALSE(Part<QLabel>("ReadingProgress")->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("CancelReading")->isVisible());
+    EXPECT_TRUE(Enabled("ChooseSource"));
+    EXPECT_TRUE(Part<QLineEdit>("SourcePath")->text().endsWith(QStringLiteral("addresses.csv")));
+    EXPECT_EQ(Shown("ChosenCount"), "3 of 3 records chosen");
+    CloseDialog();
+}
+
+// A list that skips a great many entries names the first thousand and counts the rest.
+TEST_F(MergeDialogTest, ManySkippedEntriesAreCountedNotAllListed)
+{
+    const QString cards = DataPath(QStringLiteral("cards.vcf"));
+    {
+        QFile file(cards);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int card = 0; card < 1005; ++card)
+            file.write("BEGIN:VCARD\nFN:Nobody " + QByteArray::number(card + 1) + "\nEND:VCARD\n");
+        file.write("BEGIN:VCARD\nFN:Anna\nADR:;;Hauptstr. 1;Berlin;;10115;\nEND:VCARD\n");
+    }
+    OpenDialog();
+    LoadList(cards);
+    EXPECT_EQ(Shown("ChosenCount"), "1 of 1 records chosen");
+    QListWidget *skipped = Part<QListWidget>("SkippedEntries");
+    ASSERT_EQ(skipped->count(), 1001);
+    EXPECT_EQ(skipped->item(0)->text(), cards + ", card 1 (Nobody 1): no address");
+    EXPECT_EQ(skipped->item(999)->text(), cards + ", card 1000 (Nobody 1000): no address");
+    EXPECT_EQ(skipped->item(1000)->text(), QStringLiteral("\u2026 and 5 more"));
     CloseDialog();
 }
 
