@@ -37,11 +37,6 @@ QString Translate(const char *text)
     return QCoreApplication::translate("PrintCommands", text);
 }
 
-QString NoPrinterMessage()
-{
-    return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
-}
-
 // A Windows paper code, or a paper's name or key in any case; "DL" and "C5" stand for the
 // envelopes.
 std::optional<QPageSize> PaperNamed(const QString &text)
@@ -129,8 +124,8 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
     const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
     if (printerName.isEmpty())
         return PrinterCalibration{};
-    if (!IsPrinterAvailable()) {
-        err << NoPrinterMessage() << '\n';
+    if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
+        err << PrinterCheckMessage(check) << '\n';
         return std::nullopt;
     }
     PrinterDevice device;
@@ -291,8 +286,8 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
     const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
-    if (!IsPrinterAvailable()) {
-        err << NoPrinterMessage() << '\n';
+    if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
+        err << PrinterCheckMessage(check) << '\n';
         return 1;
     }
     TReportPrinter printer;
@@ -346,25 +341,36 @@ QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
             {"margins", QJsonArray{margins.left(), margins.top(), margins.right(), margins.bottom()}}};
 }
 
+int ServerSilent(QTextStream &err)
+{
+    err << ServerSilentMessage() << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
 {
     if (!CupsServerAnswers()) {
-        if (CupsServerListens()) {
-            err << Translate("The print server does not answer.") << '\n';
-            return 1;
-        }
+        if (CupsServerListens())
+            return ServerSilent(err);
         out << "[]\n";
         return 0;
     }
     PrinterDevice device;
     QStringList names = device.PrinterNames();
-    const QString defaultName = CupsDefaultDestination();
+    const CupsDestinationList destinations = CupsListDestinations();
+    if (!destinations.answered)
+        return ServerSilent(err);
+    const QString defaultName = destinations.defaultName;
     if (names.removeOne(defaultName))
         names.prepend(defaultName);
     QJsonArray printers;
     for (const QString &name : names) {
+        // Qt waits on a silent server without end, so it is asked only just after the server
+        // answered; a list half made is never written.
+        if (!CupsServerAnswers())
+            return ServerSilent(err);
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         QJsonArray papers;
         if (!info.isNull()) {
@@ -397,6 +403,9 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
                                     {"customSizes", customSizes},
                                     {"envelopes", envelopes}});
     }
+    // A driver description the server went silent on reads as none.
+    if (!CupsServerAnswers())
+        return ServerSilent(err);
     out << QJsonDocument(printers).toJson(QJsonDocument::Indented);
     return 0;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+
+struct _http_s;
+
+// How long the program waits on the print server. A server that stops answering (stopped,
+// hung, or a socket nobody serves) must never hold the program for longer.
+// A question (a list, a driver description, creating or cancelling a job): the whole
+// exchange, connecting included.
+inline constexpr std::chrono::milliseconds kCupsQuestionDeadline{3000};
+// A job's document: the longest the server may go without taking any of its bytes, or
+// without answering once it has them all. A slow server that keeps taking bytes is never cut
+// off.
+inline constexpr std::chrono::milliseconds kCupsJobDataStallDeadline{15000};
+
+// A connection of its own to the CUPS server in use (CUPS_SERVER, client.conf or the local
+// scheduler) on which every wait has a deadline; libcups's shared connection has none.
+// Closed when it goes.
+class CupsConnection {
+public:
+    // Connects within the question deadline, which then holds for what is asked on it.
+    CupsConnection();
+    ~CupsConnection();
+    CupsConnection(const CupsConnection &) = delete;
+    CupsConnection &operator=(const CupsConnection &) = delete;
+
+    // Null when no server took the connection in time.
+    _http_s *Http() const { return http_; }
+    explicit operator bool() const { return http_ != nullptr; }
+
+    // From now, the next exchange must be over within the question deadline.
+    void AskAgain();
+    // From now, every wait ends after the job-data deadline passes without progress.
+    void WaitForProgress();
+    // Whether a deadline ended a wait, so that the server was silent rather than refusing.
+    bool GaveUp() const { return gaveUp_; }
+
+private:
+    static int KeepWaiting(_http_s *http, void *connection);
+
+    _http_s *http_ = nullptr;
+    bool stallMode_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    std::atomic<bool> gaveUp_ = false;
+};
