@@ -1,15 +1,21 @@
 #include "platform/system/CupsConnection.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <cups/cups.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 namespace {
 
-// How often a question's wait looks at its deadline.
-constexpr double kQuestionPollSeconds = 0.25;
+// How often a wait looks at its deadline, and lets the main thread's events run.
+constexpr double kPollSeconds = 0.1;
 
-double Seconds(std::chrono::milliseconds duration)
+// Bytes written that the server has not yet taken off the connection.
+long QueuedBytes(http_t *http)
 {
-    return std::chrono::duration<double>(duration).count();
+    int queued = 0;
+    return ioctl(httpGetFd(http), SIOCOUTQ, &queued) == 0 ? long(queued) : -1;
 }
 
 }  // namespace
@@ -18,6 +24,7 @@ CupsConnection::CupsConnection()
 {
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          int(kCupsQuestionDeadline.count()), nullptr);
+    httpSetTimeout(http_, kPollSeconds, KeepWaiting, this);
     AskAgain();
 }
 
@@ -29,22 +36,43 @@ CupsConnection::~CupsConnection()
 void CupsConnection::AskAgain()
 {
     stallMode_ = false;
-    deadline_ = std::chrono::steady_clock::now() + kCupsQuestionDeadline;
-    httpSetTimeout(http_, kQuestionPollSeconds, KeepWaiting, this);
+    deadline_ = (Clock::now() + kCupsQuestionDeadline).time_since_epoch().count();
 }
 
 void CupsConnection::WaitForProgress()
 {
     stallMode_ = true;
-    // libcups calls back only once a whole wait passed with no byte taken or given.
-    httpSetTimeout(http_, Seconds(kCupsJobDataStallDeadline), KeepWaiting, this);
+    NoteProgress();
+}
+
+void CupsConnection::NoteProgress()
+{
+    deadline_ = (Clock::now() + kCupsJobDataStallDeadline).time_since_epoch().count();
+}
+
+bool CupsConnection::StillWaiting()
+{
+    if (interrupted_)
+        return false;
+    if (stallMode_) {
+        const long queued = QueuedBytes(http_);
+        if (queued != queuedBytes_) {
+            queuedBytes_ = queued;
+            NoteProgress();
+        }
+    }
+    return Clock::now().time_since_epoch().count() < deadline_;
 }
 
 int CupsConnection::KeepWaiting(http_t *, void *data)
 {
     auto &connection = *static_cast<CupsConnection *>(data);
-    if (!connection.stallMode_ && std::chrono::steady_clock::now() < connection.deadline_)
-        return 1;
-    connection.gaveUp_ = true;
-    return 0;
+    if (!connection.StillWaiting()) {
+        connection.gaveUp_ = true;
+        return 0;
+    }
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        QCoreApplication::processEvents();
+    return 1;
 }

@@ -17,7 +17,8 @@ inline constexpr std::chrono::milliseconds kCupsJobDataStallDeadline{15000};
 
 // A connection of its own to the CUPS server in use (CUPS_SERVER, client.conf or the local
 // scheduler) on which every wait has a deadline; libcups's shared connection has none.
-// Closed when it goes.
+// While a wait on the program's main thread goes on, the program's events are handled, so
+// its windows answer. Closed when it goes.
 class CupsConnection {
 public:
     // Connects within the question deadline, which then holds for what is asked on it.
@@ -32,16 +33,25 @@ public:
 
     // From now, the next exchange must be over within the question deadline.
     void AskAgain();
-    // From now, every wait ends after the job-data deadline passes without progress.
+    // From now, every wait ends once the job-data deadline passes without progress: bytes
+    // the server takes off the connection, or writes that return.
     void WaitForProgress();
+    void NoteProgress();
+    // Makes the wait going on, and every later one, end soon; safe from any thread.
+    void Interrupt() { interrupted_ = true; }
     // Whether a deadline ended a wait, so that the server was silent rather than refusing.
     bool GaveUp() const { return gaveUp_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     static int KeepWaiting(_http_s *http, void *connection);
+    bool StillWaiting();
 
     _http_s *http_ = nullptr;
-    bool stallMode_ = false;
-    std::chrono::steady_clock::time_point deadline_;
+    std::atomic<bool> stallMode_ = false;
+    std::atomic<Clock::rep> deadline_ = 0;  // a question's end, or the last progress plus the stall deadline
+    long queuedBytes_ = -1;
+    std::atomic<bool> interrupted_ = false;
     std::atomic<bool> gaveUp_ = false;
 };

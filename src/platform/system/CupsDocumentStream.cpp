@@ -95,6 +95,13 @@ bool CupsDocumentStream::OpenJob(const QString &printer, const CupsJobOptions &j
     return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
+void CupsDocumentStream::StopWriting()
+{
+    cancelled_ = true;
+    if (connection_)
+        connection_->Interrupt();
+}
+
 qint64 CupsDocumentStream::readData(char *, qint64)
 {
     return -1;
@@ -110,6 +117,7 @@ qint64 CupsDocumentStream::writeData(const char *data, qint64 size)
         writeRefused_ = true;
         return -1;
     }
+    connection_->NoteProgress();
     return size;
 }
 

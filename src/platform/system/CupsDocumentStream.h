@@ -29,8 +29,9 @@ public:
     // The job's id once the server has taken the whole document; otherwise no id and the
     // reason, the job cancelled.
     CupsJobOutcome FinishJob();
-    // Makes every later write fail, so that a thread writing stops soon; safe from any thread.
-    void StopWriting() { cancelled_ = true; }
+    // Makes every later write fail, and a write waiting on the server end, so that a thread
+    // writing stops soon; safe from any thread.
+    void StopWriting();
     // Only once no thread writes any more.
     void CancelJob();
     // Whether the server refused written bytes; safe to ask while another thread writes.
