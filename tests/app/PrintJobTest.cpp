@@ -226,6 +226,27 @@ TEST_F(PrintJobTest, WithoutAPrinterEveryPrintCommandRefusesWithTheSameMessage)
     }
 }
 
+// A print server that does not answer at start-up is no server without printers: every
+// print command says that it does not answer.
+TEST_F(PrintJobTest, WithASilentServerEveryPrintCommandSaysItDoesNotAnswer)
+{
+    ASSERT_TRUE(own_.Pause());
+    Start();
+    LoadEnvelope();
+    ASSERT_FALSE(form_->PrinterAvailable);
+    for (const char *command : {"mnuPrint", "mnuPreview", "mnuPrintSetup"}) {
+        QString said;
+        WhenShown<QMessageBox>([&](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        Trigger(command);
+        EXPECT_EQ(said, "The print server does not answer.") << command;
+    }
+    ASSERT_TRUE(own_.Resume());
+    EXPECT_EQ(JobsOnServer(), 0);
+}
+
 // What the preview shows and what --pdf writes come from the same drawing; the preview adds
 // only the red outline of the printable area.
 TEST_F(PrintJobTest, ThePreviewShowsThePdfPageAndReopensWhereItWasLeft)
