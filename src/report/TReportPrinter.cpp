@@ -54,7 +54,10 @@ bool TReportPrinter::FinishDelivery()
 {
     if (!job_)
         return true;
-    WaitForTheWriter(0);
+    if (!WaitForTheWriter(0)) {
+        AbandonDelivery();
+        return true;
+    }
     const bool written = pdf_->Finish();
     pdf_.reset();
     if (!written && !job_->WriteRefused()) {
