@@ -96,6 +96,19 @@ bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStre
     return true;
 }
 
+int ServerSilent(QTextStream &err)
+{
+    err << ServerSilentMessage() << '\n';
+    return 1;
+}
+
+// Whether what the printer device lacks is for a server that stopped answering meanwhile,
+// rather than the printer's.
+bool ServerWentSilent()
+{
+    return !CupsServerAnswers() && CupsServerListens();
+}
+
 // Writes the whole file or leaves whatever was there before untouched.
 bool WriteOutputFile(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
@@ -295,6 +308,8 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {
+        if (ServerWentSilent())
+            return ServerSilent(err);
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return 1;
     }
@@ -305,6 +320,8 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
     if (!SelectEnvelopePaperSize(printer, envelope) && !request.modifiers.contains(QStringLiteral("--force"))) {
+        if (ServerWentSilent())
+            return ServerSilent(err);
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
@@ -339,12 +356,6 @@ QJsonObject PaperJson(const QPageSize &size, QPrinter &printer)
             {"width", inches.width()},
             {"height", inches.height()},
             {"margins", QJsonArray{margins.left(), margins.top(), margins.right(), margins.bottom()}}};
-}
-
-int ServerSilent(QTextStream &err)
-{
-    err << ServerSilentMessage() << '\n';
-    return 1;
 }
 
 }  // namespace

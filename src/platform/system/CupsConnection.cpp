@@ -6,6 +6,10 @@
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 
+// libcups's own, exported but missing from its headers: the calling thread's shared
+// connection, made when there is none.
+extern "C" http_t *_cupsConnect(void);
+
 namespace {
 
 // How often a wait looks at its deadline, and lets the main thread's events run.
@@ -18,7 +22,17 @@ long QueuedBytes(http_t *http)
     return ioctl(httpGetFd(http), SIOCOUTQ, &queued) == 0 ? long(queued) : -1;
 }
 
+int GiveUp(http_t *, void *)
+{
+    return 0;
+}
+
 }  // namespace
+
+void CupsConnection::BoundSharedConnection()
+{
+    httpSetTimeout(_cupsConnect(), std::chrono::duration<double>(kCupsQuestionDeadline).count(), GiveUp, nullptr);
+}
 
 CupsConnection::CupsConnection()
 {

@@ -42,6 +42,11 @@ public:
     // Whether a deadline ended a wait, so that the server was silent rather than refusing.
     bool GaveUp() const { return gaveUp_; }
 
+    // Gives libcups's shared connection of the calling thread, which Qt's printer support
+    // uses, a deadline too: a wait on it ends once the question deadline passes without
+    // progress. A connection libcups makes anew has none until this is called again.
+    static void BoundSharedConnection();
+
 private:
     using Clock = std::chrono::steady_clock;
 

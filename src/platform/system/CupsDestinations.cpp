@@ -52,6 +52,10 @@ bool CupsServerAnswers()
     ipp_t *response = cupsDoRequest(connection.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     const bool answered = response != nullptr && !connection.GaveUp();
     ippDelete(response);
+    // What asks next is Qt, on the shared connection: should the server stop answering
+    // just now, Qt's wait ends too.
+    if (answered)
+        CupsConnection::BoundSharedConnection();
     return answered;
 }
 

@@ -17,6 +17,34 @@ QString LastCupsError()
     return QCoreApplication::translate("CupsJob", "The connection to the print server was lost: %1").arg(reason);
 }
 
+// A request about the queue on the server in use, from the user.
+ipp_t *QueueRequest(ipp_op_t operation, const QByteArray &queue)
+{
+    ipp_t *request = ippNewRequest(operation);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+// Create-Job on the job's own connection; cupsCreateJob would first look the queue up on
+// libcups's shared connection, which has no deadline. The job's id, or 0.
+int CreateJob(http_t *http, const QByteArray &queue, const QByteArray &title, int count, cups_option_t *options)
+{
+    ipp_t *request = QueueRequest(IPP_OP_CREATE_JOB, queue);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+    const QByteArray resource = "/printers/" + queue;
+    ipp_t *response = cupsDoRequest(http, request, resource.constData());
+    ipp_attribute_t *id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+    const int jobId = id && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(id, 0) : 0;
+    ippDelete(response);
+    return jobId;
+}
+
 // Cancel-Job on a connection of its own. A silent server finds the request waiting when it
 // wakes, after the program may be long gone, and still acts on it, because the request does
 // not ask the server to say "continue" first: the server closes a connection it cannot say
@@ -27,13 +55,8 @@ void SendCancel(const QByteArray &queue, int jobId)
     if (!connection)
         return;
     http_t *http = connection.Http();
-    ipp_t *request = ippNewRequest(IPP_OP_CANCEL_JOB);
-    char uri[1024];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     queue.constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t *request = QueueRequest(IPP_OP_CANCEL_JOB, queue);
     ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
     httpSetLength(http, ippLength(request));
@@ -76,7 +99,7 @@ bool CupsDocumentStream::OpenJob(const QString &printer, const CupsJobOptions &j
     for (const auto &[name, value] : job.options)
         count = cupsAddOption(name.constData(), value.isEmpty() ? "true" : value.constData(), count, &options);
     const QByteArray title = job.title.toUtf8();
-    jobId_ = cupsCreateJob(connection_->Http(), queue_.constData(), title.constData(), count, options);
+    jobId_ = CreateJob(connection_->Http(), queue_, title, count, options);
     cupsFreeOptions(count, options);
     if (jobId_ <= 0) {
         jobId_ = 0;
