@@ -167,12 +167,15 @@ TEST_F(MergedPrintJobTest, AServerThatDiesDuringTheJobIsAFailureToldToTheUser)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// A server that stops answering while the pages of a long job stream to it fails the print
-// within the deadline with "The print server does not answer.", which the status window
-// keeps once the message box is gone; the window answers events all the while, and the
-// server, once it wakes, holds no job waiting.
-TEST_F(MergedPrintJobTest, AServerThatStopsAnsweringIsToldInTheStatusWindowWhichStaysResponsive)
+class AServerThatStopsAnswering : public MergedPrintJobTest, public ::testing::WithParamInterface<int> {};
+
+// A server that stops answering before the job is made (page 1 is drawn first) or while the
+// pages of a long job stream to it fails the print within the deadline with "The print
+// server does not answer.", which the status window keeps once the message box is gone; the
+// window answers events all the while, and the server, once it wakes, holds no job waiting.
+TEST_P(AServerThatStopsAnswering, IsToldInTheStatusWindowWhichStaysResponsive)
 {
+    const int pausedAtPage = GetParam();
     QFile list(DataPath("long.csv"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("Name,City\n");
@@ -187,7 +190,7 @@ TEST_F(MergedPrintJobTest, AServerThatStopsAnsweringIsToldInTheStatusWindowWhich
     int drawn = 0;
     QElapsedTimer sincePaused;
     acting_->WhileDrawn = [&]() {
-        if (++drawn == 2 && own_.Pause())
+        if (++drawn == pausedAtPage && own_.Pause())
             sincePaused.start();
     };
     // The longest the window's events waited, from the pause until the message showed.
@@ -224,7 +227,8 @@ TEST_F(MergedPrintJobTest, AServerThatStopsAnsweringIsToldInTheStatusWindowWhich
     EXPECT_EQ(statusText.trimmed(), error);
     EXPECT_EQ(statusButton, QStringLiteral("OK"));
     EXPECT_LT(drawn, 3000);
-    const auto deadline = std::chrono::milliseconds(kCupsJobDataStallDeadline + kCupsQuestionDeadline);
+    const auto deadline = pausedAtPage == 1 ? kCupsQuestionDeadline
+                                            : std::chrono::milliseconds(kCupsJobDataStallDeadline + kCupsQuestionDeadline);
     EXPECT_LE(tookMs, (deadline + std::chrono::seconds(5)).count());
     EXPECT_LT(longestGap, 1000) << "the window's events waited " << longestGap << " ms";
 
@@ -232,6 +236,9 @@ TEST_F(MergedPrintJobTest, AServerThatStopsAnsweringIsToldInTheStatusWindowWhich
     EXPECT_TRUE(QTest::qWaitFor([]() { return ActiveJobs() == 0; }, 15000));
     EXPECT_FALSE(QFile::exists(own_.OutputOf("EnvelopeWriter")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, AServerThatStopsAnswering, ::testing::Values(1, 2),
+                         [](const auto &info) { return "AtPage" + std::to_string(info.param); });
 
 // The preview pages through every envelope with its page buttons and keys, drawing each only
 // when it shows it, as --pdf --merge draws the same records.
