@@ -34,11 +34,6 @@ QString Translate(const char *text)
     return QCoreApplication::translate("PrintCommands", text);
 }
 
-QString NoPrinterMessage()
-{
-    return Translate("No printers and/or no default printer found.\nPrint related action cannot continue.");
-}
-
 // A Windows paper code, or a paper's name or key in any case; "DL" and "C5" stand for the
 // envelopes.
 std::optional<QPageSize> PaperNamed(const QString &text)
@@ -114,6 +109,19 @@ bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStre
     return true;
 }
 
+int ServerSilent(QTextStream &err)
+{
+    err << ServerSilentMessage() << '\n';
+    return 1;
+}
+
+// Whether what the printer device lacks is for a server that stopped answering meanwhile,
+// rather than the printer's.
+bool ServerWentSilent()
+{
+    return !CupsServerAnswers() && CupsServerListens();
+}
+
 // Writes the whole file or leaves whatever was there before untouched.
 bool WriteOutputFile(const QString &path, const QStringList &inputs, const QByteArray &bytes, QTextStream &err)
 {
@@ -143,8 +151,8 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
     const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
     if (printerName.isEmpty())
         return PrinterCalibration{};
-    if (!IsPrinterAvailable()) {
-        err << NoPrinterMessage() << '\n';
+    if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
+        err << PrinterCheckMessage(check) << '\n';
         return std::nullopt;
     }
     PrinterDevice device;
@@ -311,8 +319,8 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
     const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
-    if (!IsPrinterAvailable()) {
-        err << NoPrinterMessage() << '\n';
+    if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
+        err << PrinterCheckMessage(check) << '\n';
         return 1;
     }
     TReportPrinter printer;
@@ -320,6 +328,8 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {
+        if (ServerWentSilent())
+            return ServerSilent(err);
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return 1;
     }
@@ -330,6 +340,8 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
     if (!SelectEnvelopePaperSize(printer, envelope) && !request.modifiers.contains(QStringLiteral("--force"))) {
+        if (ServerWentSilent())
+            return ServerSilent(err);
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';
         return 1;
     }
@@ -367,20 +379,25 @@ QJsonObject PaperJson(const DriverPaper &paper)
 int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
 {
     if (!CupsServerAnswers()) {
-        if (CupsServerListens()) {
-            err << Translate("The print server does not answer.") << '\n';
-            return 1;
-        }
+        if (CupsServerListens())
+            return ServerSilent(err);
         out << "[]\n";
         return 0;
     }
     PrinterDevice device;
     QStringList names = device.PrinterNames();
-    const QString defaultName = CupsDefaultDestination();
+    const CupsDestinationList destinations = CupsListDestinations();
+    if (!destinations.answered)
+        return ServerSilent(err);
+    const QString defaultName = destinations.defaultName;
     if (names.removeOne(defaultName))
         names.prepend(defaultName);
     QJsonArray printers;
     for (const QString &name : names) {
+        // A list half made is never written: each printer is asked only just after the
+        // server answered.
+        if (!CupsServerAnswers())
+            return ServerSilent(err);
         QJsonArray papers;
         for (const DriverPaper &paper : PrinterDevice::PapersOf(name).choices)
             papers.append(PaperJson(paper));
@@ -409,6 +426,9 @@ int PrintersCommand(const CommandRequest &, QTextStream &out, QTextStream &err)
                                     {"customSizes", customSizes},
                                     {"envelopes", envelopes}});
     }
+    // A driver description the server went silent on reads as none.
+    if (!CupsServerAnswers())
+        return ServerSilent(err);
     out << QJsonDocument(printers).toJson(QJsonDocument::Indented);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopePrePrint.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/PrinterCheck.h"
 #include "platform/widgets/Messages.h"
 #include "print/CalibrationDialog.h"
 #include "print/CalibrationPage.h"
@@ -70,7 +71,11 @@ bool TMainForm::RefuseWithoutPrinter()
 {
     if (PrinterAvailable && PrintEngine)
         return false;
-    ShowInformation(tr("No printers and/or no default printer found.\nPrint related action cannot continue."));
+    // Only a server that answered can be said to have no printers.
+    if (CheckPrinters() == PrinterCheck::ServerSilent)
+        ShowInformation(ServerSilentMessage());
+    else
+        ShowInformation(tr("No printers and/or no default printer found.\nPrint related action cannot continue."));
     return true;
 }
 

@@ -101,6 +101,9 @@ void TPrintStatus::FormActivate()
     else if (isPrinting_ && finished)
         activeReport_->StatusFormat = tr("\rEnvelope Print Completed!");
     activeReport_->UpdateStatus();
+    // The reason stays in the window after its message box is gone.
+    if (!finished && !failure_.isEmpty())
+        Label1->setText(QLatin1Char('\n') + failure_);
 
     if (finished) {
         QTimer::singleShot(0, this, &QDialog::accept);

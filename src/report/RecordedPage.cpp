@@ -104,12 +104,16 @@ RecordedPdfWriter::~RecordedPdfWriter()
 
 void RecordedPdfWriter::AddPage(const RecordedPage &page)
 {
-    // Enough to keep the thread busy, few enough to keep memory flat.
-    constexpr std::size_t kPagesAhead = 4;
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_.size() < kPagesAhead; });
     waiting_.push_back(page);
     changed_.notify_all();
+}
+
+bool RecordedPdfWriter::WaitUntilBehindBy(std::size_t pages, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [this, pages] { return waiting_.size() <= pages; });
 }
 
 bool RecordedPdfWriter::Finish()

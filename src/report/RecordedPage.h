@@ -5,6 +5,7 @@
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -50,8 +51,12 @@ public:
     RecordedPdfWriter(const RecordedPdfWriter &) = delete;
     RecordedPdfWriter &operator=(const RecordedPdfWriter &) = delete;
 
-    // Waits while the thread is several pages behind.
+    // How far behind the thread may be: enough to keep it busy, few enough to keep memory flat.
+    static constexpr std::size_t kPagesAhead = 4;
+    // Waits while the thread is kPagesAhead pages behind.
     void AddPage(const RecordedPage &page);
+    // Waits no longer than timeout for the thread to be at most pages behind; whether it is.
+    bool WaitUntilBehindBy(std::size_t pages, std::chrono::milliseconds timeout);
     // Ends the document; false when it has no page or the device refused its bytes.
     bool Finish();
 

@@ -1,6 +1,7 @@
 #include "report/TReportPrinter.h"
 
 #include "platform/system/CupsDocumentStream.h"
+#include "platform/widgets/Messages.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,10 @@ bool TReportPrinter::Deliver(const RecordedPage &page)
         }
         pdf_ = std::make_unique<RecordedPdfWriter>(*job_, Title);
     }
+    // A slow or silent server holds the writer up; the window's events run meanwhile, and a
+    // Cancel pressed then is answered before the page is handed on.
+    if (!WaitForTheWriter(RecordedPdfWriter::kPagesAhead - 1))
+        return true;
     // Once the server stops taking the document, drawing further pages would be for nothing.
     if (job_->WriteRefused())
         return FailWithServersReason();
@@ -34,10 +39,25 @@ bool TReportPrinter::Deliver(const RecordedPage &page)
     return true;
 }
 
+bool TReportPrinter::WaitForTheWriter(std::size_t pagesBehind)
+{
+    constexpr std::chrono::milliseconds kEventInterval{50};
+    while (!pdf_->WaitUntilBehindBy(pagesBehind, kEventInterval) && !job_->WriteRefused()) {
+        ProcessMessages();
+        if (Aborted())
+            return false;
+    }
+    return true;
+}
+
 bool TReportPrinter::FinishDelivery()
 {
     if (!job_)
         return true;
+    if (!WaitForTheWriter(0)) {
+        AbandonDelivery();
+        return true;
+    }
     const bool written = pdf_->Finish();
     pdf_.reset();
     if (!written && !job_->WriteRefused()) {

@@ -2,6 +2,7 @@
 
 #include "report/ReportComponent.h"
 
+#include <cstddef>
 #include <memory>
 
 class CupsDocumentStream;
@@ -28,6 +29,9 @@ protected:
 
 private:
     bool FailWithServersReason();
+    // Until the writer is at most pagesBehind pages behind, or the server refused it; false
+    // when the run was aborted meanwhile.
+    bool WaitForTheWriter(std::size_t pagesBehind);
 
     std::unique_ptr<CupsDocumentStream> job_;
     std::unique_ptr<RecordedPdfWriter> pdf_;

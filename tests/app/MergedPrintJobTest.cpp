@@ -8,6 +8,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/TMergeDialog.h"
+#include "platform/system/CupsConnection.h"
 #include "merge/MergeSource.h"
 #include "platform/system/ScreenMetrics.h"
 #include "print/MergedEnvelopes.h"
@@ -17,6 +18,7 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,6 +31,14 @@
 #include <optional>
 
 namespace {
+
+int ActiveJobs()
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
 
 // A design of placeholders open in the window, a copy of it to merge onto as the merge
 // dialog makes one, with an object that acts while each envelope is drawn, and three records.
@@ -156,6 +166,80 @@ TEST_F(MergedPrintJobTest, AServerThatDiesDuringTheJobIsAFailureToldToTheUser)
     EXPECT_EQ(statusButton, QStringLiteral("OK"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+class AServerThatStopsAnswering : public MergedPrintJobTest, public ::testing::WithParamInterface<int> {};
+
+// A server that stops answering before the job is made (page 1 is drawn first) or while the
+// pages of a long job stream to it fails the print within the deadline with "The print
+// server does not answer.", which the status window keeps once the message box is gone; the
+// window answers events all the while, and the server, once it wakes, holds no job waiting.
+TEST_P(AServerThatStopsAnswering, IsToldInTheStatusWindowWhichStaysResponsive)
+{
+    const int pausedAtPage = GetParam();
+    QFile list(DataPath("long.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Name,City\n");
+    for (int record = 1; record <= 3000; ++record)
+        list.write(QStringLiteral("Person %1,Town %1\n").arg(record).toUtf8());
+    list.close();
+    QList<int> records;
+    for (int record = 0; record < 3000; ++record)
+        records.append(record);
+    MergedEnvelopes pages(*copy_, LoadMergeSource(DataPath("long.csv")), records);
+
+    int drawn = 0;
+    QElapsedTimer sincePaused;
+    acting_->WhileDrawn = [&]() {
+        if (++drawn == pausedAtPage && own_.Pause())
+            sincePaused.start();
+    };
+    // The longest the window's events waited, from the pause until the message showed.
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        if (sincePaused.isValid() && sinceTick.isValid())
+            longestGap = std::max(longestGap, sinceTick.elapsed());
+        sinceTick.start();
+    });
+    ticker.start();
+    QString error;
+    qint64 tookMs = 0;
+    QString statusText;
+    QString statusButton;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        tookMs = sincePaused.elapsed();
+        ticker.stop();
+        error = box->text();
+        QTimer::singleShot(0, [&]() {
+            TPrintStatus *status = StatusWindow();
+            ASSERT_NE(status, nullptr);
+            statusText = status->Label1->text();
+            statusButton = status->CancelButton->text();
+            QTest::mouseClick(status->CancelButton, Qt::LeftButton);
+        });
+        box->button(QMessageBox::Ok)->click();
+    });
+    form_->IsPrinting = true;
+    form_->DoPrint(&pages);
+    EXPECT_EQ(error, QStringLiteral("The print server does not answer."));
+    EXPECT_EQ(statusText.trimmed(), error);
+    EXPECT_EQ(statusButton, QStringLiteral("OK"));
+    EXPECT_LT(drawn, 3000);
+    const auto deadline = pausedAtPage == 1 ? kCupsQuestionDeadline
+                                            : std::chrono::milliseconds(kCupsJobDataStallDeadline + kCupsQuestionDeadline);
+    EXPECT_LE(tookMs, (deadline + std::chrono::seconds(5)).count());
+    // libcups waits up to a second for a server's go-ahead to send a request, beyond reach.
+    EXPECT_LT(longestGap, 2000) << "the window's events waited " << longestGap << " ms";
+
+    ASSERT_TRUE(own_.Resume());
+    EXPECT_TRUE(QTest::qWaitFor([]() { return ActiveJobs() == 0; }, 15000));
+    EXPECT_FALSE(QFile::exists(own_.OutputOf("EnvelopeWriter")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, AServerThatStopsAnswering, ::testing::Values(1, 2),
+                         [](const auto &info) { return "AtPage" + std::to_string(info.param); });
 
 // The preview pages through every envelope with its page buttons and keys, drawing each only
 // when it shows it, as --pdf --merge draws the same records.

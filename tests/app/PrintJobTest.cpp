@@ -227,6 +227,60 @@ TEST_F(PrintJobTest, WithoutAPrinterEveryPrintCommandRefusesWithTheSameMessage)
     }
 }
 
+// A print server that does not answer at start-up is no server without printers: every
+// print command says that it does not answer.
+TEST_F(PrintJobTest, WithASilentServerEveryPrintCommandSaysItDoesNotAnswer)
+{
+    ASSERT_TRUE(own_.Pause());
+    Start();
+    LoadEnvelope();
+    ASSERT_FALSE(form_->PrinterAvailable);
+    for (const char *command : {"mnuPrint", "mnuPreview", "mnuPrintSetup"}) {
+        QString said;
+        WhenShown<QMessageBox>([&](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        Trigger(command);
+        EXPECT_EQ(said, "The print server does not answer.") << command;
+    }
+    ASSERT_TRUE(own_.Resume());
+    EXPECT_EQ(JobsOnServer(), 0);
+}
+
+// A server that stops answering after the window started makes Print say so, in its
+// message and in the status window, and leaves no job once it wakes.
+TEST_F(PrintJobTest, PrintOnAServerThatStoppedAnsweringSaysItDoesNotAnswer)
+{
+    WriteSettingsFile("[Envelope Printer]\nShowSetupBeforePrint=0\n");
+    Start();
+    LoadEnvelope();
+    ASSERT_TRUE(form_->PrinterAvailable);
+    ASSERT_TRUE(own_.Pause());
+    QStringList said;
+    QString status;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            said.append(box->text());
+            box->accept();
+        } else if (auto *window = qobject_cast<TPrintStatus *>(modal);
+                   window && window->CancelButton->text() == "OK") {
+            status = window->Label1->text().trimmed();
+            QTest::mouseClick(window->CancelButton, Qt::LeftButton);
+        }
+    });
+    watcher.start();
+    Trigger("mnuPrint");
+    watcher.stop();
+    EXPECT_EQ(said, QStringList{"The print server does not answer."});
+    EXPECT_EQ(status, "The print server does not answer.");
+    ASSERT_TRUE(own_.Resume());
+    EXPECT_EQ(JobsOnServer(), 0);
+}
+
 // What the preview shows and what --pdf writes come from the same drawing; the preview adds
 // only the red outline of the printable area.
 TEST_F(PrintJobTest, ThePreviewShowsThePdfPageAndReopensWhereItWasLeft)

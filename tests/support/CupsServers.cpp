@@ -72,6 +72,7 @@ OwnCupsServer::OwnCupsServer(CupsServer queues)
 
 OwnCupsServer::~OwnCupsServer()
 {
+    Resume();
     if (started_)
         QProcess::execute(QStringLiteral(STAMPWELL_SOURCE_DIR "/scripts/cups-test-server"),
                           {QStringLiteral("stop"), folder_.path()});
@@ -82,12 +83,33 @@ QString OwnCupsServer::Socket() const
     return folder_.filePath(QStringLiteral("cups.sock"));
 }
 
-void OwnCupsServer::Crash()
+pid_t OwnCupsServer::Pid() const
 {
     QFile pidFile(folder_.filePath(QStringLiteral("cupsd.pid")));
-    if (!pidFile.open(QIODevice::ReadOnly))
-        return;
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    if (!started_ || !pidFile.open(QIODevice::ReadOnly))
+        return 0;
+    return pid_t(pidFile.readAll().trimmed().toInt());
+}
+
+bool OwnCupsServer::Pause()
+{
+    const pid_t pid = Pid();
+    paused_ = pid > 0 && ::kill(pid, SIGSTOP) == 0;
+    return paused_;
+}
+
+bool OwnCupsServer::Resume()
+{
+    const pid_t pid = Pid();
+    if (!paused_ || pid <= 0)
+        return false;
+    paused_ = false;
+    return ::kill(pid, SIGCONT) == 0;
+}
+
+void OwnCupsServer::Crash()
+{
+    const pid_t pid = Pid();
     if (pid <= 0 || ::kill(pid, SIGKILL) != 0)
         return;
     // Its connections close when it dies, before anyone reaps it: a zombie counts as gone.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <sys/types.h>
 
 // The private CUPS servers the ctest run starts (scripts/cups-test-server), in
 // STAMPWELL_TEST_CUPS_BASE.
@@ -51,10 +52,17 @@ public:
     QString OutputOf(const QString &queue) const;
     // Ends the server at once, as a crash would, without letting it close its connections.
     void Crash();
+    // Stops the server where it is (SIGSTOP): it keeps its connections and takes new ones,
+    // but reads and answers nothing until resumed. Resumed when it goes.
+    bool Pause();
+    bool Resume();
 
 private:
+    pid_t Pid() const;
+
     QTemporaryDir folder_;
     bool started_ = false;
+    bool paused_ = false;
 };
 
 // Waits for the server in use to finish a job on the queue; its id, or 0 when none finished.

@@ -1,5 +1,6 @@
 #include "platform/system/CupsDestinations.h"
 
+#include "platform/system/CupsConnection.h"
 #include "platform/system/Lengths.h"
 
 #include <QFile>
@@ -11,25 +12,32 @@
 
 namespace {
 
-constexpr int kConnectMilliseconds = 1000;
+constexpr int kListenMilliseconds = 1000;
 // DMPAPER_USER, and the first of the drivers' own codes.
 constexpr int kUserPaperCode = 256;
-// libcups waits this long twice before it gives up on a reply.
-constexpr double kReplySeconds = 0.5;
 
+// The destinations as the server in use lists them, with the user's own from lpoptions.
 struct Destinations {
-    Destinations() { count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests); }
+    Destinations()
+    {
+        const CupsConnection connection;
+        if (!connection)
+            return;
+        count = cupsGetDests2(connection.Http(), &dests);
+        answered = !connection.GaveUp();
+        if (!answered) {
+            cupsFreeDests(count, dests);
+            dests = nullptr;
+            count = 0;
+        }
+    }
     ~Destinations() { cupsFreeDests(count, dests); }
     Destinations(const Destinations &) = delete;
     Destinations &operator=(const Destinations &) = delete;
     cups_dest_t *dests = nullptr;
     int count = 0;
+    bool answered = false;
 };
-
-int GiveUpWaiting(http_t *, void *)
-{
-    return 0;
-}
 
 QString DestinationName(const cups_dest_t &dest)
 {
@@ -43,17 +51,17 @@ QString DestinationName(const cups_dest_t &dest)
 
 bool CupsServerAnswers()
 {
-    int cancel = 0;
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectMilliseconds, &cancel);
-    if (!http)
+    const CupsConnection connection;
+    if (!connection)
         return false;
-    httpSetTimeout(http, kReplySeconds, GiveUpWaiting, nullptr);
     // Any reply will do, "no default" included.
-    ipp_t *response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-    const bool answered = response != nullptr;
+    ipp_t *response = cupsDoRequest(connection.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr && !connection.GaveUp();
     ippDelete(response);
-    httpClose(http);
+    // What asks next is Qt, on the shared connection: should the server stop answering
+    // just now, Qt's wait ends too.
+    if (answered)
+        CupsConnection::BoundSharedConnection();
     return answered;
 }
 
@@ -61,23 +69,30 @@ bool CupsServerListens()
 {
     int cancel = 0;
     http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectMilliseconds, &cancel);
+                                kListenMilliseconds, &cancel);
     httpClose(http);
     return http != nullptr;
 }
 
+CupsDestinationList CupsListDestinations()
+{
+    const Destinations destinations;
+    CupsDestinationList list;
+    list.answered = destinations.answered;
+    list.count = destinations.count;
+    if (const cups_dest_t *dest = cupsGetDest(nullptr, nullptr, destinations.count, destinations.dests))
+        list.defaultName = DestinationName(*dest);
+    return list;
+}
+
 int CupsDestinationCount()
 {
-    return CupsServerAnswers() ? Destinations().count : 0;
+    return CupsListDestinations().count;
 }
 
 QString CupsDefaultDestination()
 {
-    if (!CupsServerAnswers())
-        return {};
-    const Destinations destinations;
-    const cups_dest_t *dest = cupsGetDest(nullptr, nullptr, destinations.count, destinations.dests);
-    return dest ? DestinationName(*dest) : QString();
+    return CupsListDestinations().defaultName;
 }
 
 // libcups marks its PPD calls deprecated, yet only the PPD names a driver queue's slots the
@@ -91,20 +106,25 @@ namespace {
 // for a queue without one; the caller closes it.
 ppd_file_t *OpenMarkedPpd(const QString &printer)
 {
-    if (!CupsServerAnswers())
+    CupsConnection connection;
+    if (!connection)
         return nullptr;
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printer.section(QLatin1Char('/'), 1).toUtf8();
     char ppdPath[1024] = "";
     time_t modified = 0;
-    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.constData(), &modified, ppdPath, sizeof ppdPath) != HTTP_STATUS_OK)
+    if (cupsGetPPD3(connection.Http(), queue.constData(), &modified, ppdPath, sizeof ppdPath) != HTTP_STATUS_OK) {
+        if (ppdPath[0])
+            QFile::remove(QString::fromLocal8Bit(ppdPath));
         return nullptr;
+    }
     ppd_file_t *ppd = ppdOpenFile(ppdPath);
     QFile::remove(QString::fromLocal8Bit(ppdPath));
     if (!ppd)
         return nullptr;
     ppdMarkDefaults(ppd);
-    if (cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+    connection.AskAgain();
+    if (cups_dest_t *dest = cupsGetNamedDest(connection.Http(), queue.constData(),
                                              instance.isEmpty() ? nullptr : instance.constData())) {
         cupsMarkOptions(ppd, dest->num_options, dest->options);
         cupsFreeDests(1, dest);

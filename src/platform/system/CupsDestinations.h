@@ -9,15 +9,24 @@
 // What libcups tells about the print destinations of the CUPS server in use (CUPS_SERVER,
 // client.conf or the local scheduler), where Qt has no public call.
 
-// Whether the server answers a request within about a second. Both libcups and Qt's printer
-// support wait without limit on a server that accepts a connection and never answers, so
-// the calls below ask this first, and so must everything that asks Qt about printers.
+// Every call below waits on the server no longer than its deadline (CupsConnection.h).
+
+// Whether the server answers a request within the question deadline. Qt's printer support
+// waits without limit on a server that accepts a connection and never answers, so
+// everything that asks Qt about printers must ask this first.
 bool CupsServerAnswers();
 // Whether a server takes connections at all, answering or not; false when there is none.
 bool CupsServerListens();
 
-// The number of destinations, and the one jobs go to when none is named: the user's own
-// default from lpoptions, else the server's. Empty when there is none.
+// The destinations in one question: whether the server answered, how many it has, and the
+// one jobs go to when none is named: the user's own default from lpoptions, else the
+// server's, empty when there is none. No destinations when it did not answer.
+struct CupsDestinationList {
+    bool answered = false;
+    int count = 0;
+    QString defaultName;
+};
+CupsDestinationList CupsListDestinations();
 int CupsDestinationCount();
 QString CupsDefaultDestination();
 

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <atomic>
+#include <memory>
 
-struct _http_s;
+class CupsConnection;
 
 // A print job whose document is written into it while it is being made, so that a document
 // of any length never sits whole in memory. OpenJob creates the job and starts its PDF
@@ -14,7 +15,8 @@ struct _http_s;
 // which only then makes the job printable; CancelJob withdraws the job so that nothing of it
 // prints, and a stream that goes unfinished cancels its job itself. The job has a connection
 // of its own, so writing may happen on another thread than the rest, though never at the
-// same time.
+// same time. Nothing waits on the server past its deadlines (CupsConnection.h): a server
+// that goes silent fails the job with "The print server does not answer.".
 class CupsDocumentStream : public QIODevice {
 public:
     CupsDocumentStream();
@@ -27,8 +29,9 @@ public:
     // The job's id once the server has taken the whole document; otherwise no id and the
     // reason, the job cancelled.
     CupsJobOutcome FinishJob();
-    // Makes every later write fail, so that a thread writing stops soon; safe from any thread.
-    void StopWriting() { cancelled_ = true; }
+    // Makes every later write fail, and a write waiting on the server end, so that a thread
+    // writing stops soon; safe from any thread.
+    void StopWriting();
     // Only once no thread writes any more.
     void CancelJob();
     // Whether the server refused written bytes; safe to ask while another thread writes.
@@ -43,8 +46,10 @@ protected:
 
 private:
     void CloseConnection();
+    // Why the server did not take a request, in the calling thread's libcups state.
+    QString ServersReason() const;
 
-    _http_s *connection_ = nullptr;
+    std::unique_ptr<CupsConnection> connection_;
     QByteArray queue_;
     int jobId_ = 0;
     std::atomic<bool> writeRefused_ = false;
