@@ -1,6 +1,7 @@
 #include "report/RecordedPage.h"
 
 #include "platform/system/Lengths.h"
+#include "platform/system/MemoryHeadroom.h"
 #include "report/TBaseReport.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -63,6 +66,8 @@ QPageLayout PdfPageLayout(QSizeF paperInches)
 
 RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport &)> &draw)
 {
+    // Drawing text loads fonts, and fontconfig does not survive an allocation failing inside it.
+    RequireMemoryHeadroom();
     RecordedPage page;
     page.paperInches = paperInches;
     QPainter painter(&page.picture);
@@ -89,27 +94,60 @@ QSizeF PdfSheetInches(QSizeF paperInches)
 }
 
 RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title)
-    : blocks_(std::make_unique<BlockWriter>(device)), writer_(blocks_.get())
+    : blocks_(std::make_unique<BlockWriter>(device)),
+      writer_(std::make_unique<QPdfWriter>(blocks_.get())),
+      painter_(std::make_unique<QPainter>())
 {
-    writer_.setTitle(title);
-    writer_.setCreator(QStringLiteral("Stampwell"));
-    writer_.setResolution(int(kRecordingDotsPerInch));
-    thread_ = std::thread([this] { WritePages(); });
+    writer_->setTitle(title);
+    writer_->setCreator(QStringLiteral("Stampwell"));
+    writer_->setResolution(int(kRecordingDotsPerInch));
+    try {
+        thread_ = std::thread([this] { WritePages(); });
+    } catch (const std::system_error &) {
+        // No room for another thread's stack: AddPage writes each page itself.
+    }
 }
 
 RecordedPdfWriter::~RecordedPdfWriter()
 {
-    Finish();
+    try {
+        Finish();
+    } catch (...) {
+        // Nobody asked for the outcome: the caller is unwinding from a failure of its own.
+    }
+    if (failed_ && painter_->isActive()) {
+        [[maybe_unused]] QPainter *painter = painter_.release();
+        [[maybe_unused]] QPdfWriter *writer = writer_.release();
+        [[maybe_unused]] QIODevice *blocks = blocks_.release();
+    }
 }
 
 void RecordedPdfWriter::AddPage(const RecordedPage &page)
 {
+    if (!thread_.joinable()) {
+        RethrowFailure();
+        if (failed_ || finishing_)
+            return;
+        try {
+            WritePage(page);
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
+        return;
+    }
     // Enough to keep the thread busy, few enough to keep memory flat.
     constexpr std::size_t kPagesAhead = 4;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.size() < kPagesAhead; });
-    waiting_.push_back(page);
-    changed_.notify_all();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return failed_ || waiting_.size() < kPagesAhead; });
+        if (!failed_) {
+            waiting_.push_back(page);
+            changed_.notify_all();
+            return;
+        }
+    }
+    Finish();
 }
 
 bool RecordedPdfWriter::Finish()
@@ -119,32 +157,69 @@ bool RecordedPdfWriter::Finish()
         finishing_ = true;
         changed_.notify_all();
     }
-    if (thread_.joinable())
+    if (thread_.joinable()) {
         thread_.join();
+    } else if (!failed_ && !finished_) {
+        try {
+            EndDocument();
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
+    }
+    RethrowFailure();
     return finished_;
+}
+
+void RecordedPdfWriter::RethrowFailure()
+{
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void RecordedPdfWriter::WritePages()
 {
-    QPainter painter;
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return finishing_ || !waiting_.empty(); });
-        if (waiting_.empty())
-            break;
-        const RecordedPage page = waiting_.front();
-        waiting_.pop_front();
+    try {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return finishing_ || !waiting_.empty(); });
+            if (waiting_.empty())
+                break;
+            const RecordedPage page = std::move(waiting_.front());
+            waiting_.pop_front();
+            changed_.notify_all();
+            lock.unlock();
+            WritePage(page);
+        }
+        EndDocument();
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        failure_ = std::current_exception();
+        failed_ = true;
+        waiting_.clear();
         changed_.notify_all();
-        lock.unlock();
-        // A layout set while painting applies from the next page on.
-        writer_.setPageLayout(PdfPageLayout(page.paperInches));
-        if (!painter.isActive())
-            painter.begin(&writer_);
-        else
-            writer_.newPage();
-        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
     }
-    finished_ = painter.isActive() && painter.end();
+}
+
+void RecordedPdfWriter::WritePage(const RecordedPage &page)
+{
+    // Playing a page loads its fonts on this thread, and fontconfig does not survive an
+    // allocation failing inside it: fail first, while there is room to say so.
+    RequireMemoryHeadroom();
+    // A layout set while painting applies from the next page on.
+    writer_->setPageLayout(PdfPageLayout(page.paperInches));
+    if (!painter_->isActive())
+        painter_->begin(writer_.get());
+    else
+        writer_->newPage();
+    PlayRecordedPage(*painter_, page, kRecordingDotsPerInch);
+}
+
+void RecordedPdfWriter::EndDocument()
+{
+    // Ending embeds the fonts' subsets.
+    RequireMemoryHeadroom();
+    finished_ = painter_->isActive() && painter_->end();
     finished_ = static_cast<BlockWriter &>(*blocks_).Flush() && finished_;
 }
 
