@@ -64,6 +64,24 @@ QPageLayout PdfPageLayout(QSizeF paperInches)
 
 }  // namespace
 
+// The PDF being written: the engine, the painter on it, and the blocks below it.
+struct RecordedPdfWriter::Document {
+    explicit Document(QIODevice &device) : blocks(device), writer(&blocks) {}
+
+    BlockWriter blocks;
+    QPdfWriter writer;
+    QPainter painter;
+    Document *nextAbandoned = nullptr;
+};
+
+RecordedPdfWriter::Document *RecordedPdfWriter::abandoned_ = nullptr;
+
+namespace {
+
+std::mutex abandonedMutex;
+
+}  // namespace
+
 RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport &)> &draw)
 {
     // Drawing text loads fonts, and fontconfig does not survive an allocation failing inside it.
@@ -94,13 +112,11 @@ QSizeF PdfSheetInches(QSizeF paperInches)
 }
 
 RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title)
-    : blocks_(std::make_unique<BlockWriter>(device)),
-      writer_(std::make_unique<QPdfWriter>(blocks_.get())),
-      painter_(std::make_unique<QPainter>())
+    : document_(std::make_unique<Document>(device))
 {
-    writer_->setTitle(title);
-    writer_->setCreator(QStringLiteral("Stampwell"));
-    writer_->setResolution(int(kRecordingDotsPerInch));
+    document_->writer.setTitle(title);
+    document_->writer.setCreator(QStringLiteral("Stampwell"));
+    document_->writer.setResolution(int(kRecordingDotsPerInch));
     try {
         thread_ = std::thread([this] { WritePages(); });
     } catch (const std::system_error &) {
@@ -115,10 +131,10 @@ RecordedPdfWriter::~RecordedPdfWriter()
     } catch (...) {
         // Nobody asked for the outcome: the caller is unwinding from a failure of its own.
     }
-    if (failed_ && painter_->isActive()) {
-        [[maybe_unused]] QPainter *painter = painter_.release();
-        [[maybe_unused]] QPdfWriter *writer = writer_.release();
-        [[maybe_unused]] QIODevice *blocks = blocks_.release();
+    if (failed_ && document_->painter.isActive()) {
+        const std::lock_guard lock(abandonedMutex);
+        document_->nextAbandoned = abandoned_;
+        abandoned_ = document_.release();
     }
 }
 
@@ -207,20 +223,21 @@ void RecordedPdfWriter::WritePage(const RecordedPage &page)
     // allocation failing inside it: fail first, while there is room to say so.
     RequireMemoryHeadroom();
     // A layout set while painting applies from the next page on.
-    writer_->setPageLayout(PdfPageLayout(page.paperInches));
-    if (!painter_->isActive())
-        painter_->begin(writer_.get());
+    Document &document = *document_;
+    document.writer.setPageLayout(PdfPageLayout(page.paperInches));
+    if (!document.painter.isActive())
+        document.painter.begin(&document.writer);
     else
-        writer_->newPage();
-    PlayRecordedPage(*painter_, page, kRecordingDotsPerInch);
+        document.writer.newPage();
+    PlayRecordedPage(document.painter, page, kRecordingDotsPerInch);
 }
 
 void RecordedPdfWriter::EndDocument()
 {
     // Ending embeds the fonts' subsets.
     RequireMemoryHeadroom();
-    finished_ = painter_->isActive() && painter_->end();
-    finished_ = static_cast<BlockWriter &>(*blocks_).Flush() && finished_;
+    const bool ended = document_->painter.isActive() && document_->painter.end();
+    finished_ = document_->blocks.Flush() && ended;
 }
 
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)

@@ -14,7 +14,6 @@
 #include <thread>
 
 class QIODevice;
-class QPainter;
 class TBaseReport;
 
 // One page drawn through a report and kept as its drawing calls, so that a preview, a
@@ -65,12 +64,12 @@ private:
     void EndDocument();
     void RethrowFailure();
 
-    // Used by one thread at a time: the writing thread while it runs. After a failure in the
-    // middle of a document they are left unfreed, since ending the painter would go on writing
-    // through an engine that an exception left halfway.
-    std::unique_ptr<QIODevice> blocks_;  // over the caller's device
-    std::unique_ptr<QPdfWriter> writer_;
-    std::unique_ptr<QPainter> painter_;
+    struct Document;
+    std::unique_ptr<Document> document_;  // used by one thread at a time: the writing thread while it runs
+    // Documents that an exception left halfway: ending their painter would go on writing
+    // through an engine left halfway too, so they stay as they are for the rest of the run.
+    // Linked, so that keeping one takes no memory.
+    static Document *abandoned_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<RecordedPage> waiting_;
