@@ -5,6 +5,7 @@
 #include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
 #include "platform/widgets/Cursors.h"
+#include "platform/widgets/Messages.h"
 #include "platform/system/MemoryHeadroom.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/TerminationSignals.h"
@@ -12,10 +13,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QStringList>
 #include <QTextStream>
 #include <QThreadPool>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -53,6 +54,22 @@ void WriteOutOfMemoryLine()
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
 }
 
+void EndWithStatusOne(int)
+{
+    std::_Exit(1);
+}
+
+// Once memory has run out and that has been said, the way out (a message box, Qt's own
+// clean-up after an exception went through it) may still fall over; the end is the same.
+void EndEveryCrashWithStatusOne()
+{
+    struct sigaction action = {};
+    action.sa_handler = EndWithStatusOne;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
+        sigaction(signal, &action, nullptr);
+}
+
 // Held from the start and given back when memory runs out, so that the window can still say so.
 std::unique_ptr<char[]> &MemoryReserve()
 {
@@ -63,16 +80,18 @@ std::unique_ptr<char[]> &MemoryReserve()
 // Ends the window when memory ran out: the message on standard error, then in a message box
 // when the window was up to show one, then status 1. Whatever else failed for lack of memory
 // ends it at once.
+bool endingForLackOfMemory = false;
+
 [[noreturn]] void EndForLackOfMemory(bool windowShown)
 {
-    static bool ending = false;
     WriteOutOfMemoryLine();
-    if (ending || !windowShown)
+    EndEveryCrashWithStatusOne();
+    if (endingForLackOfMemory || !windowShown)
         std::_Exit(1);
-    ending = true;
+    endingForLackOfMemory = true;
     MemoryReserve().reset();
     try {
-        QMessageBox::critical(nullptr, QStringLiteral("Stampwell"), StreamError::OutOfMemory().Message());
+        ShowError(StreamError::OutOfMemory().Message());
     } catch (...) {
     }
     std::_Exit(1);
@@ -100,7 +119,9 @@ public:
             case QEvent::Expose:
             case QEvent::Resize:
             case QEvent::Show:
-                RequireMemoryHeadroom();
+                // The message box that says memory ran out has only the reserve.
+                if (!endingForLackOfMemory)
+                    RequireMemoryHeadroom();
                 break;
             default:
                 break;
@@ -163,6 +184,7 @@ int RunCommand(const ParsedCommandLine &parsed, int argc, char **argv)
         // Opening reports this as an unreadable document; here it struck later (the JSON,
         // the save, the PDF), or reporting it took the last memory.
         WriteOutOfMemoryLine();
+        EndEveryCrashWithStatusOne();
         return 1;
     }
 }
