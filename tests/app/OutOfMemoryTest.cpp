@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "Sanitizers.h"
 #include "StampwellTest.h"
 #include "StreamBytes.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 #include <sys/resource.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define STAMPWELL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define STAMPWELL_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace {
 

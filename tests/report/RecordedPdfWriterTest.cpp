@@ -2,6 +2,7 @@
 #include "report/TBaseReport.h"
 
 #include "support/PdfText.h"
+#include "support/Sanitizers.h"
 #include "support/StampwellTest.h"
 
 #include <QFile>
@@ -82,6 +83,11 @@ class RecordedPdfWriterStarvationTest : public StampwellTest, public ::testing::
 
 TEST_P(RecordedPdfWriterStarvationTest, TheThreadsFailureIsThrownToTheCaller)
 {
+#ifdef STAMPWELL_ADDRESS_SANITIZER
+    if (GetParam().bytesBeforeFailing > 0)
+        GTEST_SKIP() << "the failure unwinds through the PDF engine, which has no clean-ups for exceptions: "
+                        "the leak checker would report its buffers";
+#endif
     MemoryStarvedDevice device(GetParam().bytesBeforeFailing);
     bool thrown = false;
     {
