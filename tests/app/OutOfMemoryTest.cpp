@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <memory>
@@ -156,7 +157,8 @@ protected:
         ASSERT_TRUE(step.process->waitForStarted());
     }
 
-    // The window start's listening socket: from then on SIGTERM ends it normally.
+    // The window start's listening socket: from then on SIGTERM ends it normally once its
+    // event loop runs.
     static bool Listens(const Step &step)
     {
         QDirIterator entries(RuntimeFolder(step) + QStringLiteral("/stampwell"), QDir::System | QDir::NoDotAndDotDot);
@@ -166,16 +168,17 @@ protected:
     void Finish(Step &step) const
     {
         QProcess &process = *step.process;
-        if (GetParam().window) {
-            while (!process.waitForFinished(20)) {
-                if (Listens(step)) {
-                    process.terminate();
-                    break;
-                }
-            }
-        }
-        if (process.state() != QProcess::NotRunning) {
+        if (!GetParam().window) {
             ASSERT_TRUE(process.waitForFinished(120000)) << step.limitMegabytes << " MB";
+            return;
+        }
+        // A SIGTERM that comes before the event loop runs is not acted on, so it is repeated.
+        QElapsedTimer waited;
+        waited.start();
+        while (!process.waitForFinished(50)) {
+            ASSERT_LT(waited.elapsed(), 120000) << step.limitMegabytes << " MB: the window never ended";
+            if (Listens(step))
+                process.terminate();
         }
     }
 
