@@ -88,9 +88,22 @@ RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport
     RequireMemoryHeadroom();
     RecordedPage page;
     page.paperInches = paperInches;
-    QPainter painter(&page.picture);
-    TBaseReport report(painter, QSizeF(kRecordingDotsPerInch, kRecordingDotsPerInch));
-    draw(report);
+    // Ending the painter writes the rest of the recording, which may take the last memory:
+    // that must not happen in a destructor, nor while an exception is on its way.
+    auto painter = std::make_unique<QPainter>(&page.picture);
+    try {
+        {
+            TBaseReport report(*painter, QSizeF(kRecordingDotsPerInch, kRecordingDotsPerInch));
+            draw(report);
+        }
+        painter->end();
+    } catch (...) {
+        // A painter left halfway is never ended; it is never used again either.
+        if (painter->isActive()) {
+            [[maybe_unused]] QPainter *abandoned = painter.release();
+        }
+        throw;
+    }
     return page;
 }
 

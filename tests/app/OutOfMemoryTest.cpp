@@ -17,6 +17,19 @@ namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
+// A valid document of line objects.
+QString WriteLineDocument(const QString &path, int objects)
+{
+    const QByteArray record = RecordStart("TELineShape", "Component0") + WorkedExampleGeometry() + Bytes("00 00");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes("01"));
+    for (int i = 0; i < objects; ++i)
+        file.write(record);
+    file.write(Bytes("00") + Envelope10List());
+    return file.fileName();
+}
+
 struct LimitedRun {
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
     int status = -1;
@@ -50,18 +63,7 @@ protected:
         return {process.exitStatus(), process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
-    // A valid document of line objects.
-    QString Document(const QString &name, int objects) const
-    {
-        const QByteArray record = RecordStart("TELineShape", "Component0") + WorkedExampleGeometry() + Bytes("00 00");
-        QFile file(DataPath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(Bytes("01"));
-        for (int i = 0; i < objects; ++i)
-            file.write(record);
-        file.write(Bytes("00") + Envelope10List());
-        return file.fileName();
-    }
+    QString Document(const QString &name, int objects) const { return WriteLineDocument(DataPath(name), objects); }
 
     // The least limit, in steps of 16 MB, under which the program reads a one-object
     // document: what starting it takes on this machine.
@@ -105,7 +107,7 @@ TEST_P(OutOfMemoryTest, ADocumentTooBigForMemoryIsReportedAsUnreadableAndTheProg
 // never by a signal.
 struct SweptStart {
     const char *name;
-    QStringList arguments;  // OUT stands for the output file
+    QStringList arguments;  // OUT stands for the output file, MANY for a document of many objects
     bool window = false;    // the window start: ended by SIGTERM once it listens for later starts
 };
 
@@ -142,6 +144,7 @@ protected:
         WriteFileBytes(OutputPath(step), kEarlierOutput);
         QStringList arguments = GetParam().arguments;
         arguments.replaceInStrings(QStringLiteral("OUT"), OutputPath(step));
+        arguments.replaceInStrings(QStringLiteral("MANY"), manyObjects_);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("STAMPWELL_HOME", step.folder + QStringLiteral("/home"));
         environment.insert("XDG_RUNTIME_DIR", RuntimeFolder(step));
@@ -183,6 +186,8 @@ protected:
     }
 
     static constexpr char kEarlierOutput[] = "the earlier output\n";
+    // Enough that its recording and its PDF outgrow any headroom kept.
+    QString manyObjects_ = WriteLineDocument(DataPath(QStringLiteral("many.SW")), 30000);
 };
 
 TEST_P(MemorySweepTest, EveryLimitEndsWithTheOutputOrAMessageAndNeverWithASignal)
@@ -240,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, MemorySweepTest,
     ::testing::Values(
         SweptStart{"Pdf", {"--pdf", STAMPWELL_TEST_DATA "/documents/address-no10.SW", "OUT"}},
+        SweptStart{"PdfOfManyObjects", {"--pdf", "MANY", "OUT"}},
         SweptStart{"MergedPdf",
                    {"--pdf", STAMPWELL_TEST_DATA "/merge/placeholders-no10.SW", "OUT", "--merge",
                     STAMPWELL_TEST_DATA "/merge/addresses.csv"}},
