@@ -1,5 +1,30 @@
 #include "app/Application.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs before the libraries' own initialisers, which abort when an allocation fails: with
+// no room left for them and the start after them, the program ends here and says why.
+void RequireRoomToStart(int, char **, char **)
+{
+    constexpr size_t kRoomBytes = 16 * 1024 * 1024;
+    void *room = ::mmap(nullptr, kRoomBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room != MAP_FAILED) {
+        ::munmap(room, kRoomBytes);
+        return;
+    }
+    static const char message[] = "Out of memory\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
+}
+
+[[gnu::section(".preinit_array"), gnu::used]] void (*const requireRoomToStart)(int, char **, char **) =
+    RequireRoomToStart;
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     return RunStampwell(argc, argv);

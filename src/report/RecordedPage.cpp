@@ -1,6 +1,7 @@
 #include "report/RecordedPage.h"
 
 #include "platform/system/Lengths.h"
+#include "platform/system/MemoryHeadroom.h"
 #include "report/TBaseReport.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -61,13 +64,46 @@ QPageLayout PdfPageLayout(QSizeF paperInches)
 
 }  // namespace
 
+// The PDF being written: the engine, the painter on it, and the blocks below it.
+struct RecordedPdfWriter::Document {
+    explicit Document(QIODevice &device) : blocks(device), writer(&blocks) {}
+
+    BlockWriter blocks;
+    QPdfWriter writer;
+    QPainter painter;
+    Document *nextAbandoned = nullptr;
+};
+
+RecordedPdfWriter::Document *RecordedPdfWriter::abandoned_ = nullptr;
+
+namespace {
+
+std::mutex abandonedMutex;
+
+}  // namespace
+
 RecordedPage RecordPage(QSizeF paperInches, const std::function<void(TBaseReport &)> &draw)
 {
+    // Drawing text loads fonts, and fontconfig does not survive an allocation failing inside it.
+    RequireMemoryHeadroom();
     RecordedPage page;
     page.paperInches = paperInches;
-    QPainter painter(&page.picture);
-    TBaseReport report(painter, QSizeF(kRecordingDotsPerInch, kRecordingDotsPerInch));
-    draw(report);
+    // Ending the painter writes the rest of the recording, which may take the last memory:
+    // that must not happen in a destructor, nor while an exception is on its way.
+    auto painter = std::make_unique<QPainter>(&page.picture);
+    try {
+        {
+            TBaseReport report(*painter, QSizeF(kRecordingDotsPerInch, kRecordingDotsPerInch));
+            draw(report);
+        }
+        painter->end();
+    } catch (...) {
+        // A painter left halfway is never ended; it is never used again either.
+        if (painter->isActive()) {
+            [[maybe_unused]] QPainter *abandoned = painter.release();
+        }
+        throw;
+    }
     return page;
 }
 
@@ -89,31 +125,63 @@ QSizeF PdfSheetInches(QSizeF paperInches)
 }
 
 RecordedPdfWriter::RecordedPdfWriter(QIODevice &device, const QString &title)
-    : blocks_(std::make_unique<BlockWriter>(device)), writer_(blocks_.get())
+    : document_(std::make_unique<Document>(device))
 {
-    writer_.setTitle(title);
-    writer_.setCreator(QStringLiteral("Stampwell"));
-    writer_.setResolution(int(kRecordingDotsPerInch));
-    thread_ = std::thread([this] { WritePages(); });
+    document_->writer.setTitle(title);
+    document_->writer.setCreator(QStringLiteral("Stampwell"));
+    document_->writer.setResolution(int(kRecordingDotsPerInch));
+    try {
+        thread_ = std::thread([this] { WritePages(); });
+    } catch (const std::system_error &) {
+        // No room for another thread's stack: AddPage writes each page itself.
+    }
 }
 
 RecordedPdfWriter::~RecordedPdfWriter()
 {
-    Finish();
+    try {
+        Finish();
+    } catch (...) {
+        // Nobody asked for the outcome: the caller is unwinding from a failure of its own.
+    }
+    if (failed_ && document_->painter.isActive()) {
+        const std::lock_guard lock(abandonedMutex);
+        document_->nextAbandoned = abandoned_;
+        abandoned_ = document_.release();
+    }
 }
 
 void RecordedPdfWriter::AddPage(const RecordedPage &page)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.size() < kPagesAhead; });
-    waiting_.push_back(page);
-    changed_.notify_all();
+    if (!thread_.joinable()) {
+        RethrowFailure();
+        if (failed_ || finishing_)
+            return;
+        try {
+            WritePage(page);
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
+        return;
+    }
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return failed_ || waiting_.size() < kPagesAhead; });
+        if (!failed_) {
+            waiting_.push_back(page);
+            changed_.notify_all();
+            return;
+        }
+    }
+    Finish();
 }
 
 bool RecordedPdfWriter::WaitUntilBehindBy(std::size_t pages, std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, timeout, [this, pages] { return waiting_.size() <= pages; });
+    // A failed thread takes no more pages; the next AddPage or Finish reports why.
+    return changed_.wait_for(lock, timeout, [this, pages] { return failed_ || waiting_.size() <= pages; });
 }
 
 bool RecordedPdfWriter::Finish()
@@ -123,33 +191,71 @@ bool RecordedPdfWriter::Finish()
         finishing_ = true;
         changed_.notify_all();
     }
-    if (thread_.joinable())
+    if (thread_.joinable()) {
         thread_.join();
+    } else if (!failed_ && !finished_) {
+        try {
+            EndDocument();
+        } catch (...) {
+            failed_ = true;
+            throw;
+        }
+    }
+    RethrowFailure();
     return finished_;
+}
+
+void RecordedPdfWriter::RethrowFailure()
+{
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void RecordedPdfWriter::WritePages()
 {
-    QPainter painter;
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return finishing_ || !waiting_.empty(); });
-        if (waiting_.empty())
-            break;
-        const RecordedPage page = waiting_.front();
-        waiting_.pop_front();
+    try {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return finishing_ || !waiting_.empty(); });
+            if (waiting_.empty())
+                break;
+            const RecordedPage page = std::move(waiting_.front());
+            waiting_.pop_front();
+            changed_.notify_all();
+            lock.unlock();
+            WritePage(page);
+        }
+        EndDocument();
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        failure_ = std::current_exception();
+        failed_ = true;
+        waiting_.clear();
         changed_.notify_all();
-        lock.unlock();
-        // A layout set while painting applies from the next page on.
-        writer_.setPageLayout(PdfPageLayout(page.paperInches));
-        if (!painter.isActive())
-            painter.begin(&writer_);
-        else
-            writer_.newPage();
-        PlayRecordedPage(painter, page, kRecordingDotsPerInch);
     }
-    finished_ = painter.isActive() && painter.end();
-    finished_ = static_cast<BlockWriter &>(*blocks_).Flush() && finished_;
+}
+
+void RecordedPdfWriter::WritePage(const RecordedPage &page)
+{
+    // Playing a page loads its fonts on this thread, and fontconfig does not survive an
+    // allocation failing inside it: fail first, while there is room to say so.
+    RequireMemoryHeadroom();
+    // A layout set while painting applies from the next page on.
+    Document &document = *document_;
+    document.writer.setPageLayout(PdfPageLayout(page.paperInches));
+    if (!document.painter.isActive())
+        document.painter.begin(&document.writer);
+    else
+        document.writer.newPage();
+    PlayRecordedPage(document.painter, page, kRecordingDotsPerInch);
+}
+
+void RecordedPdfWriter::EndDocument()
+{
+    // Ending embeds the fonts' subsets.
+    RequireMemoryHeadroom();
+    const bool ended = document_->painter.isActive() && document_->painter.end();
+    finished_ = document_->blocks.Flush() && ended;
 }
 
 QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title)

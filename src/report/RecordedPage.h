@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -41,9 +42,11 @@ QByteArray RecordedPageToPdf(const RecordedPage &page, const QString &title);
 
 // A PDF document written onto a device a page at a time, so that a run of any length holds
 // no more than a few pages. The pages are written on a thread of the writer's own while the
-// next ones are drawn, and reach the device in blocks of many of the PDF engine's small
-// writes. Until Finish has succeeded the device holds an unfinished file, which an
-// AtomicFileWriter never turns into its target.
+// next ones are drawn (on the caller's thread when no thread can be started), and reach the
+// device in blocks of many of the PDF engine's small writes. Until Finish has succeeded the
+// device holds an unfinished file, which an AtomicFileWriter never turns into its target.
+// An exception met while writing (std::bad_alloc when memory runs out) ends the writing and
+// is thrown to the caller by the next AddPage or by Finish.
 class RecordedPdfWriter {
 public:
     RecordedPdfWriter(QIODevice &device, const QString &title);
@@ -62,13 +65,22 @@ public:
 
 private:
     void WritePages();
+    void WritePage(const RecordedPage &page);
+    void EndDocument();
+    void RethrowFailure();
 
-    std::unique_ptr<QIODevice> blocks_;  // over the caller's device
-    QPdfWriter writer_;
+    struct Document;
+    std::unique_ptr<Document> document_;  // used by one thread at a time: the writing thread while it runs
+    // Documents that an exception left halfway: ending their painter would go on writing
+    // through an engine left halfway too, so they stay as they are for the rest of the run.
+    // Linked, so that keeping one takes no memory.
+    static Document *abandoned_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<RecordedPage> waiting_;
     bool finishing_ = false;
     bool finished_ = false;
+    std::exception_ptr failure_;  // what ended the writing, until thrown to the caller
+    bool failed_ = false;
     std::thread thread_;
 };
