@@ -326,11 +326,15 @@ void TGBasePanel::PurgeObjects()
     frame_->ClearSelection();
     const QList<TGGraphicControl *> objects = Objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        TGGraphicControl *object = *it;
-        if (object->Top() > height() - 10 || object->Left() > width() - 10 || object->Width() < 1
-            || object->Height() < 1)
-            FreeObject(object);
+        if (Purged((*it)->geometry(), size()))
+            FreeObject(*it);
     }
+}
+
+bool TGBasePanel::Purged(const QRect &bounds, const QSize &panelSize)
+{
+    return bounds.top() > panelSize.height() - 10 || bounds.left() > panelSize.width() - 10 || bounds.width() < 1
+           || bounds.height() < 1;
 }
 
 void TGBasePanel::HookObject(TGGraphicControl *object)

@@ -118,6 +118,9 @@ public:
     virtual void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset);
     virtual void ClampObjects();
     virtual void PurgeObjects();
+    // Whether PurgeObjects frees an object of these bounds on a panel of this size (pixels
+    // at one zoom): it lies off the panel or has no area.
+    static bool Purged(const QRect &bounds, const QSize &panelSize);
     void ClearObjects();
     void HookObject(TGGraphicControl *object);
     void SelectObjectsInRect(const GdiRect &rect);
