@@ -122,6 +122,23 @@ void TGGraphicControl::SetObjectZoom(float factor)
     rescaling_ = false;
 }
 
+TGGraphicControl::PixelsOnly::PixelsOnly(TGGraphicControl &object, bool active)
+    : object_(object), active_(active), wasRescaling_(object.rescaling_)
+{
+    if (!active_)
+        return;
+    object_.KeepStoredBounds();
+    object_.rescaling_ = true;
+}
+
+TGGraphicControl::PixelsOnly::~PixelsOnly()
+{
+    if (!active_)
+        return;
+    object_.storedFrom_ = object_.geometry();
+    object_.rescaling_ = wasRescaling_;
+}
+
 void TGGraphicControl::BoundsChanged()
 {
     if (inBoundsChanged_)

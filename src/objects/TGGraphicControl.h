@@ -103,6 +103,23 @@ public:
     void Clone();
 
 protected:
+    // While one lives (and is active), bounds set change the pixels only, as a zoom's do:
+    // an object fitting itself anew to its contents at a zoom keeps what it stores.
+    class PixelsOnly {
+    public:
+        PixelsOnly(TGGraphicControl &object, bool active);
+        ~PixelsOnly();
+        PixelsOnly(const PixelsOnly &) = delete;
+        PixelsOnly &operator=(const PixelsOnly &) = delete;
+
+    private:
+        TGGraphicControl &object_;
+        bool active_;
+        bool wasRescaling_;
+    };
+    // True while the bounds follow a zoom, or a fit to it.
+    bool Rescaling() const { return rescaling_; }
+
     // The common items; kinds append their own after calling this.
     virtual void BuildObjectMenu(QMenu &menu);
     virtual void Paint(QPainter &painter);
