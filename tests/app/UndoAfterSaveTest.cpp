@@ -165,3 +165,23 @@ TEST_F(UndoAfterSaveTest, EnvelopeSizeChangesSavedAndUndoneLeaveTheFileAsItWas)
         ASSERT_EQ(FileBytes(path_), original_) << cycle << " at " << form_->EnvelopePanel()->ZoomFactor();
     }
 }
+
+// Saved at any zoom, a document keeps the geometry it was read with: objects it shows at
+// 60 % as 14 pixels from the edge are written 24 from it again, not 23.
+TEST_F(UndoAfterSaveTest, SavingAtEveryZoomWritesTheGeometryThatWasRead)
+{
+    TSEnvelopePanel *panel = form_->EnvelopePanel();
+    Zoom(-1);
+    for (int step = 0; step < 10; ++step) {
+        for (const char *command : {"Lock All", "Unlock All"}) {
+            panel->PopupPanelMenu(panel->mapToGlobal(QPoint(5, 5)));
+            Settle();
+            ASSERT_TRUE(ChooseInOpenMenu({command}));
+            Idle();
+        }
+        ASSERT_TRUE(form_->Modified());
+        Save();
+        ASSERT_EQ(FileBytes(path_), original_) << "at " << panel->ZoomFactor();
+        Zoom(1);
+    }
+}
