@@ -403,9 +403,15 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     } endRestoring{restoring_};
     panel_.ClearObjects();
     panel_.SetEnvelope(state.envelope);
-    const QSize size = state.panelZoom == panel_.ZoomFactor()
-                           ? state.panelSize
-                           : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
+    // A panel that was the size of its envelope is that size at this zoom.
+    const auto sized = [&state](float zoom) {
+        return TSEnvelopePanel::PanelSize(state.envelope.ShortSideInches, state.envelope.LongSideInches, zoom);
+    };
+    QSize size = state.panelSize;
+    if (state.panelZoom != panel_.ZoomFactor())
+        size = state.panelSize == sized(state.panelZoom)
+                   ? sized(panel_.ZoomFactor())
+                   : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
     if (size != panel_.size())
         panel_.resize(size);
     const QByteArray list = Written([&](ValueWriter &values) {

@@ -263,9 +263,7 @@ void TGBasePanel::SetZoomFactor(float zoom)
     zooming_ = true;
     if (zoomFactor_ * 10 == 0)
         zoomFactor_ = 1.0f;
-    const float ratio = float(static_cast<long double>(zoom) / zoomFactor_);
-    resize(RoundHalfEven(static_cast<long double>(width()) * ratio),
-           RoundHalfEven(static_cast<long double>(height()) * ratio));
+    resize(ZoomedSize(zoom));
     zoomFactor_ = zoom;
     // One repaint for the whole panel instead of one per moved object.
     setUpdatesEnabled(false);
@@ -274,6 +272,13 @@ void TGBasePanel::SetZoomFactor(float zoom)
     setUpdatesEnabled(true);
     ProcessMessages();
     zooming_ = false;
+}
+
+QSize TGBasePanel::ZoomedSize(float zoom) const
+{
+    const float ratio = float(static_cast<long double>(zoom) / zoomFactor_);
+    return QSize(RoundHalfEven(static_cast<long double>(width()) * ratio),
+                 RoundHalfEven(static_cast<long double>(height()) * ratio));
 }
 
 void TGBasePanel::DoLabelChanged()

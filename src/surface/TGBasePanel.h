@@ -184,6 +184,9 @@ public:
     void ObjectDblClick(TGGraphicControl *sender, int x, int y) override;
 
 protected:
+    // The panel's size at another zoom: each side scaled by the ratio of the zooms, halves to
+    // even.
+    virtual QSize ZoomedSize(float zoom) const;
     // The background; the envelope panel draws over it.
     virtual void Paint(QPainter &painter);
     // Frees one object now as far as the panel is concerned; the widget goes once its own

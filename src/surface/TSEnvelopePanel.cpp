@@ -67,6 +67,14 @@ QSize TSEnvelopePanel::PanelSize(double shortSide, double longSide, float zoom)
     return QSize(pixels(longSide), pixels(shortSide));
 }
 
+QSize TSEnvelopePanel::ZoomedSize(float zoom) const
+{
+    const auto sized = [this](float factor) {
+        return PanelSize(envelope_.ShortSideInches, envelope_.LongSideInches, factor);
+    };
+    return size() == sized(ZoomFactor()) ? sized(zoom) : TGBasePanel::ZoomedSize(zoom);
+}
+
 void TSEnvelopePanel::DropObject(const GdiRect &dropped)
 {
     GdiRect rect = dropped;

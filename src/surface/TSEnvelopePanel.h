@@ -79,6 +79,9 @@ public:
 
 protected:
     void Paint(QPainter &painter) override;
+    // A panel the size of its envelope is sized for the envelope again, so no run of zooms
+    // takes it a pixel away from that size.
+    QSize ZoomedSize(float zoom) const override;
 
 private:
     void WriteDocument(ValueWriter &values) const;

@@ -185,3 +185,16 @@ TEST_F(UndoAfterSaveTest, SavingAtEveryZoomWritesTheGeometryThatWasRead)
         Zoom(1);
     }
 }
+
+// Each zoom step sizes the envelope afresh: after any walk of steps the panel is the size
+// the envelope has at that zoom (912 x 396 at 100 %), never the 913 that scaling 547 from
+// 60 % step by step gives, which would keep an object a save must drop.
+TEST_F(UndoAfterSaveTest, NoWalkOfZoomStepsTakesThePanelOffItsEnvelopesSize)
+{
+    TSEnvelopePanel *panel = form_->EnvelopePanel();
+    for (int steps : {1, 1, 1, 1, -3, 5, -9, 4, 3, -2, 1, -1, 6, -4}) {
+        Zoom(steps);
+        EXPECT_EQ(panel->size(), TSEnvelopePanel::PanelSize(4.125, 9.5, panel->ZoomFactor()))
+            << "at " << panel->ZoomFactor();
+    }
+}
