@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 TGGraphicControl::TGGraphicControl(QWidget *parent) : QWidget(parent)
 {
@@ -84,12 +85,12 @@ void TGGraphicControl::SetStoredBounds(const QRect &stored)
 {
     storedBounds_ = QRect(stored.topLeft(), QSize(std::max(stored.width(), 0), std::max(stored.height(), 0)));
     leftZoom_ = 0.0f;
-    rescaling_ = true;
+    const bool wasRescaling = std::exchange(rescaling_, true);
     setGeometry(Scaled(storedBounds_, objectZoom_));
     if (!loading_)
         BoundsChanged();
     storedFrom_ = geometry();
-    rescaling_ = false;
+    rescaling_ = wasRescaling;
 }
 
 void TGGraphicControl::AssignObjectZoom(float factor)
@@ -114,12 +115,12 @@ void TGGraphicControl::SetObjectZoom(float factor)
     leftPixels_ = geometry();
     // An object that fits itself to its contents at the new zoom changes its pixels, never
     // what it stores.
-    rescaling_ = true;
+    const bool wasRescaling = std::exchange(rescaling_, true);
     setGeometry(pixels);
     objectZoom_ = factor;
     BoundsChanged();
     storedFrom_ = geometry();
-    rescaling_ = false;
+    rescaling_ = wasRescaling;
 }
 
 TGGraphicControl::PixelsOnly::PixelsOnly(TGGraphicControl &object, bool active)
