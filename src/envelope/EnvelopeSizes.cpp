@@ -1,10 +1,9 @@
 #include "envelope/EnvelopeSizes.h"
 
 #include "platform/system/Lengths.h"
-#include "platform/system/RoundHalfEven.h"
-#include "platform/system/ScreenMetrics.h"
 #include "report/CustomPaper.h"
 #include "surface/TGBasePanel.h"
+#include "surface/TSEnvelopePanel.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -77,14 +76,6 @@ QString Translated(const char *text)
     return QCoreApplication::translate("EnvelopeSizes", text);
 }
 
-// Whole pixels, halves to even, kept within what a widget can be.
-int PanelPixels(double pixels)
-{
-    if (!(pixels > 0.0))
-        return 0;
-    return RoundHalfEven(std::min(pixels, double(QWIDGETSIZE_MAX)));
-}
-
 }  // namespace
 
 QString EnvelopeSizeName(int code)
@@ -152,11 +143,9 @@ int EnvelopeSizeCode(int index, int currentCode)
 
 void SetEnvelopeSizeFromInches(TGBasePanel &panel, double shortSide, double longSide)
 {
-    // The zoom is single precision; each side times the zoom is taken in double first.
-    const double zoom = panel.ZoomFactor();
-    const double pixelsPerInch = ScreenPixelsPerInch();
-    const int height = PanelPixels(pixelsPerInch * (shortSide * zoom));
-    const int width = PanelPixels(pixelsPerInch * (longSide * zoom));
+    const QSize size = TSEnvelopePanel::PanelSize(shortSide, longSide, panel.ZoomFactor());
+    const int height = size.height();
+    const int width = size.width();
     if (height == panel.height() && width == panel.width())
         return;
     panel.resize(panel.width(), height);

@@ -19,9 +19,11 @@ QStringList TextsOf(const TGGraphicControl *object)
     return {};
 }
 
+// The stored bounds, so that a record shown at a zoom leaves the design as it was to the pixel
+// of the document.
 void RestoreBounds(TGGraphicControl &object, const QRect &bounds)
 {
-    object.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    object.SetStoredBounds(bounds);
 }
 
 QStringList FieldsMissingFrom(const TSEnvelopePanel &design, const QStringList &fieldNames)
@@ -69,9 +71,9 @@ DesignMerger::DesignMerger(TSEnvelopePanel &copy)
 {
     for (TGGraphicControl *object : copy.Objects()) {
         if (auto *label = qobject_cast<TELabel *>(object))
-            captions_.append({label, label->Caption(), label->geometry()});
+            captions_.append({label, label->Caption(), label->StoredBounds()});
         else if (auto *lines = qobject_cast<TEMultiLineLabel *>(object))
-            lines_.append({lines, lines->Items(), lines->geometry()});
+            lines_.append({lines, lines->Items(), lines->StoredBounds()});
     }
 }
 

@@ -51,7 +51,7 @@ void TGBaseLabel::SetCaption(const QString &caption)
         return;
     caption_ = caption;
     // The text width places aligned text; callers refit the object themselves.
-    layoutStale_ = true;
+    MarkLayoutStale();
     Changed(true);
 }
 
@@ -60,7 +60,7 @@ void TGBaseLabel::SetFont(const StoredFont &font)
     if (font == font_)
         return;
     font_ = font;
-    layoutStale_ = true;
+    MarkLayoutStale();
     Changed(true);
 }
 
@@ -69,7 +69,7 @@ void TGBaseLabel::SetAlignment(TAlignment alignment)
     if (alignment == alignment_)
         return;
     alignment_ = alignment;
-    layoutStale_ = true;
+    MarkLayoutStale();
     Changed(true);
 }
 
@@ -80,13 +80,13 @@ void TGBaseLabel::SetAngle(int angle)
     if (Loading()) {
         // Stored bounds and alignment already belong to the stored angle.
         angle_ = angle;
-        layoutStale_ = true;
+        MarkLayoutStale();
         return;
     }
     const int width = Width();
     const int height = Height();
     angle_ = angle;
-    layoutStale_ = true;
+    MarkLayoutStale();
     if (angle != 0)
         SetAlignment(TAlignment::taLeftJustify);
     const bool lying = angle == 0 || angle == 180;
@@ -144,7 +144,7 @@ void TGBaseLabel::UpdateOffsets()
     case THighlightDirection::hdUpLeft: highlightOffset_ = {-highlight, -highlight}; break;
     case THighlightDirection::hdUp: highlightOffset_ = {0, -highlight}; break;
     }
-    layoutStale_ = true;
+    MarkLayoutStale();
     update();
 }
 
@@ -197,6 +197,7 @@ void TGBaseLabel::UpdateLayout()
 {
     if (!layoutStale_)
         return;
+    const PixelsOnly zoomFit(*this, layoutFollowsZoom_);
     const QFont font = CanvasFont();
     const TextMetrics metrics = MeasureFont(font);
     const int lineHeight = metrics.Height() + metrics.internalLeading + metrics.externalLeading;
@@ -256,6 +257,7 @@ void TGBaseLabel::UpdateLayout()
         shadowOrigin_.setX(x + shadowOffset_.x());
     }
     layoutStale_ = false;
+    layoutFollowsZoom_ = false;
 }
 
 void TGBaseLabel::DrawTo(QPainter &canvas)
@@ -284,10 +286,19 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
     }
 }
 
+void TGBaseLabel::ObjectLoaded()
+{
+    TGGraphicControl::ObjectLoaded();
+    // An object read keeps the bounds it was stored with; its first layout fits them to the
+    // text on the screen only, as a zoom's does.
+    if (layoutStale_)
+        layoutFollowsZoom_ = true;
+}
+
 void TGBaseLabel::Paint(QPainter &painter)
 {
-    if (Width() < 5 || Height() < 5)
-        layoutStale_ = true;
+    if ((Width() < 5 || Height() < 5) && !layoutStale_)
+        MarkLayoutStale();
     DrawTo(painter);
     TGGraphicControl::Paint(painter);
 }
@@ -295,6 +306,9 @@ void TGBaseLabel::Paint(QPainter &painter)
 void TGBaseLabel::BoundsChanged()
 {
     TGGraphicControl::BoundsChanged();
+    // A layout stale only because the zoom changed fits the pixels to the text at the zoom,
+    // not what the object stores.
+    layoutFollowsZoom_ = Rescaling() && (!layoutStale_ || layoutFollowsZoom_);
     layoutStale_ = true;
     if (Width() < 1 || Height() < 1)
         SetBounds(Left(), Top(), std::max(1, Width()), std::max(1, Height()));
@@ -313,7 +327,7 @@ void TGBaseLabel::FitToText()
     const int height = top + MeasureFont(font).Height();
     if (height > Height())
         SetHeight(height);
-    layoutStale_ = true;
+    MarkLayoutStale();
     update();
 }
 
@@ -323,14 +337,14 @@ bool TGBaseLabel::ChooseFont()
     if (!ExecFontDialog(font, window()))
         return false;
     SetFont(font);
-    layoutStale_ = true;
+    MarkLayoutStale();
     return true;
 }
 
 void TGBaseLabel::SetObjectFont(const StoredFont &font)
 {
     SetFont(font);
-    layoutStale_ = true;
+    MarkLayoutStale();
 }
 
 QPicture TGBaseLabel::MakeMetafile()

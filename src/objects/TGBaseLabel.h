@@ -72,6 +72,7 @@ public:
     // screen pixels, one inch being the screen's pixels per inch.
     QPicture MakeMetafile();
 
+    void ObjectLoaded() override;
     void UpdateMenuChecks() override;
     void SetObjectFont(const StoredFont &font) override;
     void PrintOnReport(TBaseReport &report, double xOffset, double yOffset) override;
@@ -83,7 +84,13 @@ protected:
 
     // The object's font at the current zoom.
     QFont CanvasFont() const;
-    void MarkLayoutStale() { layoutStale_ = true; }
+    void MarkLayoutStale()
+    {
+        layoutStale_ = true;
+        layoutFollowsZoom_ = false;
+    }
+    // The layout is stale only because the zoom changed.
+    bool LayoutFollowsZoom() const { return layoutStale_ && layoutFollowsZoom_; }
     // The "Text" command and the "Rotation" submenu of the envelope's text objects. The
     // "Text" item carries the tag 1000 as its data, by which menus that have no use for it
     // find it.
@@ -120,6 +127,7 @@ private:
     QPoint shadowOrigin_;
     QPoint highlightOrigin_;
     bool layoutStale_ = true;
+    bool layoutFollowsZoom_ = false;
 
     // Guarded: kinds built on this one may take items out of the menu.
     QPointer<QAction> borderItem_;

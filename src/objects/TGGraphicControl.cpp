@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 TGGraphicControl::TGGraphicControl(QWidget *parent) : QWidget(parent)
 {
@@ -36,32 +37,107 @@ ObjectDialogs *TGGraphicControl::Dialogs() const
     return surface ? surface->Dialogs() : nullptr;
 }
 
+namespace {
+
+QRect Scaled(const QRect &bounds, float ratio)
+{
+    const auto scaled = [ratio](int value) { return RoundHalfEven(static_cast<long double>(value) * ratio); };
+    return QRect(scaled(bounds.x()), scaled(bounds.y()), std::max(scaled(bounds.width()), 0),
+                 std::max(scaled(bounds.height()), 0));
+}
+
+}  // namespace
+
 void TGGraphicControl::SetBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+    KeepStoredBounds();
     if (!loading_)
         BoundsChanged();
 }
 
-QRect TGGraphicControl::BoundsAtZoom(float factor) const
+QRect TGGraphicControl::StoredBounds() const
+{
+    const QRect now = geometry();
+    if (rescaling_ || now == storedFrom_)
+        return storedBounds_;
+    if (objectZoom_ == 1.0f)
+        return now;
+    // Only a side the pixels moved is taken back from the zoom; the others keep their value.
+    const float toFull = float(1.0L / objectZoom_);
+    const auto side = [toFull](int stored, int seen, int pixels) {
+        return pixels == seen ? stored : RoundHalfEven(static_cast<long double>(pixels) * toFull);
+    };
+    return QRect(side(storedBounds_.x(), storedFrom_.x(), now.x()), side(storedBounds_.y(), storedFrom_.y(), now.y()),
+                 std::max(side(storedBounds_.width(), storedFrom_.width(), now.width()), 0),
+                 std::max(side(storedBounds_.height(), storedFrom_.height(), now.height()), 0));
+}
+
+void TGGraphicControl::KeepStoredBounds()
+{
+    if (rescaling_)
+        return;
+    storedBounds_ = StoredBounds();
+    storedFrom_ = geometry();
+}
+
+void TGGraphicControl::SetStoredBounds(const QRect &stored)
+{
+    storedBounds_ = QRect(stored.topLeft(), QSize(std::max(stored.width(), 0), std::max(stored.height(), 0)));
+    leftZoom_ = 0.0f;
+    const bool wasRescaling = std::exchange(rescaling_, true);
+    setGeometry(Scaled(storedBounds_, objectZoom_));
+    if (!loading_)
+        BoundsChanged();
+    storedFrom_ = geometry();
+    rescaling_ = wasRescaling;
+}
+
+void TGGraphicControl::AssignObjectZoom(float factor)
 {
     if (factor == objectZoom_)
-        return geometry();
-    const float ratio = float(static_cast<long double>(factor) / objectZoom_);
-    const int left = RoundHalfEven(static_cast<long double>(Left()) * ratio);
-    const int top = RoundHalfEven(static_cast<long double>(Top()) * ratio);
-    const int width = RoundHalfEven(static_cast<long double>(Width()) * ratio);
-    const int height = RoundHalfEven(static_cast<long double>(Height()) * ratio);
-    return QRect(left, top, std::max(width, 0), std::max(height, 0));
+        return;
+    objectZoom_ = factor;
+    storedBounds_ = factor == 1.0f ? geometry() : Scaled(geometry(), float(1.0L / factor));
+    storedFrom_ = geometry();
+    leftZoom_ = 0.0f;
 }
 
 void TGGraphicControl::SetObjectZoom(float factor)
 {
     if (factor == objectZoom_)
         return;
-    setGeometry(BoundsAtZoom(factor));
+    KeepStoredBounds();
+    const bool back = factor == leftZoom_ && storedBounds_ == leftStored_;
+    const QRect pixels = back ? leftPixels_ : Scaled(storedBounds_, factor);
+    leftZoom_ = objectZoom_;
+    leftStored_ = storedBounds_;
+    leftPixels_ = geometry();
+    // An object that fits itself to its contents at the new zoom changes its pixels, never
+    // what it stores.
+    const bool wasRescaling = std::exchange(rescaling_, true);
+    setGeometry(pixels);
     objectZoom_ = factor;
     BoundsChanged();
+    storedFrom_ = geometry();
+    rescaling_ = wasRescaling;
+}
+
+TGGraphicControl::PixelsOnly::PixelsOnly(TGGraphicControl &object, bool active)
+    : object_(object), active_(active), wasRescaling_(object.rescaling_)
+{
+    if (!active_)
+        return;
+    object_.KeepStoredBounds();
+    object_.rescaling_ = true;
+}
+
+TGGraphicControl::PixelsOnly::~PixelsOnly()
+{
+    if (!active_)
+        return;
+    object_.storedFrom_ = object_.geometry();
+    object_.rescaling_ = wasRescaling_;
 }
 
 void TGGraphicControl::BoundsChanged()

@@ -44,11 +44,18 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     float ObjectZoom() const { return objectZoom_; }
+    // Bounds from the stored ones at the factor; nothing a zoom does reaches the stored bounds.
     void SetObjectZoom(float factor);
-    // The bounds SetObjectZoom(factor) would give, without moving the object.
-    QRect BoundsAtZoom(float factor) const;
-    // For objects whose bounds are already in zoomed pixels (just placed, pasted, cloned).
-    void AssignObjectZoom(float factor) { objectZoom_ = factor; }
+    // The bounds a document keeps, in pixels at 100 %. A change of the bounds other than a
+    // zoom changes them on the sides it moved (taken back from the zoom), and only there:
+    // zooming, saving, printing and undo never round them again.
+    QRect StoredBounds() const;
+    // Puts stored bounds back as they were (an undo, the end of a record preview) and shows
+    // them at the zoom; an object that fits itself to its contents fits only its pixels.
+    void SetStoredBounds(const QRect &stored);
+    // For objects whose bounds are already in zoomed pixels (just placed, pasted, cloned):
+    // their stored bounds are taken back from the factor.
+    void AssignObjectZoom(float factor);
 
     bool Locked() const { return locked_; }
     void SetLocked(bool locked);
@@ -96,6 +103,23 @@ public:
     void Clone();
 
 protected:
+    // While one lives (and is active), bounds set change the pixels only, as a zoom's do:
+    // an object fitting itself anew to its contents at a zoom keeps what it stores.
+    class PixelsOnly {
+    public:
+        PixelsOnly(TGGraphicControl &object, bool active);
+        ~PixelsOnly();
+        PixelsOnly(const PixelsOnly &) = delete;
+        PixelsOnly &operator=(const PixelsOnly &) = delete;
+
+    private:
+        TGGraphicControl &object_;
+        bool active_;
+        bool wasRescaling_;
+    };
+    // True while the bounds follow a zoom, or a fit to it.
+    bool Rescaling() const { return rescaling_; }
+
     // The common items; kinds append their own after calling this.
     virtual void BuildObjectMenu(QMenu &menu);
     virtual void Paint(QPainter &painter);
@@ -113,7 +137,18 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The stored bounds once more up to date: geometry() is then what storedFrom_ was.
+    void KeepStoredBounds();
+
     float objectZoom_ = 1.0f;
+    QRect storedBounds_;
+    QRect storedFrom_;  // the pixels storedBounds_ was last brought up to date with
+    bool rescaling_ = false;
+    // The pixels the object had at a zoom it left, with the stored bounds of then: going
+    // back to that zoom unchanged (after a print at 100 %, say) shows it where it was.
+    float leftZoom_ = 0.0f;
+    QRect leftStored_;
+    QRect leftPixels_;
     bool locked_ = false;
     bool unselectable_ = false;
     std::array<int, 4> lastBounds_{};  // left, top, right, bottom seen by the last BoundsChanged

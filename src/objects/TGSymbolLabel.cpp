@@ -54,6 +54,8 @@ void TGSymbolLabel::SetObjectFont(const StoredFont &) {}
 void TGSymbolLabel::ObjectLoaded()
 {
     TGBaseLabel::ObjectLoaded();
+    // Fitted to its glyph on the screen, stored as it was read.
+    const PixelsOnly fit(*this, true);
     UpdateLayout();
     BoundsChanged();
 }
@@ -85,8 +87,10 @@ void TGSymbolLabel::BoundsChanged()
 void TGSymbolLabel::Paint(QPainter &painter)
 {
     // A new font or new effects leave the layout stale without moving the bounds.
-    if (LayoutStale())
+    if (LayoutStale()) {
+        const PixelsOnly fit(*this, LayoutFollowsZoom());
         FitToGlyph();
+    }
     TGBaseLabel::Paint(painter);
 }
 

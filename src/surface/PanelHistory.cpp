@@ -280,7 +280,7 @@ DesignSnapshot PanelHistory::Take()
             committedPlace.insert(committedObjects_[i].data(), i);
     const StreamClasses &classes = RegisteredStreamClasses();
     for (const TGGraphicControl *object : objects) {
-        const QRect bounds = object->BoundsAtZoom(1.0f);
+        const QRect bounds = object->StoredBounds();
         const QByteArray written =
             Written([&](ValueWriter &values) { WriteRootObject(values, classes, *object, bounds); });
         ObjectRecord record = CutIntoPieces(written);
@@ -403,9 +403,15 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     } endRestoring{restoring_};
     panel_.ClearObjects();
     panel_.SetEnvelope(state.envelope);
-    const QSize size = state.panelZoom == panel_.ZoomFactor()
-                           ? state.panelSize
-                           : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
+    // A panel that was the size of its envelope is that size at this zoom.
+    const auto sized = [&state](float zoom) {
+        return TSEnvelopePanel::PanelSize(state.envelope.ShortSideInches, state.envelope.LongSideInches, zoom);
+    };
+    QSize size = state.panelSize;
+    if (state.panelZoom != panel_.ZoomFactor())
+        size = state.panelSize == sized(state.panelZoom)
+                   ? sized(panel_.ZoomFactor())
+                   : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
     if (size != panel_.size())
         panel_.resize(size);
     const QByteArray list = Written([&](ValueWriter &values) {
@@ -425,15 +431,15 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         ShowError(error.Message());
     }
     const bool whole = objects.size() == state.records.size();
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        panel_.HookObject(objects[i]);
-        // Some objects fit themselves to their contents as they are read (an auto-sized
-        // picture at zoom 1.0); the state keeps the bounds they had.
-        const QRect bounds = state.bounds.value(i);
-        if (whole && objects[i]->BoundsAtZoom(1.0f) != bounds)
-            objects[i]->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    }
+    for (TGGraphicControl *object : std::as_const(objects))
+        panel_.HookObject(object);
     panel_.ApplyZoomToObjects();
+    // Some objects fit themselves to their contents as they are read and zoomed (a symbol
+    // to its glyph); the state keeps the bounds they stored, exactly.
+    if (whole)
+        for (qsizetype i = 0; i < objects.size(); ++i)
+            if (objects[i]->StoredBounds() != state.bounds[i])
+                objects[i]->SetStoredBounds(state.bounds[i]);
     if (whole)
         for (int place : state.selection)
             panel_.AddToSelection(objects[place]);

@@ -26,8 +26,8 @@ using ObjectRecord = QList<QByteArray>;
 // pointer, so a state stays valid whatever widgets come and go. Records of unchanged
 // objects share their bytes with the state before (QByteArray's implicit sharing).
 struct DesignSnapshot {
-    QList<ObjectRecord> records;  // each object's root record at 100 % geometry, back to front
-    QList<QRect> bounds;          // the same objects' 100 % bounds
+    QList<ObjectRecord> records;  // each object's root record at its stored bounds, back to front
+    QList<QRect> bounds;          // the same objects' stored bounds, as they go back
     QList<int> selection;         // places in records, in selection order
     EnvelopeSize envelope;
     QSize panelSize;              // in panel pixels at panelZoom

@@ -263,9 +263,7 @@ void TGBasePanel::SetZoomFactor(float zoom)
     zooming_ = true;
     if (zoomFactor_ * 10 == 0)
         zoomFactor_ = 1.0f;
-    const float ratio = float(static_cast<long double>(zoom) / zoomFactor_);
-    resize(RoundHalfEven(static_cast<long double>(width()) * ratio),
-           RoundHalfEven(static_cast<long double>(height()) * ratio));
+    resize(ZoomedSize(zoom));
     zoomFactor_ = zoom;
     // One repaint for the whole panel instead of one per moved object.
     setUpdatesEnabled(false);
@@ -274,6 +272,13 @@ void TGBasePanel::SetZoomFactor(float zoom)
     setUpdatesEnabled(true);
     ProcessMessages();
     zooming_ = false;
+}
+
+QSize TGBasePanel::ZoomedSize(float zoom) const
+{
+    const float ratio = float(static_cast<long double>(zoom) / zoomFactor_);
+    return QSize(RoundHalfEven(static_cast<long double>(width()) * ratio),
+                 RoundHalfEven(static_cast<long double>(height()) * ratio));
 }
 
 void TGBasePanel::DoLabelChanged()
@@ -326,11 +331,15 @@ void TGBasePanel::PurgeObjects()
     frame_->ClearSelection();
     const QList<TGGraphicControl *> objects = Objects();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        TGGraphicControl *object = *it;
-        if (object->Top() > height() - 10 || object->Left() > width() - 10 || object->Width() < 1
-            || object->Height() < 1)
-            FreeObject(object);
+        if (Purged((*it)->geometry(), size()))
+            FreeObject(*it);
     }
+}
+
+bool TGBasePanel::Purged(const QRect &bounds, const QSize &panelSize)
+{
+    return bounds.top() > panelSize.height() - 10 || bounds.left() > panelSize.width() - 10 || bounds.width() < 1
+           || bounds.height() < 1;
 }
 
 void TGBasePanel::HookObject(TGGraphicControl *object)

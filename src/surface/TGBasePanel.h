@@ -118,6 +118,9 @@ public:
     virtual void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset);
     virtual void ClampObjects();
     virtual void PurgeObjects();
+    // Whether PurgeObjects frees an object of these bounds on a panel of this size (pixels
+    // at one zoom): it lies off the panel or has no area.
+    static bool Purged(const QRect &bounds, const QSize &panelSize);
     void ClearObjects();
     void HookObject(TGGraphicControl *object);
     void SelectObjectsInRect(const GdiRect &rect);
@@ -181,6 +184,9 @@ public:
     void ObjectDblClick(TGGraphicControl *sender, int x, int y) override;
 
 protected:
+    // The panel's size at another zoom: each side scaled by the ratio of the zooms, halves to
+    // even.
+    virtual QSize ZoomedSize(float zoom) const;
     // The background; the envelope panel draws over it.
     virtual void Paint(QPainter &painter);
     // Frees one object now as far as the panel is concerned; the widget goes once its own

@@ -50,13 +50,20 @@ QList<TGGraphicControl *> TGLabelObjectFiler::LoadObjects(QWidget *panel, const 
 
 TGGraphicControl *TGLabelObjectFiler::CloneObject(const TGGraphicControl &object, QWidget *panel)
 {
+    // Written at its stored bounds and brought to its zoom, the copy stores what the object
+    // stores, not the object's pixels taken back from the zoom.
     QByteArray bytes;
     QBuffer device(&bytes);
     device.open(QIODevice::WriteOnly);
     ValueWriter values(device);
-    WriteOneObject(values, object);
+    values.WriteListStart();
+    WriteRootObject(values, RegisteredStreamClasses(), object, object.StoredBounds());
+    values.WriteListEnd();
     values.Flush();
-    return ReadObjects(bytes, panel, 0).value(0);
+    TGGraphicControl *copy = ReadObjects(bytes, panel, 0).value(0);
+    if (copy)
+        copy->SetObjectZoom(object.ObjectZoom());
+    return copy;
 }
 
 QList<TGGraphicControl *> TGLabelObjectFiler::ReadObjects(const QByteArray &bytes, QWidget *panel, int offset)

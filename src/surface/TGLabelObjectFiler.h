@@ -23,7 +23,7 @@ public:
     // Each object comes 15 pixels right of and below where it was copied; nothing happens
     // when there is no file.
     QList<TGGraphicControl *> LoadObjects(QWidget *panel, const QString &fileName);
-    // The copy has the object's geometry.
+    // The copy has the object's geometry, stored bounds and zoom.
     TGGraphicControl *CloneObject(const TGGraphicControl &object, QWidget *panel);
 
 private:

@@ -7,6 +7,7 @@
 #include "objects/TEShapes.h"
 #include "objects/TESymbol.h"
 #include "objects/TGGraphicControl.h"
+#include "platform/system/RoundHalfEven.h"
 #include "platform/system/ScreenMetrics.h"
 #include "platform/widgets/Cursors.h"
 #include "platform/gdi/GdiCanvas.h"
@@ -16,6 +17,7 @@
 #include "surface/stream/StreamClasses.h"
 
 #include <QPainter>
+#include <algorithm>
 
 TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
 {
@@ -52,6 +54,25 @@ void TSEnvelopePanel::Paint(QPainter &painter)
 int TSEnvelopePanel::InchesToPixels(double inches)
 {
     return int(ScreenPixelsPerInch() * inches);
+}
+
+QSize TSEnvelopePanel::PanelSize(double shortSide, double longSide, float zoom)
+{
+    // The zoom is single precision; each side times the zoom is taken in double first.
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    const auto pixels = [pixelsPerInch, zoom](double side) {
+        const double length = pixelsPerInch * (side * double(zoom));
+        return length > 0.0 ? RoundHalfEven(std::min(length, double(QWIDGETSIZE_MAX))) : 0;
+    };
+    return QSize(pixels(longSide), pixels(shortSide));
+}
+
+QSize TSEnvelopePanel::ZoomedSize(float zoom) const
+{
+    const auto sized = [this](float factor) {
+        return PanelSize(envelope_.ShortSideInches, envelope_.LongSideInches, factor);
+    };
+    return size() == sized(ZoomFactor()) ? sized(zoom) : TGBasePanel::ZoomedSize(zoom);
 }
 
 void TSEnvelopePanel::DropObject(const GdiRect &dropped)

@@ -61,12 +61,16 @@ public:
 
     // Screen pixels for a length in inches at 100 %, truncated.
     static int InchesToPixels(double inches);
+    // The panel's size for an envelope at a zoom: the long side across, the short side
+    // down, in whole screen pixels rounded half to even, within what a widget can be.
+    static QSize PanelSize(double shortSide, double longSide, float zoom);
 
     // The design and the envelope fields as a document file, geometry at 100 %. Errors are
     // StreamError; a failed save leaves the file as it was, a failed load leaves the
     // objects read so far on the panel (none when memory ran out). Loading a file that does
     // not exist changes nothing.
-    // Objects read are named "Component" with the first free number, whatever they were.
+    // Objects read are named "Component" with the first free numbers, whatever they were,
+    // those a save would keep (on the envelope at the panel's zoom) before the others.
     // SaveToFile refuses, and touches nothing, when the file is one of inputs.
     void SaveToFile(const QString &fileName, const QStringList &inputs = {});
     void LoadFromFile(const QString &fileName);
@@ -77,10 +81,14 @@ public:
 
 protected:
     void Paint(QPainter &painter) override;
+    // A panel the size of its envelope is sized for the envelope again, so no run of zooms
+    // takes it a pixel away from that size.
+    QSize ZoomedSize(float zoom) const override;
 
 private:
     void WriteDocument(ValueWriter &values) const;
     void ReadDocument(const QByteArray &bytes);
+    void NameAsSaveKeeps(QList<TGGraphicControl *> objects, const QSize &panelSize);
 
     TLPanelState panelState_ = TLPanelState::psPointing;
     EnvelopeSize envelope_;

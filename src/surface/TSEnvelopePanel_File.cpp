@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <new>
 
@@ -41,13 +42,13 @@ void TSEnvelopePanel::SaveToFile(const QString &fileName, const QStringList &inp
     History()->SetClean();
 }
 
-// Each object as it stands at 100 %, worked out rather than moved there, so the objects on
-// the screen never jump while they are written.
+// Each object at its stored bounds, which no zoom has rounded, so a design written at any
+// zoom is the one read, and the objects on the screen never move while they are written.
 void TSEnvelopePanel::WriteDocument(ValueWriter &values) const
 {
     values.WriteListStart();
     for (const TGGraphicControl *object : Objects())
-        WriteRootObject(values, RegisteredStreamClasses(), *object, object->BoundsAtZoom(1.0f));
+        WriteRootObject(values, RegisteredStreamClasses(), *object, object->StoredBounds());
     values.WriteListEnd();
     WriteEnvelopeList(values, envelope_);
 }
@@ -97,14 +98,31 @@ void TSEnvelopePanel::ReadDocument(const QByteArray &bytes)
         ApplyZoomToObjects();
         setUpdatesEnabled(true);
     });
+    QList<TGGraphicControl *> objects;
     EnvelopeSize size;
     {
         const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
         // Names are unique within the window, as NameTaken has them.
         reader.NameHandler = ComponentNamer::Within(*window());
-        reader.ReadObjectList(this);
+        objects = reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
     }
     envelope_ = size;
+    ApplyZoomToObjects();
+    NameAsSaveKeeps(objects, PanelSize(size.ShortSideInches, size.LongSideInches, ZoomFactor()));
+}
+
+// A save frees the objects off the envelope and writes the others' names; read back, those
+// are numbered from the first free number again. So the names go to the objects a save
+// keeps first, in their order, and a document read and saved twice is the same bytes.
+void TSEnvelopePanel::NameAsSaveKeeps(QList<TGGraphicControl *> objects, const QSize &panelSize)
+{
+    QStringList names;
+    for (const TGGraphicControl *object : std::as_const(objects))
+        names.append(object->objectName());
+    std::stable_partition(objects.begin(), objects.end(),
+                          [&panelSize](const TGGraphicControl *object) { return !Purged(object->geometry(), panelSize); });
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        objects[i]->setObjectName(names[i]);
 }

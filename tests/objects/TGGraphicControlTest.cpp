@@ -47,14 +47,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, ObjectZoomTest,
                                            ZoomCase{{100, 50, 41, 25}, 0.6f, {60, 30, 25, 15}},
                                            ZoomCase{{3, 3, 3, 3}, 1.5f, {4, 4, 4, 4}}));
 
-TEST(ObjectZoomDriftTest, ZoomingDownAndBackMayDriftByAPixel)
+// Each zoom scales the stored bounds afresh, so no run of zooms walks them away: 101 x 13
+// shown at 61 x 8 is 101 x 13 again at 100 %, not the 102 x 13 that 61 / 0.6 would give.
+TEST(ObjectStoredBoundsTest, NoRunOfZoomsChangesTheStoredBounds)
 {
     TestObject object;
-    object.SetBounds(0, 0, 101, 13);
-    object.SetObjectZoom(0.6f);  // 60.6 -> 61, 7.8 -> 8
-    object.SetObjectZoom(1.0f);  // 101.67 -> 102, 13.33 -> 13
-    EXPECT_EQ(object.Width(), 102);
-    EXPECT_EQ(object.Height(), 13);
+    object.SetBounds(24, 23, 101, 13);
+    for (float zoom : {0.6f, 1.4f, 0.5f, 0.7f, 0.6f, 1.3f, 1.0f, 0.9f}) {
+        object.SetObjectZoom(zoom);
+        EXPECT_EQ(object.StoredBounds(), QRect(24, 23, 101, 13)) << zoom;
+    }
+    EXPECT_EQ(object.geometry(), QRect(22, 21, 91, 12));  // 21.6 20.7 90.9 11.7
+    object.SetObjectZoom(1.0f);
+    EXPECT_EQ(object.geometry(), QRect(24, 23, 101, 13));
+}
+
+// A move at 60 % takes only the position back from the zoom: the width shown, 61, would
+// be 102 at 100 %, and the object keeps its 101.
+TEST(ObjectStoredBoundsTest, AChangeAtAZoomStoresOnlyTheSidesItMoved)
+{
+    TestObject object;
+    object.SetBounds(24, 24, 101, 13);
+    object.SetObjectZoom(0.6f);
+    ASSERT_EQ(object.geometry(), QRect(14, 14, 61, 8));
+    object.SetLeft(30);
+    EXPECT_EQ(object.StoredBounds(), QRect(50, 24, 101, 13));
+    object.SetBounds(30, 14, 70, 8);
+    EXPECT_EQ(object.StoredBounds(), QRect(50, 24, 117, 13));  // 116.67
+    object.SetObjectZoom(1.0f);
+    EXPECT_EQ(object.geometry(), QRect(50, 24, 117, 13));
+}
+
+// Pasted and cloned objects come in at the panel's zoom: what they store is taken back
+// from it once.
+TEST(ObjectStoredBoundsTest, BoundsGivenAtAZoomAreStoredFromIt)
+{
+    TestObject object;
+    object.SetBounds(15, 30, 60, 9);
+    object.AssignObjectZoom(0.6f);
+    EXPECT_EQ(object.geometry(), QRect(15, 30, 60, 9));
+    EXPECT_EQ(object.StoredBounds(), QRect(25, 50, 100, 15));
+    object.SetObjectZoom(1.0f);
+    EXPECT_EQ(object.geometry(), QRect(25, 50, 100, 15));
 }
 
 TEST_F(ObjectBaseTest, FirstBoundsChangeIsSilentLaterOnesReport)

@@ -210,6 +210,22 @@ TEST_F(ClipboardTest, CloneKeepsTheLeftEdgeAndPutsTheCopyBelowOnTop)
     EXPECT_GE(changes_, 1);
 }
 
+// At 60 % the source shows its 24-pixel Left as 14; the copy stores the 24, not 14 taken
+// back from the zoom (23), and only its Top, which the clone moved, is taken from the screen.
+TEST_F(ClipboardTest, ACloneAtAZoomStoresWhatItsSourceStores)
+{
+    TestObject *source = AddObject(24, 24, 97, 45);
+    panel_->SetZoomFactor(0.6f);
+    ASSERT_EQ(source->geometry(), QRect(14, 14, 58, 27));
+    ChooseFromObjectMenu(source, QStringLiteral("Clone"));
+
+    ASSERT_EQ(Objects().size(), 2);
+    TGGraphicControl *copy = Objects().last();
+    EXPECT_EQ(copy->geometry(), QRect(14, 39, 58, 27));
+    EXPECT_EQ(copy->ObjectZoom(), 0.6f);
+    EXPECT_EQ(copy->StoredBounds(), QRect(24, 65, 97, 45));
+}
+
 TEST_F(ClipboardTest, CloningAnUnselectedObjectLeavesTheSelectionAlone)
 {
     TestObject *source = AddObject(20, 20, 40, 30);
