@@ -13,10 +13,11 @@ namespace {
 // ASCII letters, digits, commas and line breaks, at odd offsets in little-endian order and
 // at even ones in big-endian order. The opening stretch is enough to tell; a stray NUL in
 // eight-bit text, or NULs on both sides alike as in binary data, are not.
+constexpr qsizetype kUtf16SampleBytes = 4096;
+
 std::optional<QStringConverter::Encoding> UnmarkedUtf16(const QByteArray &bytes)
 {
-    constexpr qsizetype kSampleBytes = 4096;
-    const qsizetype sample = std::min(bytes.size(), kSampleBytes);
+    const qsizetype sample = std::min(bytes.size(), kUtf16SampleBytes);
     qsizetype evenNuls = 0;
     qsizetype oddNuls = 0;
     for (qsizetype at = 0; at < sample; ++at) {
@@ -97,9 +98,10 @@ SourceEncoding DetectSourceEncoding(QIODevice &device, const std::function<void(
     bool first = true;
     while (ReadPiece(device, bytes)) {
         if (first) {
-            // The mark is told by up to four bytes, which a pipe may give one at a time.
+            // The mark is told by up to four bytes and UTF-16 without one by its opening
+            // stretch, which a pipe may give a few bytes at a time.
             QByteArray more;
-            while (bytes.size() < 4 && ReadPiece(device, more))
+            while (bytes.size() < kUtf16SampleBytes && ReadPiece(device, more))
                 bytes.append(more);
             first = false;
             if (const auto marked = QStringConverter::encodingForData(bytes); marked && *marked != QStringConverter::Utf8) {
