@@ -11,6 +11,7 @@
 #include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/Lengths.h"
 #include "platform/system/PrinterCheck.h"
 #include "print/EnvelopePage.h"
@@ -156,7 +157,7 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
         return std::nullopt;
     }
     PrinterDevice device;
-    LoadPrinterPreferences(device);
+    LoadPrinterPreferences(IniFile(GetSettingsFileName()), device);
     if (!device.SelectPrinterByName(printerName)) {
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return std::nullopt;
@@ -281,7 +282,7 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     const QString documentPath = request.operands.at(0);
     const QString outputPath = request.operands.at(1);
 
-    FeedMethod feed = ReadFeedMethod();
+    FeedMethod feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     std::optional<QPageSize> paper;
@@ -324,7 +325,7 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         return 1;
     }
     TReportPrinter printer;
-    FeedMethod feed = LoadPrinterPreferences(printer).FeedMethod;
+    FeedMethod feed = LoadPrinterPreferences(IniFile(GetSettingsFileName()), printer).FeedMethod;
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {

@@ -181,12 +181,6 @@ QString GetSettingsFileName()
     return DataFolder() + QStringLiteral("SW.ini");
 }
 
-QString StripPrinterPort(const QString &name)
-{
-    const qsizetype on = name.indexOf(QStringLiteral(" on "), 0, Qt::CaseInsensitive);
-    return on < 0 ? name : name.left(on);
-}
-
 QString WebsiteAddress()
 {
     const QString fallback = QStringLiteral("https://stampwell.org/");

@@ -2,6 +2,7 @@
 
 #include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
+#include "envelope/PrinterSettings.h"
 
 #include <QString>
 #include <functional>
@@ -11,9 +12,6 @@ class QWidget;
 
 // The settings file, "SW.ini" in the data folder.
 QString GetSettingsFileName();
-
-// A printer entry without its " on PORT" ending, matched without regard to case.
-QString StripPrinterPort(const QString &name);
 
 // The maker's web page: "Website" in section "Online", when it is an http or https address.
 QString WebsiteAddress();
@@ -30,12 +28,6 @@ bool WriteSettings(const std::function<void()> &writes);
 void RestoreFormPlacement(QWidget *window);
 void SaveFormPlacement(QWidget *window);
 
-// How envelopes enter the printer, as the settings file keeps it; the defaults for what it
-// lacks or holds out of range.
-::FeedMethod ReadFeedMethod();
-// The printer choices the settings file keeps, an entry it lacks taken from the device as
-// it is; the device is then set up with them.
-PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
 // The calibration the settings file keeps for the device's current printer and input slot
 // and an envelope size.
 PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
