@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include "app/CommandLine.h"
 #include "app/TMainForm.h"
 #include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
@@ -8,24 +7,13 @@
 #include "platform/widgets/Messages.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/TerminationSignals.h"
-#include "surface/stream/StreamError.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStringList>
-#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 namespace {
-
-// Scripts read the batch commands' output; Qt's own notes about the environment stay out of it.
-void KeepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
 
 QString DisplayName()
 {
@@ -59,43 +47,10 @@ void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QStr
     std::_Exit(1);
 }
 
-int RunCommand(const ParsedCommandLine &parsed, int argc, char **argv)
-{
-    qInstallMessageHandler(KeepOnlyErrors);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Stampwell"));
-    QApplication::setOrganizationName(QStringLiteral("Stampwell"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    try {
-        return parsed.form->run(parsed.request, out, err);
-    } catch (const std::bad_alloc &) {
-        // Opening reports this as an unreadable document; here it struck later (the JSON,
-        // the save), or reporting it took the last memory.
-        err << StreamError::OutOfMemory().Message() << '\n';
-        return 1;
-    }
-}
-
 }  // namespace
 
-int RunStampwell(int argc, char **argv)
+int RunStampwell(const QString &operand, int argc, char **argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (const std::optional<int> status = AnswerWithoutRunning(parsed, out, err))
-            return *status;
-    }
-    if (parsed.kind == ParsedCommandLine::RunCommand)
-        return RunCommand(parsed, argc, argv);
-
     const QtMessageHandler standardHandler = qInstallMessageHandler(ReportMissingDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(standardHandler);
@@ -105,7 +60,6 @@ int RunStampwell(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Stampwell"));
     QApplication::setOrganizationName(QStringLiteral("Stampwell"));
     // A running instance has another working folder.
-    const QString operand = parsed.request.operands.value(0);
     const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 
     // A message showing when the signal comes takes its default answer, as do those after it.

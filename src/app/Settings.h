@@ -3,15 +3,12 @@
 #include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
 #include "envelope/PrinterSettings.h"
+#include "platform/system/ProgramPaths.h"
 
 #include <QString>
 #include <functional>
 
-class PrinterDevice;
 class QWidget;
-
-// The settings file, "SW.ini" in the data folder.
-QString GetSettingsFileName();
 
 // The maker's web page: "Website" in section "Online", when it is an http or https address.
 QString WebsiteAddress();
@@ -28,9 +25,6 @@ bool WriteSettings(const std::function<void()> &writes);
 void RestoreFormPlacement(QWidget *window);
 void SaveFormPlacement(QWidget *window);
 
-// The calibration the settings file keeps for the device's current printer and input slot
-// and an envelope size.
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // What the merge dialog last used for a document: the address list's path (empty for
 // pasted addresses) and the records chosen as ChosenRecords reads them (empty for all,

@@ -1,6 +1,7 @@
 #include "envelope/PrinterSettings.h"
 
 #include "platform/system/IniFile.h"
+#include "platform/system/ProgramPaths.h"
 #include "report/PrinterDevice.h"
 
 #include <QStringList>
@@ -82,6 +83,11 @@ void TakeDeviceChoices(PrinterPreferences &preferences, const PrinterDevice &dev
 bool ReadWarnIfSizeUnsupported(const IniFile &settings)
 {
     return settings.ReadBool(kWarnSection, kWarnPaperSize, true);
+}
+
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope)
+{
+    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, envelope));
 }
 
 void WriteFeedMethod(IniFile &settings, const ::FeedMethod &feed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "envelope/FeedMethod.h"
+#include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
 
 #include <QLatin1StringView>
@@ -48,6 +49,10 @@ void TakeDeviceChoices(PrinterPreferences &preferences, const PrinterDevice &dev
 
 // Whether to warn when the printer does not list the envelope's size.
 bool ReadWarnIfSizeUnsupported(const IniFile &settings);
+
+// The calibration the settings file (GetSettingsFileName) keeps for the device's current
+// printer and input slot and an envelope size.
+PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // These throw IniWriteError when the file cannot be replaced.
 void WriteFeedMethod(IniFile &settings, const ::FeedMethod &feed);
