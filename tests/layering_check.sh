@@ -18,7 +18,8 @@ layers=(
   "merge:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "envelope:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "print:merge envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
-  "app:print merge envelope surface surface/stream dialogs objects report platform/widgets platform/picture platform/gdi platform/system"
+  "batch:print merge envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "app:batch print merge envelope surface surface/stream dialogs objects report platform/widgets platform/picture platform/gdi platform/system"
 )
 
 status=0

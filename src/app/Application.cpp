@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
-#include "app/CommandLine.h"
 #include "app/TMainForm.h"
 #include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
 #include "platform/widgets/Cursors.h"
+#include "platform/widgets/LackOfMemory.h"
 #include "platform/widgets/Messages.h"
 #include "platform/system/MemoryHeadroom.h"
 #include "platform/system/SingleInstance.h"
@@ -13,127 +13,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStringList>
-#include <QTextStream>
-#include <QThreadPool>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <new>
-#include <unistd.h>
 
 namespace {
-
-// Scripts read the batch commands' output; Qt's own notes about the environment stay out of it.
-// A fatal one ends the program with status 1 rather than an abort: under memory pressure Qt
-// reports a plugin it could not load that way.
-void KeepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-    if (type == QtFatalMsg)
-        std::_Exit(1);
-}
-
-// The line that says memory ran out, made while there was memory to make it.
-QByteArray &OutOfMemoryLine()
-{
-    static QByteArray line("Out of memory\n");
-    return line;
-}
-
-void PrepareOutOfMemoryLine()
-{
-    OutOfMemoryLine() = (StreamError::OutOfMemory().Message() + QLatin1Char('\n')).toLocal8Bit();
-}
-
-void WriteOutOfMemoryLine()
-{
-    const QByteArray &line = OutOfMemoryLine();
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
-}
-
-void EndWithStatusOne(int)
-{
-    std::_Exit(1);
-}
-
-// Once memory has run out and that has been said, the way out (a message box, Qt's own
-// clean-up after an exception went through it) may still fall over; the end is the same.
-void EndEveryCrashWithStatusOne()
-{
-    struct sigaction action = {};
-    action.sa_handler = EndWithStatusOne;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL})
-        sigaction(signal, &action, nullptr);
-}
-
-// Held from the start and given back when memory runs out, so that the window can still say so.
-std::unique_ptr<char[]> &MemoryReserve()
-{
-    static std::unique_ptr<char[]> reserve;
-    return reserve;
-}
-
-// Ends the window when memory ran out: the message on standard error, then in a message box
-// when the window was up to show one, then status 1. Whatever else failed for lack of memory
-// ends it at once.
-bool endingForLackOfMemory = false;
-
-[[noreturn]] void EndForLackOfMemory(bool windowShown)
-{
-    WriteOutOfMemoryLine();
-    EndEveryCrashWithStatusOne();
-    if (endingForLackOfMemory || !windowShown)
-        std::_Exit(1);
-    endingForLackOfMemory = true;
-    MemoryReserve().reset();
-    try {
-        ShowError(StreamError::OutOfMemory().Message());
-    } catch (...) {
-    }
-    std::_Exit(1);
-}
-
-// Qt does not survive an allocation failing inside it, and an exception must not unwind
-// through its event loop: painting, the allocation-heaviest of its work, starts only with room
-// to spare, and running out of memory anywhere in an event ends the program with a message.
-class StampwellApplication : public QApplication {
-public:
-    StampwellApplication(int &argc, char **argv) : QApplication(argc, argv)
-    {
-        // Qt fills large areas on its pool's threads and waits for them for ever when one
-        // cannot be started; a small stack lets them start whenever the headroom is there.
-        constexpr uint kPoolStackBytes = 1024 * 1024;
-        QThreadPool::globalInstance()->setStackSize(kPoolStackBytes);
-    }
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        try {
-            switch (event->type()) {
-            case QEvent::Paint:
-            case QEvent::UpdateRequest:
-            case QEvent::Expose:
-            case QEvent::Resize:
-            case QEvent::Show:
-                // The message box that says memory ran out has only the reserve.
-                if (!endingForLackOfMemory)
-                    RequireMemoryHeadroom();
-                break;
-            default:
-                break;
-            }
-            return QApplication::notify(receiver, event);
-        } catch (const std::bad_alloc &) {
-            EndForLackOfMemory(windowShown);
-        }
-    }
-
-    bool windowShown = false;
-};
 
 QString DisplayName()
 {
@@ -167,46 +50,24 @@ void ReportMissingDisplay(QtMsgType type, const QMessageLogContext &, const QStr
     std::_Exit(1);
 }
 
-int RunCommand(const ParsedCommandLine &parsed, int argc, char **argv)
-{
-    qInstallMessageHandler(KeepOnlyErrors);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    try {
-        StampwellApplication application(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Stampwell"));
-        QApplication::setOrganizationName(QStringLiteral("Stampwell"));
-        PrepareOutOfMemoryLine();
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        return parsed.form->run(parsed.request, out, err);
-    } catch (const std::bad_alloc &) {
-        // Opening reports this as an unreadable document; here it struck later (the JSON,
-        // the save, the PDF), or reporting it took the last memory.
-        WriteOutOfMemoryLine();
-        EndEveryCrashWithStatusOne();
-        return 1;
-    }
-}
+}  // namespace
 
-// The window from the display's opening to its closing; status 1 after saying so when
-// memory runs out on the way.
-int RunWindow(const ParsedCommandLine &parsed, int argc, char **argv)
+int RunStampwell(const QString &operand, int argc, char **argv)
 {
     const QtMessageHandler standardHandler = qInstallMessageHandler(ReportMissingDisplay);
-    StampwellApplication application(argc, argv);
+    MemoryGuardedApplication application(argc, argv);
     qInstallMessageHandler(standardHandler);
+    // The window from the display's opening to its closing; status 1 after saying so when
+    // memory runs out on the way.
     try {
-        PrepareOutOfMemoryLine();
-        constexpr std::size_t kReserveBytes = 8 * 1024 * 1024;
-        MemoryReserve().reset(new char[kReserveBytes]);
+        PrepareOutOfMemoryLine(StreamError::OutOfMemory().Message());
+        HoldMemoryReserve();
         for (const QString &note : HeldStartNotes())
             qWarning("%s", qPrintable(note));
         HeldStartNotes().clear();
         QApplication::setApplicationName(QStringLiteral("Stampwell"));
         QApplication::setOrganizationName(QStringLiteral("Stampwell"));
         // A running instance has another working folder.
-        const QString operand = parsed.request.operands.value(0);
         const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 
         // A message showing when the signal comes takes its default answer, as do those after it.
@@ -236,23 +97,4 @@ int RunWindow(const ParsedCommandLine &parsed, int argc, char **argv)
     } catch (const std::bad_alloc &) {
         EndForLackOfMemory(false);
     }
-}
-
-}  // namespace
-
-int RunStampwell(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    {
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (const std::optional<int> status = AnswerWithoutRunning(parsed, out, err))
-            return *status;
-    }
-    if (parsed.kind == ParsedCommandLine::RunCommand)
-        return RunCommand(parsed, argc, argv);
-    return RunWindow(parsed, argc, argv);
 }

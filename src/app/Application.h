@@ -1,4 +1,7 @@
 #pragma once
 
-// Runs the program: the command line, the single-instance guard, the main window.
-int RunStampwell(int argc, char **argv);
+#include <QString>
+
+// Runs the window: the single-instance guard, the main window with the document named by
+// operand (none when empty).
+int RunStampwell(const QString &operand, int argc, char **argv);

@@ -176,17 +176,6 @@ QString MergeSection(const QString &documentPath)
 
 }  // namespace
 
-QString GetSettingsFileName()
-{
-    return DataFolder() + QStringLiteral("SW.ini");
-}
-
-QString StripPrinterPort(const QString &name)
-{
-    const qsizetype on = name.indexOf(QStringLiteral(" on "), 0, Qt::CaseInsensitive);
-    return on < 0 ? name : name.left(on);
-}
-
 QString WebsiteAddress()
 {
     const QString fallback = QStringLiteral("https://stampwell.org/");
@@ -267,11 +256,6 @@ void SaveFormPlacement(QWidget *window)
         ini.WriteInteger(section, kBottom, normal.top() + normal.height());
         ini.WriteBool(section, kMaximized, window->isMaximized());
     });
-}
-
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope)
-{
-    return ReadCalibration(IniFile(GetSettingsFileName()), CalibrationKeyOf(device, envelope));
 }
 
 MergeChoice ReadMergeChoice(const QString &documentPath)

@@ -2,18 +2,13 @@
 
 #include "envelope/PrinterCalibration.h"
 #include "envelope/PrinterPreferences.h"
+#include "envelope/PrinterSettings.h"
+#include "platform/system/ProgramPaths.h"
 
 #include <QString>
 #include <functional>
 
-class PrinterDevice;
 class QWidget;
-
-// The settings file, "SW.ini" in the data folder.
-QString GetSettingsFileName();
-
-// A printer entry without its " on PORT" ending, matched without regard to case.
-QString StripPrinterPort(const QString &name);
 
 // The maker's web page: "Website" in section "Online", when it is an http or https address.
 QString WebsiteAddress();
@@ -30,15 +25,6 @@ bool WriteSettings(const std::function<void()> &writes);
 void RestoreFormPlacement(QWidget *window);
 void SaveFormPlacement(QWidget *window);
 
-// How envelopes enter the printer, as the settings file keeps it; the defaults for what it
-// lacks or holds out of range.
-::FeedMethod ReadFeedMethod();
-// The printer choices the settings file keeps, an entry it lacks taken from the device as
-// it is; the device is then set up with them.
-PrinterPreferences LoadPrinterPreferences(PrinterDevice &device);
-// The calibration the settings file keeps for the device's current printer and input slot
-// and an envelope size.
-PrinterCalibration ReadCalibrationFor(const PrinterDevice &device, const EnvelopeSize &envelope);
 
 // What the merge dialog last used for a document: the address list's path (empty for
 // pasted addresses) and the records chosen as ChosenRecords reads them (empty for all,

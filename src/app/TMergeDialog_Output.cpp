@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "envelope/EnvelopeSizes.h"
 #include "platform/system/AtomicFileWriter.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"
 #include "print/EnvelopePage.h"
@@ -66,8 +67,9 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
     const QString path = dialog.selectedFiles().first();
     AtomicFileWriter file(path);
     file.SetInputs({documentPath_, sourcePath_, GetSettingsFileName()});
+    const FeedMethod feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
     if (file.open(QIODevice::WriteOnly)
-        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, ReadFeedMethod()), QLatin1String(kEnvelopeJobTitle))
+        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, feed), QLatin1String(kEnvelopeJobTitle))
         && file.Commit())
         return;
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));

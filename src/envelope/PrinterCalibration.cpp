@@ -1,6 +1,7 @@
 #include "envelope/PrinterCalibration.h"
 
 #include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSettings.h"
 #include "platform/system/IniFile.h"
 #include "report/CustomPaper.h"
 #include "report/PrinterDevice.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString kRight = QStringLiteral("Right");
-const QString kDown = QStringLiteral("Down");
+const QString kRight = PrinterSettingsKeys::kCalibrationRight;
+const QString kDown = PrinterSettingsKeys::kCalibrationDown;
 
 QString EntryAt(const QStringList &entries, int index)
 {
@@ -64,7 +65,7 @@ CalibrationKey CalibrationKeyOf(const PrinterDevice &device, const EnvelopeSize 
 
 QString CalibrationSection(const CalibrationKey &key)
 {
-    return QStringLiteral("Calibration %1|%2|%3").arg(key.Printer, key.Slot, key.Paper);
+    return PrinterSettingsKeys::kCalibrationSectionPrefix + QStringLiteral("%1|%2|%3").arg(key.Printer, key.Slot, key.Paper);
 }
 
 std::optional<PrinterCalibration> CalibrationOf(double rightMm, double downMm)

@@ -2,7 +2,7 @@
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
-#include "app/BatchCommands.h"
+#include "batch/BatchCommands.h"
 #include "surface/stream/StreamError.h"
 
 #include <QDir>

@@ -50,6 +50,11 @@ QString DataFolder()
     return WithSeparator(perUser);
 }
 
+QString GetSettingsFileName()
+{
+    return DataFolder() + QStringLiteral("SW.ini");
+}
+
 QString DocumentsFolder()
 {
     const bool portable = !qEnvironmentVariableIsEmpty("STAMPWELL_HOME")

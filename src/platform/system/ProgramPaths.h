@@ -21,6 +21,9 @@ bool IsInstalledCopy();
 // folder, created on first use.
 QString DataFolder();
 
+// The settings file, "SW.ini" in the data folder.
+QString GetSettingsFileName();
+
 // Where the open and save dialogs start and new documents are proposed, ending in a
 // separator: the data folder in a portable install ($STAMPWELL_HOME set, or SW.ini beside
 // the program), else the user's documents folder.

@@ -1,8 +1,8 @@
-#include "app/BatchCommands.h"
+#include "batch/BatchCommands.h"
 
-#include "app/CommandLine.h"
-#include "app/Settings.h"
+#include "batch/CommandLine.h"
 #include "envelope/EnvelopeSizes.h"
+#include "platform/system/ProgramPaths.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/JsonPropertyWriter.h"
 #include "surface/stream/JsonStreamWriter.h"
@@ -19,11 +19,8 @@ QStringList CommandInputs(const CommandRequest &request, const QStringList &docu
 {
     QStringList inputs = documents;
     inputs << GetSettingsFileName();
-    const QString merge = QStringLiteral("--merge");
-    if (request.modifiers.contains(merge)) {
-        const QString source = request.modifiers.value(merge);
-        inputs << (source == QLatin1String("-") ? QStringLiteral("/dev/stdin") : source);
-    }
+    if (const std::optional<QString> &source = request.options.merge)
+        inputs << (*source == QLatin1String("-") ? QStringLiteral("/dev/stdin") : *source);
     return inputs;
 }
 

@@ -1,11 +1,16 @@
-#include "app/CommandLine.h"
+#include "batch/CommandLine.h"
 
-#include "app/BatchCommands.h"
-#include "app/PrintCommands.h"
+#include "batch/BatchCommands.h"
+#include "batch/PrintCommands.h"
+#include "platform/widgets/LackOfMemory.h"
+#include "surface/stream/StreamError.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -33,6 +38,17 @@ const CommandModifier *FindModifier(const CommandForm &form, const QString &name
     return found == form.modifiers.end() ? nullptr : &*found;
 }
 
+// Scripts read the batch commands' output; Qt's own notes about the environment stay out of it.
+// A fatal one ends the program with status 1 rather than an abort: under memory pressure Qt
+// reports a plugin it could not load that way.
+void KeepOnlyErrors(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
 ParsedCommandLine Mistake(const QString &text)
 {
     ParsedCommandLine parsed;
@@ -49,26 +65,26 @@ const std::vector<CommandForm> &CommandForms()
         {QStringLiteral("--dump"), QStringLiteral("FILE.SW"), {}, DumpCommand},
         {QStringLiteral("--resave"), QStringLiteral("IN.SW OUT.SW"), {}, ResaveCommand},
         {QStringLiteral("--print"), QStringLiteral("FILE.SW"),
-         {{QStringLiteral("--printer"), QStringLiteral("NAME")},
-          {QStringLiteral("--force"), {}},
-          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape")},
-          {QStringLiteral("--facing"), QStringLiteral("up|down")},
-          {QStringLiteral("--position"), QStringLiteral("left|right|center")},
-          {QStringLiteral("--clockwise"), {}},
-          {QStringLiteral("--merge"), QStringLiteral("SOURCE")},
-          {QStringLiteral("--records"), QStringLiteral("LIST")}},
+         {{QStringLiteral("--printer"), QStringLiteral("NAME"), &CommandOptions::printer},
+          {QStringLiteral("--force"), {}, nullptr, &CommandOptions::force},
+          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape"), &CommandOptions::orientation},
+          {QStringLiteral("--facing"), QStringLiteral("up|down"), &CommandOptions::facing},
+          {QStringLiteral("--position"), QStringLiteral("left|right|center"), &CommandOptions::position},
+          {QStringLiteral("--clockwise"), {}, nullptr, &CommandOptions::clockwise},
+          {QStringLiteral("--merge"), QStringLiteral("SOURCE"), &CommandOptions::merge},
+          {QStringLiteral("--records"), QStringLiteral("LIST"), &CommandOptions::records}},
          PrintCommand},
         {QStringLiteral("--printers"), {}, {}, PrintersCommand},
         {QStringLiteral("--pdf"), QStringLiteral("FILE.SW OUT.pdf"),
-         {{QStringLiteral("--paper"), QStringLiteral("CODE_OR_NAME")},
-          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape")},
-          {QStringLiteral("--facing"), QStringLiteral("up|down")},
-          {QStringLiteral("--position"), QStringLiteral("left|right|center")},
-          {QStringLiteral("--clockwise"), {}},
-          {QStringLiteral("--printer"), QStringLiteral("NAME")},
-          {QStringLiteral("--offset"), QStringLiteral("X,Y")},
-          {QStringLiteral("--merge"), QStringLiteral("SOURCE")},
-          {QStringLiteral("--records"), QStringLiteral("LIST")}},
+         {{QStringLiteral("--paper"), QStringLiteral("CODE_OR_NAME"), &CommandOptions::paper},
+          {QStringLiteral("--orientation"), QStringLiteral("portrait|landscape"), &CommandOptions::orientation},
+          {QStringLiteral("--facing"), QStringLiteral("up|down"), &CommandOptions::facing},
+          {QStringLiteral("--position"), QStringLiteral("left|right|center"), &CommandOptions::position},
+          {QStringLiteral("--clockwise"), {}, nullptr, &CommandOptions::clockwise},
+          {QStringLiteral("--printer"), QStringLiteral("NAME"), &CommandOptions::printer},
+          {QStringLiteral("--offset"), QStringLiteral("X,Y"), &CommandOptions::offset},
+          {QStringLiteral("--merge"), QStringLiteral("SOURCE"), &CommandOptions::merge},
+          {QStringLiteral("--records"), QStringLiteral("LIST"), &CommandOptions::records}},
          PdfCommand},
     };
     return forms;
@@ -158,14 +174,14 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments)
         const CommandModifier *modifier = parsed.form ? FindModifier(*parsed.form, argument) : nullptr;
         if (!modifier)
             return Mistake(Tr("unknown option '%1'").arg(argument));
-        QString value;
-        if (!modifier->value.isEmpty()) {
-            // An empty value is as good as none: "--paper ''" must not mean some paper.
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-                return Mistake(Tr("%1 needs %2").arg(argument, modifier->value));
-            value = arguments.at(++i);
+        if (modifier->value.isEmpty()) {
+            parsed.request.options.*modifier->given = true;
+            continue;
         }
-        parsed.request.modifiers.insert(argument, value);
+        // An empty value is as good as none: "--paper ''" must not mean some paper.
+        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
+            return Mistake(Tr("%1 needs %2").arg(argument, modifier->value));
+        parsed.request.options.*modifier->text = arguments.at(++i);
     }
     parsed.request.operands = operands;
 
@@ -198,4 +214,34 @@ std::optional<int> AnswerWithoutRunning(const ParsedCommandLine &parsed, QTextSt
     case ParsedCommandLine::StartWindow: break;
     }
     return std::nullopt;
+}
+
+QStringList ProgramArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+int RunBatchCommand(const ParsedCommandLine &parsed, int argc, char **argv)
+{
+    qInstallMessageHandler(KeepOnlyErrors);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    try {
+        MemoryGuardedApplication application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Stampwell"));
+        QApplication::setOrganizationName(QStringLiteral("Stampwell"));
+        PrepareOutOfMemoryLine(StreamError::OutOfMemory().Message());
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return parsed.form->run(parsed.request, out, err);
+    } catch (const std::bad_alloc &) {
+        // Opening reports this as an unreadable document; here it struck later (the JSON,
+        // the save, the PDF), or reporting it took the last memory.
+        WriteOutOfMemoryLine();
+        EndEveryCrashWithStatusOne();
+        return 1;
+    }
 }

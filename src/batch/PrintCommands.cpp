@@ -1,9 +1,9 @@
-#include "app/PrintCommands.h"
+#include "batch/PrintCommands.h"
 
-#include "app/BatchCommands.h"
-#include "app/CommandLine.h"
-#include "app/Settings.h"
+#include "batch/BatchCommands.h"
+#include "batch/CommandLine.h"
 #include "envelope/EnvelopeSizes.h"
+#include "envelope/PrinterSettings.h"
 #include "envelope/PrinterSupport.h"
 #include "merge/DesignMerge.h"
 #include "merge/MergeError.h"
@@ -11,8 +11,10 @@
 #include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
+#include "platform/system/IniFile.h"
 #include "platform/system/Lengths.h"
 #include "platform/system/PrinterCheck.h"
+#include "platform/system/ProgramPaths.h"
 #include "print/EnvelopePage.h"
 #include "print/MergedEnvelopes.h"
 #include "report/RecordedPage.h"
@@ -84,19 +86,21 @@ bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStre
 {
     struct Choice {
         const char *option;
+        const std::optional<QString> &given;
         QStringList values;
         int *field;
     };
+    const CommandOptions &options = request.options;
     const Choice choices[] = {
-        {"--orientation", {QStringLiteral("portrait"), QStringLiteral("landscape")}, &feed.Orientation},
-        {"--facing", {QStringLiteral("up"), QStringLiteral("down")}, &feed.Facing},
-        {"--position", {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")}, &feed.Position},
+        {"--orientation", options.orientation, {QStringLiteral("portrait"), QStringLiteral("landscape")}, &feed.Orientation},
+        {"--facing", options.facing, {QStringLiteral("up"), QStringLiteral("down")}, &feed.Facing},
+        {"--position", options.position, {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")},
+         &feed.Position},
     };
     for (const Choice &choice : choices) {
-        const QString option = QLatin1String(choice.option);
-        if (!request.modifiers.contains(option))
+        if (!choice.given)
             continue;
-        const qsizetype index = choice.values.indexOf(request.modifiers.value(option).toLower());
+        const qsizetype index = choice.values.indexOf(choice.given->toLower());
         if (index < 0) {
             err << Translate("%1 takes one of: %2").arg(QLatin1String(choice.option), choice.values.join(QLatin1String(", ")))
                 << '\n';
@@ -104,7 +108,7 @@ bool ApplyFeedOptions(const CommandRequest &request, FeedMethod &feed, QTextStre
         }
         *choice.field = int(index);
     }
-    if (request.modifiers.contains(QStringLiteral("--clockwise")))
+    if (options.clockwise)
         feed.ClockWiseRotation = true;
     return true;
 }
@@ -139,16 +143,15 @@ bool WriteOutputFile(const QString &path, const QStringList &inputs, const QByte
 std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, const EnvelopeSize &envelope,
                                                  QTextStream &err)
 {
-    const QString offsetOption = QStringLiteral("--offset");
-    if (request.modifiers.contains(offsetOption)) {
-        const std::optional<PrinterCalibration> offset = ParseCalibrationOffset(request.modifiers.value(offsetOption));
+    if (request.options.offset) {
+        const std::optional<PrinterCalibration> offset = ParseCalibrationOffset(*request.options.offset);
         if (!offset)
             err << Translate("--offset takes X,Y in millimetres, each from -%1 to %1, such as -1.5,0.8")
                        .arg(kLargestCalibrationMm)
                 << '\n';
         return offset;
     }
-    const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
+    const QString printerName = request.options.printer.value_or(QString());
     if (printerName.isEmpty())
         return PrinterCalibration{};
     if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
@@ -156,7 +159,7 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
         return std::nullopt;
     }
     PrinterDevice device;
-    LoadPrinterPreferences(device);
+    LoadPrinterPreferences(IniFile(GetSettingsFileName()), device);
     if (!device.SelectPrinterByName(printerName)) {
         err << Translate("No printer is named %1").arg(printerName) << '\n';
         return std::nullopt;
@@ -182,25 +185,25 @@ struct MergeJob {
 
 bool AsksForMerge(const CommandRequest &request)
 {
-    return request.modifiers.contains(QStringLiteral("--merge")) || request.modifiers.contains(QStringLiteral("--records"));
+    return request.options.merge || request.options.records;
 }
 
 // The source read and checked against the design before anything is drawn; nothing after
 // telling why.
 std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnvelopePanel &design, QTextStream &err)
 {
-    if (!request.modifiers.contains(QStringLiteral("--merge"))) {
+    if (!request.options.merge) {
         err << Translate("--records needs --merge") << '\n';
         return std::nullopt;
     }
     try {
         MergeJob job;
-        job.sourcePath = request.modifiers.value(QStringLiteral("--merge"));
+        job.sourcePath = *request.options.merge;
         job.source = LoadMergeList(job.sourcePath);
         RequireFields(design, job.source);
         const int count = job.source.Count();
-        if (request.modifiers.contains(QStringLiteral("--records"))) {
-            job.records = ChosenRecords(request.modifiers.value(QStringLiteral("--records")), count);
+        if (request.options.records) {
+            job.records = ChosenRecords(*request.options.records, count);
         } else {
             for (int index = 0; index < count; ++index)
                 job.records.append(index);
@@ -281,13 +284,13 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     const QString documentPath = request.operands.at(0);
     const QString outputPath = request.operands.at(1);
 
-    FeedMethod feed = ReadFeedMethod();
+    FeedMethod feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     std::optional<QPageSize> paper;
-    if (request.modifiers.contains(QStringLiteral("--paper"))) {
-        const QString paperOption = request.modifiers.value(QStringLiteral("--paper"));
-        paper = PrinterPaperNamed(request.modifiers.value(QStringLiteral("--printer")), paperOption);
+    if (request.options.paper) {
+        const QString &paperOption = *request.options.paper;
+        paper = PrinterPaperNamed(request.options.printer.value_or(QString()), paperOption);
         if (!paper)
             paper = PaperNamed(paperOption);
         if (!paper) {
@@ -318,13 +321,13 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
 
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
 {
-    const QString printerName = request.modifiers.value(QStringLiteral("--printer"));
+    const QString printerName = request.options.printer.value_or(QString());
     if (const PrinterCheck check = CheckPrinters(); check != PrinterCheck::Available) {
         err << PrinterCheckMessage(check) << '\n';
         return 1;
     }
     TReportPrinter printer;
-    FeedMethod feed = LoadPrinterPreferences(printer).FeedMethod;
+    FeedMethod feed = LoadPrinterPreferences(IniFile(GetSettingsFileName()), printer).FeedMethod;
     if (!ApplyFeedOptions(request, feed, err))
         return 1;
     if (!printerName.isEmpty() && !printer.SelectPrinterByName(printerName)) {
@@ -339,7 +342,7 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     if (!OpenBatchDocument(panel, request.operands.at(0), err))
         return 1;
     const EnvelopeSize &envelope = panel.Envelope();
-    if (!SelectEnvelopePaperSize(printer, envelope) && !request.modifiers.contains(QStringLiteral("--force"))) {
+    if (!SelectEnvelopePaperSize(printer, envelope) && !request.options.force) {
         if (ServerWentSilent())
             return ServerSilent(err);
         err << UnsupportedSizeQuestion(EnvelopeSizeName(envelope), printer.PrinterDeviceName()) << '\n';

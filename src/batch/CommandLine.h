@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,17 +7,37 @@
 
 class QTextStream;
 
-// What one command line asks for, once the table of forms has read it.
-struct CommandRequest {
-    QString command;                  // "--dump", …; empty: start the window
-    QStringList operands;             // the values that follow the command, in order
-    QMap<QString, QString> modifiers; // "--printer" → its value; a switch maps to an empty value
+// The modifiers a command line gave, read once: an option that takes a value holds it when
+// given (never empty), a switch is true when given. The commands check the values.
+struct CommandOptions {
+    std::optional<QString> printer;      // --printer NAME
+    bool force = false;                  // --force
+    std::optional<QString> orientation;  // --orientation portrait|landscape
+    std::optional<QString> facing;       // --facing up|down
+    std::optional<QString> position;     // --position left|right|center
+    bool clockwise = false;              // --clockwise
+    std::optional<QString> paper;        // --paper CODE_OR_NAME
+    std::optional<QString> offset;       // --offset X,Y
+    std::optional<QString> merge;        // --merge SOURCE
+    std::optional<QString> records;      // --records LIST
+
+    bool operator==(const CommandOptions &) const = default;
 };
 
-// A modifier one command takes: "--printer NAME" (value "NAME") or "--force" (no value).
+// What one command line asks for, once the table of forms has read it.
+struct CommandRequest {
+    QString command;         // "--dump", …; empty: start the window
+    QStringList operands;    // the values that follow the command, in order
+    CommandOptions options;
+};
+
+// A modifier one command takes: "--printer NAME" (value "NAME", kept in text) or "--force"
+// (no value, kept in given).
 struct CommandModifier {
     QString name;
     QString value;
+    std::optional<QString> CommandOptions::*text = nullptr;
+    bool CommandOptions::*given = nullptr;
 };
 
 // One command of the table: its option, the operands that follow it ("IN.SW OUT.SW": two),
@@ -53,3 +72,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments);
 // Answers --help, --version and mistakes on the spot, with the exit status (0, or 2 for a
 // mistake, after naming it and pointing at --help). Nothing for a command or the window.
 std::optional<int> AnswerWithoutRunning(const ParsedCommandLine &parsed, QTextStream &out, QTextStream &err);
+
+// The program's arguments after its name.
+QStringList ProgramArguments(int argc, char **argv);
+
+// Runs the command parsed, with no window and no display, and returns its exit status.
+int RunBatchCommand(const ParsedCommandLine &parsed, int argc, char **argv);
