@@ -7,6 +7,7 @@ src=$(cd "${1:-$(dirname "$0")/../src}" && pwd)
 
 layers=(
   "platform/system:"
+  "merge:platform/system"
   "platform/gdi:platform/system"
   "platform/picture:platform/gdi platform/system"
   "platform/widgets:platform/gdi platform/system"
@@ -14,8 +15,7 @@ layers=(
   "objects:report platform/widgets platform/picture platform/gdi platform/system"
   "dialogs:objects report platform/widgets platform/picture platform/gdi platform/system"
   "surface/stream:objects report platform/widgets platform/picture platform/gdi platform/system"
-  "surface:surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
-  "merge:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
+  "surface:merge surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "envelope:surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "print:merge envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"
   "batch:print merge envelope surface surface/stream objects report platform/widgets platform/picture platform/gdi platform/system"

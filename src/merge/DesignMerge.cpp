@@ -2,35 +2,23 @@
 
 #include "merge/MergeError.h"
 #include "merge/Placeholders.h"
-#include "objects/TELabel.h"
-#include "objects/TEMultiLineLabel.h"
-#include "surface/TSEnvelopePanel.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-QStringList TextsOf(const TGGraphicControl *object)
+QStringList TextsOf(const DesignTexts &design, const DesignTexts::TextObject &text)
 {
-    if (const auto *label = qobject_cast<const TELabel *>(object))
-        return {label->Caption()};
-    if (const auto *lines = qobject_cast<const TEMultiLineLabel *>(object))
-        return lines->Items();
-    return {};
+    if (text.kind == DesignTexts::TextKind::Caption)
+        return {design.CaptionOf(*text.object)};
+    return design.LinesOf(*text.object);
 }
 
-// The stored bounds, so that a record shown at a zoom leaves the design as it was to the pixel
-// of the document.
-void RestoreBounds(TGGraphicControl &object, const QRect &bounds)
-{
-    object.SetStoredBounds(bounds);
-}
-
-QStringList FieldsMissingFrom(const TSEnvelopePanel &design, const QStringList &fieldNames)
+QStringList FieldsMissingFrom(const DesignTexts &design, const QStringList &fieldNames)
 {
     QStringList missing;
-    for (const TGGraphicControl *object : design.Objects())
-        for (const QString &text : TextsOf(object))
+    for (const DesignTexts::TextObject &object : design.TextObjects())
+        for (const QString &text : TextsOf(design, object))
             for (const QString &name : PlaceholderNames(text))
                 if (!fieldNames.contains(name, Qt::CaseInsensitive) && !missing.contains(name))
                     missing.append(name);
@@ -39,12 +27,12 @@ QStringList FieldsMissingFrom(const TSEnvelopePanel &design, const QStringList &
 
 }  // namespace
 
-QStringList MissingFields(const TSEnvelopePanel &design, const MergeSource &source)
+QStringList MissingFields(const DesignTexts &design, const MergeSource &source)
 {
     return FieldsMissingFrom(design, source.FieldNames);
 }
 
-QStringList MissingFields(const TSEnvelopePanel &design, const MergeList &list)
+QStringList MissingFields(const DesignTexts &design, const MergeList &list)
 {
     return FieldsMissingFrom(design, list.FieldNames());
 }
@@ -55,25 +43,25 @@ QString MissingFieldsMessage(const QStringList &missing)
         .arg(QLatin1Char('{') + missing.join(QLatin1String("}, {")) + QLatin1Char('}'));
 }
 
-void RequireFields(const TSEnvelopePanel &design, const MergeSource &source)
+void RequireFields(const DesignTexts &design, const MergeSource &source)
 {
     if (const QStringList missing = MissingFields(design, source); !missing.isEmpty())
         throw MergeError(MissingFieldsMessage(missing));
 }
 
-void RequireFields(const TSEnvelopePanel &design, const MergeList &list)
+void RequireFields(const DesignTexts &design, const MergeList &list)
 {
     if (const QStringList missing = MissingFields(design, list); !missing.isEmpty())
         throw MergeError(MissingFieldsMessage(missing));
 }
 
-DesignMerger::DesignMerger(TSEnvelopePanel &copy)
+DesignMerger::DesignMerger(DesignTexts &copy) : copy_(copy)
 {
-    for (TGGraphicControl *object : copy.Objects()) {
-        if (auto *label = qobject_cast<TELabel *>(object))
-            captions_.append({label, label->Caption(), label->StoredBounds()});
-        else if (auto *lines = qobject_cast<TEMultiLineLabel *>(object))
-            lines_.append({lines, lines->Items(), lines->StoredBounds()});
+    for (const DesignTexts::TextObject &text : copy.TextObjects()) {
+        if (text.kind == DesignTexts::TextKind::Caption)
+            captions_.append({text.object, copy.CaptionOf(*text.object), copy.StoredBoundsOf(*text.object)});
+        else
+            lines_.append({text.object, copy.LinesOf(*text.object), copy.StoredBoundsOf(*text.object)});
     }
 }
 
@@ -82,17 +70,17 @@ void DesignMerger::Apply(const MergeRecord &record)
     for (const Caption &caption : captions_) {
         if (!caption.object)
             continue;
-        RestoreBounds(*caption.object, caption.bounds);
-        caption.object->SetCaption(FillCaption(caption.text, record));
-        caption.object->FitToText();
+        copy_.SetStoredBoundsOf(*caption.object, caption.bounds);
+        copy_.SetCaptionOf(*caption.object, FillCaption(caption.text, record));
+        copy_.FitToText(*caption.object);
     }
     for (const Lines &lines : lines_) {
         if (!lines.object)
             continue;
-        RestoreBounds(*lines.object, lines.bounds);
-        lines.object->SetItems(FillLines(lines.text, record));
+        copy_.SetStoredBoundsOf(*lines.object, lines.bounds);
+        copy_.SetLinesOf(*lines.object, FillLines(lines.text, record));
         // With every line dropped the object is 0 pixels high, and so prints nothing.
-        lines.object->FitToLines();
+        copy_.FitToText(*lines.object);
     }
 }
 
@@ -101,18 +89,18 @@ void DesignMerger::Restore()
     for (const Caption &caption : captions_) {
         if (!caption.object)
             continue;
-        caption.object->SetCaption(caption.text);
-        RestoreBounds(*caption.object, caption.bounds);
+        copy_.SetCaptionOf(*caption.object, caption.text);
+        copy_.SetStoredBoundsOf(*caption.object, caption.bounds);
     }
     for (const Lines &lines : lines_) {
         if (!lines.object)
             continue;
-        lines.object->SetItems(lines.text);
-        RestoreBounds(*lines.object, lines.bounds);
+        copy_.SetLinesOf(*lines.object, lines.text);
+        copy_.SetStoredBoundsOf(*lines.object, lines.bounds);
     }
 }
 
-void ApplyRecord(TSEnvelopePanel &copy, const MergeRecord &record)
+void ApplyRecord(DesignTexts &copy, const MergeRecord &record)
 {
     DesignMerger(copy).Apply(record);
 }

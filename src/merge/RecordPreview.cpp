@@ -1,8 +1,6 @@
 #include "merge/RecordPreview.h"
 
-#include "surface/TSEnvelopePanel.h"
-
-RecordPreview::RecordPreview(TSEnvelopePanel &design) : design_(design) {}
+RecordPreview::RecordPreview(DesignTexts &design) : design_(design) {}
 
 RecordPreview::~RecordPreview()
 {
@@ -12,17 +10,19 @@ RecordPreview::~RecordPreview()
 void RecordPreview::ShowRecord(const MergeRecord &record)
 {
     // A record shown is no more an edit than a page printed.
-    const TGBasePanel::PrintingScope silent(design_);
-    if (!merger_)
-        merger_.emplace(design_);
-    merger_->Apply(record);
+    design_.ChangeQuietly([&] {
+        if (!merger_)
+            merger_.emplace(design_);
+        merger_->Apply(record);
+    });
 }
 
 void RecordPreview::ShowDesign()
 {
     if (!merger_)
         return;
-    const TGBasePanel::PrintingScope silent(design_);
-    merger_->Restore();
-    merger_.reset();
+    design_.ChangeQuietly([&] {
+        merger_->Restore();
+        merger_.reset();
+    });
 }

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class TSEnvelopePanel;
 class MergeRecord;
 
 // Shows records on the design itself, filled and fitted as the merge prints them, without
@@ -14,7 +13,7 @@ class MergeRecord;
 // from the edited design.
 class RecordPreview {
 public:
-    explicit RecordPreview(TSEnvelopePanel &design);
+    explicit RecordPreview(DesignTexts &design);
     ~RecordPreview();
     RecordPreview(const RecordPreview &) = delete;
     RecordPreview &operator=(const RecordPreview &) = delete;
@@ -24,6 +23,6 @@ public:
     bool ShowingRecord() const { return merger_.has_value(); }
 
 private:
-    TSEnvelopePanel &design_;
+    DesignTexts &design_;
     std::optional<DesignMerger> merger_;
 };

@@ -2,6 +2,7 @@
 
 #include "print/EnvelopePage.h"
 #include "report/RecordedPage.h"
+#include "surface/TSEnvelopePanel.h"
 
 #include <utility>
 

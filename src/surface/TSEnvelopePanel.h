@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/DesignTexts.h"
 #include "surface/TGBasePanel.h"
 #include "surface/stream/EnvelopeSize.h"
 
@@ -25,8 +26,9 @@ struct PrinterMetrics {
 };
 
 // The envelope itself: a design panel whose size is the envelope's at the current zoom,
-// with the drawing tools, the envelope's size fields and the printable-area frame.
-class TSEnvelopePanel : public TGBasePanel {
+// with the drawing tools, the envelope's size fields and the printable-area frame. A merge
+// fills its text objects through DesignTexts.
+class TSEnvelopePanel : public TGBasePanel, public DesignTexts {
     Q_OBJECT
 public:
     explicit TSEnvelopePanel(QWidget *parent = nullptr);
@@ -78,6 +80,17 @@ public:
     // saved state; LoadFromBytes reads them as LoadFromFile reads a file. A copy of the design is one panel's bytes loaded onto another.
     QByteArray DocumentBytes() const;
     void LoadFromBytes(const QByteArray &bytes);
+
+    // DesignTexts
+    QList<TextObject> TextObjects() const override;
+    QString CaptionOf(const QObject &object) const override;
+    void SetCaptionOf(QObject &object, const QString &caption) override;
+    QStringList LinesOf(const QObject &object) const override;
+    void SetLinesOf(QObject &object, const QStringList &lines) override;
+    void FitToText(QObject &object) override;
+    QRect StoredBoundsOf(const QObject &object) const override;
+    void SetStoredBoundsOf(QObject &object, const QRect &bounds) override;
+    void ChangeQuietly(const std::function<void()> &change) override;
 
 protected:
     void Paint(QPainter &painter) override;
