@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "batch/CommandLine.h"
 
+#include <QHashFunctions>
 #include <QTextStream>
 #include <cstdio>
 
@@ -31,6 +32,9 @@ void RequireRoomToStart(int, char **, char **)
 
 int main(int argc, char **argv)
 {
+    // The same design gives the same PDF bytes on every run: Qt's PDF writer lays out its fonts
+    // in hash order.
+    QHashSeed::setDeterministicGlobalSeed();
     const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv));
     {
         QTextStream out(stdout);

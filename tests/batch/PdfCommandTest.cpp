@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 namespace {
@@ -362,6 +363,21 @@ TEST_F(PdfCommandTest, FontsAreEmbeddedTheTextIsSelectableAndShapesStayVectors)
     ASSERT_TRUE(images.waitForFinished());
     EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 2)
         << "only the heading lines: no picture stands in for the drawing";
+}
+
+// Only the creation time tells two PDFs of one design apart.
+TEST_F(PdfCommandTest, TheSameDesignGivesTheSamePdfOnEveryRun)
+{
+    ASSERT_TRUE(QFile::copy(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW", Document()));
+    const QRegularExpression creation("/CreationDate \\(D:[0-9]+[^)]*\\)");
+    QSet<QByteArray> outputs;
+    for (int run = 0; run < 6; ++run) {
+        ASSERT_EQ(Pdf({"--orientation", "landscape", "--facing", "down", "--position", "center"}).status, 0);
+        QFile pdf(Output());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        outputs.insert(QString::fromLatin1(pdf.readAll()).remove(creation).toLatin1());
+    }
+    EXPECT_EQ(outputs.size(), 1);
 }
 
 struct PdfFailure {
