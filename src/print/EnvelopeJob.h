@@ -45,7 +45,6 @@ public:
 
     int PageCount() const;
     bool Merged() const { return merged_ != nullptr; }
-    const MergedEnvelopes *Merge() const { return merged_; }
     // page counts from 0. Merged pages fill the copy with that page's record first.
     void DrawPage(int page, TBaseReport &report, const std::function<bool()> &stopRequested = {}) const;
     RecordedPage RecordedPageAt(int page) const;
