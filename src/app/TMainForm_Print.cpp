@@ -10,12 +10,10 @@
 #include "platform/widgets/Messages.h"
 #include "print/CalibrationDialog.h"
 #include "print/CalibrationPage.h"
-#include "print/EnvelopePage.h"
-#include "print/MergedEnvelopes.h"
+#include "print/EnvelopeJob.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
-#include "report/RecordedPage.h"
 #include "report/ReportComponent.h"
 #include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
@@ -130,17 +128,24 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         SavePreferences();
     }
 
+    EnvelopeJobChoices choices;
+    choices.design = &panel;
+    choices.merged = merge;
+    choices.envelope = envelope_;
+    choices.feed = preferences_.FeedMethod;
+    choices.printer = PrintEngine;
+    choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
+    choices.preview = !IsPrinting;
+    const EnvelopeJob job = MakeEnvelopeJob(choices);
+
     QByteArray recorded;
     QBuffer previewStream(&recorded);
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
     bool failed = false;
-    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
     {
         TPrintStatus status(this);
-        status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
-                       IsPrinting, &previewStream, merge);
-        status.Calibration = shift;
+        status.Prepare(job, &previewStream);
         CentreOnMainForm(&status);
         status.exec();
         aborted = status.ActiveReport()->Aborted();
@@ -151,18 +156,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         TPreviewForm preview(this);
         CentreOnMainForm(&preview);
         preview.setWindowTitle(tr("Preview Envelope"));
-        if (merge) {
-            EnvelopeSheet sheet = DeviceSheet(*PrintEngine, envelope_.LongSideInches, envelope_.ShortSideInches,
-                                              preferences_.FeedMethod, shift);
-            sheet.outlinePrintableArea = true;
-            preview.FilePreview1->SetPageSource(merge->PageCount(), [merge, sheet](int index) {
-                return RecordPage(sheet.paperInches,
-                                  [&](TBaseReport &report) { merge->DrawPage(index, report, sheet); });
-            });
-        } else {
-            previewStream.seek(0);
-            preview.FilePreview1->Stream = &previewStream;
-        }
+        job.ShowIn(*preview.FilePreview1, previewStream);
         preview.StartingZoomMode = TPreviewForm::WholePage;
         RestoreFormPlacement(&preview);
         preview.exec();

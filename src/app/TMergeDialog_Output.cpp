@@ -8,7 +8,7 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"
-#include "print/EnvelopePage.h"
+#include "print/EnvelopeJob.h"
 #include "print/MergedEnvelopes.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/StreamError.h"
@@ -67,10 +67,11 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
     const QString path = dialog.selectedFiles().first();
     AtomicFileWriter file(path);
     file.SetInputs({documentPath_, sourcePath_, GetSettingsFileName()});
-    const FeedMethod feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
-    if (file.open(QIODevice::WriteOnly)
-        && WriteMergedPdf(file, pages, PdfEnvelopeSheet(envelope, feed), QLatin1String(kEnvelopeJobTitle))
-        && file.Commit())
+    EnvelopeJobChoices choices;
+    choices.merged = &pages;
+    choices.envelope = envelope;
+    choices.feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
+    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit())
         return;
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

@@ -15,11 +15,11 @@
 #include "platform/system/Lengths.h"
 #include "platform/system/PrinterCheck.h"
 #include "platform/system/ProgramPaths.h"
-#include "print/EnvelopePage.h"
+#include "print/EnvelopeJob.h"
 #include "print/MergedEnvelopes.h"
-#include "report/RecordedPage.h"
 #include "report/TReportPrinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,14 +167,6 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
     return ReadCalibrationFor(device, envelope);
 }
 
-// The sheet of a print job on the printer's paper as it is set up, shifted by the
-// calibration stored for that printer, its slot and the envelope's size.
-EnvelopeSheet PrinterSheet(const TReportPrinter &printer, const EnvelopeSize &envelope, const FeedMethod &feed)
-{
-    return DeviceSheet(printer, envelope.LongSideInches, envelope.ShortSideInches, feed,
-                       ReadCalibrationFor(printer, envelope));
-}
-
 // What --merge prints: the source and, in its order, the records --records chooses (all
 // without it).
 struct MergeJob {
@@ -229,17 +221,17 @@ void WriteMergeSummary(const QString &sourcePath, const MergeList &source, const
 
 // --pdf with --merge: the whole file or, on any failure, nothing. The document itself is
 // never saved, so its panel serves as the merge's copy.
-int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const EnvelopeSheet &sheet,
-                    const QString &outputPath, QTextStream &err)
+int MergePdfCommand(const CommandRequest &request, EnvelopeJobChoices choices, const QString &outputPath,
+                    QTextStream &err)
 {
-    std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    std::optional<MergeJob> job = LoadMergeJob(request, *choices.design, err);
     if (!job)
         return 1;
-    MergedEnvelopes pages(panel, std::move(job->source), job->records);
+    MergedEnvelopes pages(*choices.design, std::move(job->source), job->records);
+    choices.merged = &pages;
     AtomicFileWriter file(outputPath);
     file.SetInputs(CommandInputs(request, {request.operands.at(0)}));
-    if (file.open(QIODevice::WriteOnly) && WriteMergedPdf(file, pages, sheet, QLatin1String(kEnvelopeJobTitle))
-        && file.Commit()) {
+    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit()) {
         WriteMergeSummary(job->sourcePath, pages.Source(),
                           Translate("%1 of %2 records written to %3")
                               .arg(pages.PageCount())
@@ -253,17 +245,15 @@ int MergePdfCommand(const CommandRequest &request, TSEnvelopePanel &panel, const
 }
 
 // --print with --merge: every chosen record as a page of one job, sent while it is drawn.
-int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, TSEnvelopePanel &panel,
-                      const FeedMethod &feed, QTextStream &out, QTextStream &err)
+int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, EnvelopeJobChoices choices,
+                      QTextStream &out, QTextStream &err)
 {
-    std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
+    std::optional<MergeJob> job = LoadMergeJob(request, *choices.design, err);
     if (!job)
         return 1;
-    MergedEnvelopes pages(panel, std::move(job->source), job->records);
-    const EnvelopeSheet sheet = PrinterSheet(printer, panel.Envelope(), feed);
-    printer.PageCount = pages.PageCount();
-    printer.OnPrint = [&](TBaseReport &report) { pages.DrawPage(printer.PageNumber() - 1, report, sheet); };
-    if (!printer.RunReport()) {
+    MergedEnvelopes pages(*choices.design, std::move(job->source), job->records);
+    choices.merged = &pages;
+    if (!RunEnvelopeJob(MakeEnvelopeJob(choices), &printer)) {
         err << printer.FailureReason() << '\n';
         return 1;
     }
@@ -307,16 +297,20 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     const std::optional<PrinterCalibration> calibration = PdfCalibration(request, envelope, err);
     if (!calibration)
         return 1;
-    EnvelopeSheet sheet = PdfEnvelopeSheet(envelope, feed, paper);
-    sheet.Calibration = *calibration;
+    EnvelopeJobChoices choices;
+    choices.design = &panel;
+    choices.envelope = envelope;
+    choices.feed = feed;
+    choices.paper = paper;
+    choices.calibration = *calibration;
     if (AsksForMerge(request))
-        return MergePdfCommand(request, panel, sheet, outputPath, err);
-    const RecordedPage page =
-        RecordPage(sheet.paperInches, [&](TBaseReport &report) { PrintEnvelopePage(report, panel, sheet); });
-    return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}),
-                           RecordedPageToPdf(page, QLatin1String(kEnvelopeJobTitle)), err)
-               ? 0
-               : 1;
+        return MergePdfCommand(request, choices, outputPath, err);
+    // One page is made whole before the file is touched.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    RunEnvelopeJob(MakeEnvelopeJob(choices), &buffer);
+    return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}), pdf, err) ? 0 : 1;
 }
 
 int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)
@@ -349,13 +343,15 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         return 1;
     }
     printer.SetOrientation(EnvelopeOrientation(printer, envelope, feed));
-    printer.Title = QLatin1String(kEnvelopeJobTitle);
+    EnvelopeJobChoices choices;
+    choices.design = &panel;
+    choices.envelope = envelope;
+    choices.feed = feed;
+    choices.printer = &printer;
+    choices.calibration = ReadCalibrationFor(printer, envelope);
     if (AsksForMerge(request))
-        return MergePrintCommand(request, printer, panel, feed, out, err);
-    printer.OnPrint = [&](TBaseReport &report) {
-        PrintEnvelopePage(report, panel, PrinterSheet(printer, envelope, feed));
-    };
-    if (!printer.RunReport()) {
+        return MergePrintCommand(request, printer, choices, out, err);
+    if (!RunEnvelopeJob(MakeEnvelopeJob(choices), &printer)) {
         err << printer.FailureReason() << '\n';
         return 1;
     }

@@ -6,8 +6,6 @@
 #include <QList>
 #include <functional>
 
-class QIODevice;
-class QString;
 class TBaseReport;
 class TSEnvelopePanel;
 struct EnvelopeSheet;
@@ -35,7 +33,3 @@ private:
     QList<int> records_;
     DesignMerger merger_;
 };
-
-// The pages as one PDF written onto device a page at a time; false when the device refused
-// bytes.
-bool WriteMergedPdf(QIODevice &device, MergedEnvelopes &pages, const EnvelopeSheet &sheet, const QString &title);

@@ -2,8 +2,6 @@
 
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/Messages.h"
-#include "print/EnvelopePage.h"
-#include "print/MergedEnvelopes.h"
 #include "print/TReportFiler.h"
 #include "report/TReportPrinter.h"
 
@@ -52,17 +50,11 @@ TPrintStatus::TPrintStatus(QWidget *parent)
 
 TPrintStatus::~TPrintStatus() = default;
 
-void TPrintStatus::Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches,
-                           const ::FeedMethod &feed, bool isPrinting, QIODevice *previewStream,
-                           MergedEnvelopes *merge)
+void TPrintStatus::Prepare(const EnvelopeJob &job, QIODevice *previewStream)
 {
-    panel_ = panel;
-    merge_ = merge;
-    longSideInches_ = longSideInches;
-    shortSideInches_ = shortSideInches;
-    feedMethod_ = feed;
-    isPrinting_ = isPrinting;
-    if (isPrinting) {
+    job_ = job;
+    isPrinting_ = !job.Preview;
+    if (isPrinting_) {
         activeReport_ = TestReportPrinter;
         setWindowTitle(tr("Print Status"));
         CancelButton->setText(tr("Cancel"));
@@ -72,9 +64,7 @@ void TPrintStatus::Prepare(TSEnvelopePanel *panel, double longSideInches, double
         setWindowTitle(tr("Preview Status"));
         CancelButton->setText(tr("Stop"));
     }
-    activeReport_->PageCount = merge && isPrinting ? merge->PageCount() : 1;
     activeReport_->OnBeforePrint = [this]() { BeforePrintEnvelope(); };
-    activeReport_->OnPrint = [this](TBaseReport &report) { PrintEnvelope(report); };
 }
 
 void TPrintStatus::showEvent(QShowEvent *event)
@@ -88,7 +78,7 @@ void TPrintStatus::showEvent(QShowEvent *event)
 
 void TPrintStatus::FormActivate()
 {
-    const bool finished = activeReport_->RunReport();
+    const bool finished = RunEnvelopeJob(job_, activeReport_, [this]() { return StopRequested; });
     failure_ = activeReport_->FailureReason();
 
     CancelButton->setText(tr("OK"));
@@ -114,24 +104,13 @@ void TPrintStatus::FormActivate()
 
 void TPrintStatus::BeforePrintEnvelope()
 {
-    if (!merge_)
+    if (!job_.Merged())
         activeReport_->StatusFormat = tr("Printing Page %p\r%0\r%1");
     else if (isPrinting_)
-        activeReport_->StatusFormat = tr("Printing page %p of %1").arg(merge_->PageCount()) + QLatin1String("\r%0\r%1");
+        activeReport_->StatusFormat = tr("Printing page %p of %1").arg(job_.PageCount()) + QLatin1String("\r%0\r%1");
     else
-        activeReport_->StatusFormat = tr("Preparing page %p of %1").arg(merge_->PageCount()) + QLatin1String("\r%0\r%1");
+        activeReport_->StatusFormat = tr("Preparing page %p of %1").arg(job_.PageCount()) + QLatin1String("\r%0\r%1");
     activeReport_->StatusText << QString() << QString();
-}
-
-void TPrintStatus::PrintEnvelope(TBaseReport &report)
-{
-    EnvelopeSheet sheet = DeviceSheet(*activeReport_, longSideInches_, shortSideInches_, feedMethod_, Calibration);
-    sheet.outlinePrintableArea = !isPrinting_;
-    const auto stopRequested = [this]() { return StopRequested; };
-    if (merge_)
-        merge_->DrawPage(activeReport_->PageNumber() - 1, report, sheet, stopRequested);
-    else
-        PrintEnvelopePage(report, *panel_, sheet, stopRequested);
 }
 
 void TPrintStatus::CancelButtonClick()

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "envelope/FeedMethod.h"
-#include "envelope/PrinterCalibration.h"
+#include "print/EnvelopeJob.h"
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 class QIODevice;
-class MergedEnvelopes;
 class ReportComponent;
-class TBaseReport;
 class TReportFiler;
 class TReportPrinter;
-class TSEnvelopePanel;
 
-// "Print Status" / "Preview Status": runs one print or preview of the envelope while it is
-// shown, with a Cancel (print) or Stop (preview) button that is answered during the run.
+// "Print Status" / "Preview Status": runs one print or preview job while it is shown, with a Cancel (print) or Stop (preview) button that is answered during the run.
 // After a normal run it closes itself; after a failure it stays, with OK, until closed. With
 // merged envelopes a print is one job of all their pages, counted on the label and cancelled
 // at a page boundary; a preview run prepares the first of them, the preview drawing the
@@ -27,13 +22,8 @@ public:
     explicit TPrintStatus(QWidget *parent = nullptr);
     ~TPrintStatus() override;
 
-    // Set before the window is shown. A preview records into previewStream. Given merged
-    // envelopes (not owned; they must outlive the run), the run draws those instead of the
-    // panel's envelope.
-    void Prepare(TSEnvelopePanel *panel, double longSideInches, double shortSideInches, const ::FeedMethod &feed,
-                 bool isPrinting, QIODevice *previewStream, MergedEnvelopes *merge = nullptr);
-    // The shift of the printer, slot and size the run prints on; none unless set.
-    PrinterCalibration Calibration;
+    // Set before the window is shown. A preview job records into previewStream.
+    void Prepare(const EnvelopeJob &job, QIODevice *previewStream = nullptr);
 
     ReportComponent *ActiveReport() const { return activeReport_; }
     TReportPrinter *TestReportPrinter;
@@ -53,14 +43,9 @@ protected:
 private:
     void FormActivate();
     void BeforePrintEnvelope();
-    void PrintEnvelope(TBaseReport &report);
     void CancelButtonClick();
 
-    TSEnvelopePanel *panel_ = nullptr;
-    MergedEnvelopes *merge_ = nullptr;
-    double longSideInches_ = 0;
-    double shortSideInches_ = 0;
-    ::FeedMethod feedMethod_;
+    EnvelopeJob job_;
     bool isPrinting_ = true;
     ReportComponent *activeReport_ = nullptr;
     QString failure_;

@@ -226,7 +226,12 @@ protected:
 
         stream_.open(QIODevice::ReadWrite);
         TPrintStatus status;
-        status.Prepare(panel_, 9.5, 4.125, FeedMethod(), false, &stream_);
+        EnvelopeJobChoices choices;
+        choices.design = panel_;
+        choices.envelope = EnvelopeSize{4.125f, 9.5f, 20};
+        choices.printer = device_.get();
+        choices.preview = true;
+        status.Prepare(MakeEnvelopeJob(choices), &stream_);
         status.exec();
         ASSERT_TRUE(status.Failure().isEmpty());
         // The shape's outline is kept within its bounds, on their first and last pixels; the

@@ -62,7 +62,12 @@ protected:
 
     void Prepare(TPrintStatus &status, bool printing)
     {
-        status.Prepare(panel_, kEnvelope.LongSideInches, kEnvelope.ShortSideInches, FeedMethod(), printing, &stream_);
+        EnvelopeJobChoices choices;
+        choices.design = panel_;
+        choices.envelope = kEnvelope;
+        choices.printer = device_.get();
+        choices.preview = !printing;
+        status.Prepare(MakeEnvelopeJob(choices), &stream_);
     }
 
     void Press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
