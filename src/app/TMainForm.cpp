@@ -160,14 +160,32 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
 }
 
+bool TMainForm::DocumentOpen() const
+{
+    return envelopePanel_->Document().IsOpen();
+}
+
+const QString &TMainForm::CurrentFileName() const
+{
+    return envelopePanel_->Document().FileName();
+}
+
+const EnvelopeSize &TMainForm::Envelope() const
+{
+    return envelopePanel_->Envelope();
+}
+
+void TMainForm::SetEnvelope(const EnvelopeSize &size)
+{
+    envelopePanel_->SetEnvelope(size);
+}
+
 void TMainForm::FormCreate()
 {
-    documentOpen_ = false;
     preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
     updating_ = true;
-    envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
     recentFiles_ = new TMRUFileList(fileMenu_, QStringLiteral("MRU"), this);
     recentFiles_->OnMRUItemClick = [this](const QString &path) { RecentFileClick(path); };
@@ -358,16 +376,16 @@ void TMainForm::EnvelopePanelChangeEvent()
 
 void TMainForm::SetButtons()
 {
-    if (documentOpen_ && !currentFileName_.isEmpty())
-        setWindowTitle(tr("Stampwell - ") + QFileInfo(currentFileName_).fileName());
+    if (DocumentOpen() && !CurrentFileName().isEmpty())
+        setWindowTitle(tr("Stampwell - ") + QFileInfo(CurrentFileName()).fileName());
     else
         setWindowTitle(tr("Stampwell"));
-    envelopePanel_->setVisible(documentOpen_);
+    envelopePanel_->setVisible(DocumentOpen());
     FitPanelContainer();
-    toolbar_->setEnabled(documentOpen_);
+    toolbar_->setEnabled(DocumentOpen());
     for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
-        Action(QLatin1String(name))->setEnabled(documentOpen_);
-    const bool canSave = !currentFileName_.isEmpty() && modified_;
+        Action(QLatin1String(name))->setEnabled(DocumentOpen());
+    const bool canSave = !CurrentFileName().isEmpty() && modified_;
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
     Action(QStringLiteral("mnuCancel"))->setEnabled(canSave);
 }
@@ -445,7 +463,7 @@ void TMainForm::FormActivate()
         OpenChosenFile(std::exchange(startupDocument_, QString()));
     else if (!recentFiles_->Items().isEmpty() && QFileInfo::exists(recentFiles_->Items().first()))
         OpenEnvelopeFile(recentFiles_->Items().first());
-    if (documentOpen_)
+    if (DocumentOpen())
         CheckSupportNewPaperSize();
     UpdateZoomCaption();
     envelopePanel_->LabelChangedEvent = [this]() { EnvelopePanelChangeEvent(); };

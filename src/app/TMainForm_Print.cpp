@@ -104,12 +104,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
                             MergedEnvelopes *merge)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
-        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_), PrintEngine->PrinterDeviceName()))
+        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(Envelope()), PrintEngine->PrinterDeviceName()))
         return false;
 
     LoadPreferences();
-    SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
+    SelectEnvelopePaperSize(*PrintEngine, Envelope());
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope(), preferences_.FeedMethod));
 
     if (offerSetup && preferences_.ShowSetupBeforePrint) {
         TEnvelopePrePrint setup(this);
@@ -117,7 +117,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.Envelope = envelope_;
+        setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -135,10 +135,10 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     previewStream.open(QIODevice::ReadWrite);
     bool aborted = false;
     bool failed = false;
-    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
+    const PrinterCalibration shift = calibration.value_or(ReadCalibrationFor(*PrintEngine, Envelope()));
     {
         TPrintStatus status(this);
-        status.Prepare(&panel, envelope_.LongSideInches, envelope_.ShortSideInches, preferences_.FeedMethod,
+        status.Prepare(&panel, Envelope().LongSideInches, Envelope().ShortSideInches, preferences_.FeedMethod,
                        IsPrinting, &previewStream, merge);
         status.Calibration = shift;
         CentreOnMainForm(&status);
@@ -152,7 +152,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         CentreOnMainForm(&preview);
         preview.setWindowTitle(tr("Preview Envelope"));
         if (merge) {
-            EnvelopeSheet sheet = DeviceSheet(*PrintEngine, envelope_.LongSideInches, envelope_.ShortSideInches,
+            EnvelopeSheet sheet = DeviceSheet(*PrintEngine, Envelope().LongSideInches, Envelope().ShortSideInches,
                                               preferences_.FeedMethod, shift);
             sheet.outlinePrintableArea = true;
             preview.FilePreview1->SetPageSource(merge->PageCount(), [merge, sheet](int index) {
@@ -177,15 +177,15 @@ void TMainForm::mnuPrintSetupClick()
     if (RefuseWithoutPrinter())
         return;
     LoadPreferences();
-    SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
+    SelectEnvelopePaperSize(*PrintEngine, Envelope());
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope(), preferences_.FeedMethod));
     {
         TEnvelopePrePrint setup(this);
         setup.setWindowTitle(tr("Print Setup"));
         setup.OkButton->setText(tr("Save"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.Envelope = envelope_;
+        setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -203,19 +203,19 @@ void TMainForm::mnuCalibrateClick()
 {
     if (RefuseWithoutPrinter())
         return;
-    const QString sizeName = EnvelopeSizeName(envelope_);
+    const QString sizeName = EnvelopeSizeName(Envelope());
     IsPrinting = true;
     {
-        const CalibrationPage page(envelope_, tr("Stampwell calibration page, %1").arg(sizeName));
+        const CalibrationPage page(Envelope(), tr("Stampwell calibration page, %1").arg(sizeName));
         if (!RunPrintJob(page.Panel(), true))
             return;
     }
 
     // The page went out on the device as the job left it, with the calibration stored for it.
-    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_);
+    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, Envelope());
     CalibrationDialog measurements(this);
-    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_),
-                       envelope_.LongSideInches, envelope_.ShortSideInches);
+    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, Envelope()),
+                       Envelope().LongSideInches, Envelope().ShortSideInches);
     measurements.OnPreview = [this](const PrinterCalibration &calibration) {
         IsPrinting = false;
         RunPrintJob(*envelopePanel_, false, calibration);
@@ -236,7 +236,7 @@ void TMainForm::mnuCalibrateClick()
 
 void TMainForm::mnuMergePrintClick()
 {
-    if (!documentOpen_)
+    if (!DocumentOpen())
         return;
     TMergeDialog dialog(*this);
     PlaceClearOf(dialog, *this, *envelopePanel_);

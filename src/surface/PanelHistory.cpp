@@ -402,7 +402,6 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         ~EndRestoring() { flag = false; }
     } endRestoring{restoring_};
     panel_.ClearObjects();
-    panel_.SetEnvelope(state.envelope);
     // A panel that was the size of its envelope is that size at this zoom.
     const auto sized = [&state](float zoom) {
         return TSEnvelopePanel::PanelSize(state.envelope.ShortSideInches, state.envelope.LongSideInches, zoom);
@@ -412,8 +411,7 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         size = state.panelSize == sized(state.panelZoom)
                    ? sized(panel_.ZoomFactor())
                    : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
-    if (size != panel_.size())
-        panel_.resize(size);
+    panel_.SetEnvelopeSize(state.envelope, size);
     const QByteArray list = Written([&](ValueWriter &values) {
         values.WriteListStart();
         for (const ObjectRecord &record : state.records)
