@@ -12,6 +12,7 @@
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ToolTips.h"
 #include "platform/widgets/WhatsThis.h"
+#include "surface/PanelHistory.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -168,6 +169,11 @@ bool TMainForm::DocumentOpen() const
 const QString &TMainForm::CurrentFileName() const
 {
     return envelopePanel_->Document().FileName();
+}
+
+bool TMainForm::Modified() const
+{
+    return envelopePanel_->Document().Modified();
 }
 
 const EnvelopeSize &TMainForm::Envelope() const
@@ -368,10 +374,8 @@ void TMainForm::EnvelopePanelDroppedObjectEvent()
 
 void TMainForm::EnvelopePanelChangeEvent()
 {
-    if (!updating_ && !modified_) {
-        modified_ = true;
-        SetButtons();
-    }
+    if (!updating_ && !Modified())
+        envelopePanel_->History()->MarkChanged();
 }
 
 void TMainForm::SetButtons()
@@ -385,7 +389,7 @@ void TMainForm::SetButtons()
     toolbar_->setEnabled(DocumentOpen());
     for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
         Action(QLatin1String(name))->setEnabled(DocumentOpen());
-    const bool canSave = !CurrentFileName().isEmpty() && modified_;
+    const bool canSave = !CurrentFileName().isEmpty() && Modified();
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
     Action(QStringLiteral("mnuCancel"))->setEnabled(canSave);
 }
@@ -472,7 +476,6 @@ void TMainForm::FormActivate()
     SetHintPause(1200);
     ShowNormalCursor();
     setVisible(true);
-    modified_ = false;
     SetButtons();
     updating_ = false;
     startupDone_ = true;

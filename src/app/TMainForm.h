@@ -51,12 +51,13 @@ public:
 
     // The document's state, changed only by the commands below and by the panel's changes.
     // While Updating, changes on the panel do not mark the document modified.
-    // The envelope, file name and "open" are the panel's document's; the window keeps no copy.
+    // The envelope, file name, "open" and "modified" are the panel's document's; the window
+    // keeps no copy.
     bool Updating() const { return updating_; }
     bool DocumentOpen() const;
     // Empty for a new envelope that was never saved.
     const QString &CurrentFileName() const;
-    bool Modified() const { return modified_; }
+    bool Modified() const;
 
     bool IsPrinting = false;
     FontPreference ReturnFont;
@@ -187,7 +188,6 @@ private:
     bool startupDone_ = false;
     bool startupRunning_ = false;
     bool updating_ = true;
-    bool modified_ = false;
     TMRUFileList *recentFiles_ = nullptr;
     // A document handed over before the start-up ran; the start-up opens it instead of the
     // most recent one.

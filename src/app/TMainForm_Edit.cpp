@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUndoStack>
 
 void TMainForm::CreateEditMenu()
 {
@@ -44,10 +43,7 @@ void TMainForm::CreateEditMenu()
     command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); });
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEditItems);
 
-    connect(&history->Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        modified_ = !clean;
-        SetButtons();
-    });
+    connect(history, &PanelHistory::ModifiedChanged, this, &TMainForm::SetButtons);
     connect(&envelopePanel_->Document(), &EnvelopeDocument::EnvelopeChanged, this, &TMainForm::FitPanelContainer);
 }
 

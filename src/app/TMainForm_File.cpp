@@ -92,7 +92,7 @@ void TMainForm::ConnectFileCommands()
 
 bool TMainForm::CheckSaveNeeded()
 {
-    if (!modified_)
+    if (!Modified())
         return true;
     switch (AskYesNoCancel(tr("Save changes?"), tr("Save"))) {
     case Answer::Cancel: return false;
@@ -104,7 +104,7 @@ bool TMainForm::CheckSaveNeeded()
     if (failed)
         return false;
     // Also after a cancelled Save As: the user chose not to keep the design.
-    modified_ = false;
+    envelopePanel_->History()->SetClean();
     return true;
 }
 
@@ -120,11 +120,12 @@ void TMainForm::mnuNewClick()
     dialog.SetReturnFont(MemoFont(ReturnFont));
     dialog.SetMailingFont(MemoFont(AddressFont));
     if (dialog.exec() == QDialog::Accepted) {
-        modified_ = true;
         envelopePanel_->SetEnvelopeSize(dialog.Envelope);
         envelopePanel_->ClearObjects();
         // The old design's steps go; placing the two addresses is the new envelope's first.
         envelopePanel_->History()->Clear();
+        // Never saved, it differs from any file even with nothing on it.
+        envelopePanel_->History()->MarkChanged();
         CheckSupportNewPaperSize();
         EnvelopeDocument &document = envelopePanel_->Document();
         document.SetFileName({});
@@ -234,9 +235,6 @@ bool TMainForm::OpenEnvelopeFile(QString path)
     // Whatever came before, and the panel taking the envelope's size, is nothing to undo.
     envelopePanel_->History()->Clear();
     updating_ = false;
-    // Cleared before the buttons follow it, so that Save does not stay enabled from the
-    // envelope that was open before.
-    modified_ = false;
     SetButtons();
     envelopePanel_->update();
     return opened;
@@ -259,7 +257,6 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
         envelopePanel_->SaveToFile(path,
                                    {GetSettingsFileName(), ReturnAddressPath(), envelopePanel_->ClipboardFileName()});
         envelopePanel_->Document().SetFileName(path);
-        modified_ = false;
         saved = true;
     } catch (const StreamError &error) {
         ShowError(tr("Unable to save ") + path + QLatin1Char('.') + QLatin1Char('\n') + error.Message());
@@ -348,7 +345,8 @@ void TMainForm::EnvelopeSize1Click()
     dialog.SettingsFileName = GetSettingsFileName();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    modified_ = true;
+    // Also a size confirmed as it was, which leaves no step to undo.
+    envelopePanel_->History()->MarkChanged();
     envelopePanel_->SetEnvelopeSize(dialog.Envelope);
     envelopePanel_->ClampObjects();
     CheckSupportNewPaperSize();

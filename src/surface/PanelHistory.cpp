@@ -202,6 +202,11 @@ PanelHistory::PanelHistory(TSEnvelopePanel &panel) : panel_(panel)
     // Waiting for input is the end of whatever the user did.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &PanelHistory::EventLoopIdle);
+    connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            unheldChange_ = false;
+        FollowModified();
+    });
     TakeBaseline();
 }
 
@@ -386,12 +391,30 @@ void PanelHistory::Clear()
     stack_.clear();
     pieces_.clear();
     TakeBaseline();
+    unheldChange_ = false;
+    FollowModified();
 }
 
 void PanelHistory::SetClean()
 {
     Commit();
     stack_.setClean();
+    unheldChange_ = false;
+    FollowModified();
+}
+
+void PanelHistory::MarkChanged()
+{
+    unheldChange_ = true;
+    FollowModified();
+}
+
+void PanelHistory::FollowModified()
+{
+    if (Modified() == modified_)
+        return;
+    modified_ = Modified();
+    Q_EMIT ModifiedChanged();
 }
 
 void PanelHistory::Restore(const DesignSnapshot &state)

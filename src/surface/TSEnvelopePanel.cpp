@@ -19,7 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 
-TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
+TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent), document_(*this)
 {
     setObjectName(QStringLiteral("EnvelopePanel"));
     // So that documents, the clipboard and cloning can create every kind by its class name.
