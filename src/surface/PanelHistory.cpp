@@ -471,7 +471,6 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     haveBaseline_ = whole;
     dirty_ = false;
     panel_.update();
-    Q_EMIT Restored();
 }
 
 QAction *PanelHistory::CreateUndoAction(QObject *parent)

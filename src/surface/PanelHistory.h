@@ -84,8 +84,6 @@ public:
     void Restore(const DesignSnapshot &state);
 
 Q_SIGNALS:
-    // The panel's objects, envelope and size were replaced by an undo or redo.
-    void Restored();
     // Modified turned.
     void ModifiedChanged();
 

@@ -7,6 +7,7 @@
 #include "surface/PanelHistory.h"
 #include "surface/TSEnvelopePanel.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -160,4 +162,57 @@ TEST_F(DocumentFactsTest, TheWindowShowsThePanelsDocumentAfterEveryCommand)
     Choose({"File", "1 " + path});
     ExpectAgreement("open of a missing file", CatalogueEnvelope(20), false, {}, false);
     EXPECT_TRUE(form_->EnvelopePanel()->Objects().isEmpty());
+}
+
+// A size confirmed as it was and a New with nothing on it leave no step to undo, yet the
+// document differs from its file until it is saved, as the window shows.
+TEST_F(DocumentFactsTest, ChangesTheHistoryHoldsNoStepForMarkTheDocumentUntilSaved)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the size confirmed as it was",
+         [this]() {
+             AnswerModals({[](QWidget *dialog) {
+                 QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+             }});
+             Choose({"File", "Change Envelope Size"});
+         }},
+        {"a new envelope without addresses",
+         [this]() {
+             CreateEnvelope(form_);
+             Idle();
+         }},
+    };
+    // Its sides are the catalogue's for its size, so the size dialog confirms them as they are.
+    const QString path = CopySample("empty-no10.SW", home_.path(), "empty.SW");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenDocument(form_, path);
+        Idle();
+        ASSERT_FALSE(form_->Modified());
+        const EnvelopeSize before = form_->Envelope();
+        c.change();
+        EXPECT_EQ(form_->Envelope(), before);
+        const QUndoStack &stack = form_->EnvelopePanel()->History()->Stack();
+        EXPECT_TRUE(stack.isClean());
+        EXPECT_FALSE(form_->Action("mnuUndo")->isEnabled());
+        EXPECT_TRUE(form_->Modified());
+        EXPECT_EQ(form_->Action("mnuSave")->isEnabled(), !form_->CurrentFileName().isEmpty());
+        SeenMessage prompt;
+        AnswerModals({ClickButton("Cancel", &prompt)});
+        Choose({"File", "Open"});
+        EXPECT_EQ(prompt.text, "Save changes?");
+        EXPECT_TRUE(form_->Modified());
+        if (form_->CurrentFileName().isEmpty()) {
+            AnswerModals({ChooseFile(DataPath("new.SW"))});
+            Choose({"File", "Save As.."});
+        } else {
+            Key(Qt::Key_S, Qt::ControlModifier);
+        }
+        EXPECT_FALSE(form_->Action("mnuSave")->isEnabled());
+        EXPECT_FALSE(form_->Modified());
+    }
 }
