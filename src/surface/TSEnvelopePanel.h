@@ -37,7 +37,7 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
-    // The open document: its envelope size, file name and whether one is open.
+    // The open document: its envelope size, file name, whether one is open and modified.
     EnvelopeDocument &Document() { return document_; }
     const EnvelopeDocument &Document() const { return document_; }
     // The document's envelope size; SetEnvelope stores it without resizing the panel.
