@@ -12,6 +12,7 @@
 #include "platform/widgets/Messages.h"
 #include "platform/widgets/ToolTips.h"
 #include "platform/widgets/WhatsThis.h"
+#include "surface/PanelHistory.h"
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -160,14 +161,37 @@ TMainForm::~TMainForm()
     qApp->removeEventFilter(this);
 }
 
+bool TMainForm::DocumentOpen() const
+{
+    return envelopePanel_->Document().IsOpen();
+}
+
+const QString &TMainForm::CurrentFileName() const
+{
+    return envelopePanel_->Document().FileName();
+}
+
+bool TMainForm::Modified() const
+{
+    return envelopePanel_->Document().Modified();
+}
+
+const EnvelopeSize &TMainForm::Envelope() const
+{
+    return envelopePanel_->Envelope();
+}
+
+void TMainForm::SetEnvelope(const EnvelopeSize &size)
+{
+    envelopePanel_->SetEnvelope(size);
+}
+
 void TMainForm::FormCreate()
 {
-    documentOpen_ = false;
     preferences_.ShowSetupBeforePrint = true;
     ShowBusyCursor();
     envelopePanel_->hide();
     updating_ = true;
-    envelope_.PaperSizeCode = 20;
     PrinterAvailable = false;
     recentFiles_ = new TMRUFileList(fileMenu_, QStringLiteral("MRU"), this);
     recentFiles_->OnMRUItemClick = [this](const QString &path) { RecentFileClick(path); };
@@ -350,24 +374,22 @@ void TMainForm::EnvelopePanelDroppedObjectEvent()
 
 void TMainForm::EnvelopePanelChangeEvent()
 {
-    if (!updating_ && !modified_) {
-        modified_ = true;
-        SetButtons();
-    }
+    if (!updating_ && !Modified())
+        envelopePanel_->History()->MarkChanged();
 }
 
 void TMainForm::SetButtons()
 {
-    if (documentOpen_ && !currentFileName_.isEmpty())
-        setWindowTitle(tr("Stampwell - ") + QFileInfo(currentFileName_).fileName());
+    if (DocumentOpen() && !CurrentFileName().isEmpty())
+        setWindowTitle(tr("Stampwell - ") + QFileInfo(CurrentFileName()).fileName());
     else
         setWindowTitle(tr("Stampwell"));
-    envelopePanel_->setVisible(documentOpen_);
+    envelopePanel_->setVisible(DocumentOpen());
     FitPanelContainer();
-    toolbar_->setEnabled(documentOpen_);
+    toolbar_->setEnabled(DocumentOpen());
     for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
-        Action(QLatin1String(name))->setEnabled(documentOpen_);
-    const bool canSave = !currentFileName_.isEmpty() && modified_;
+        Action(QLatin1String(name))->setEnabled(DocumentOpen());
+    const bool canSave = !CurrentFileName().isEmpty() && Modified();
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
     Action(QStringLiteral("mnuCancel"))->setEnabled(canSave);
 }
@@ -445,7 +467,7 @@ void TMainForm::FormActivate()
         OpenChosenFile(std::exchange(startupDocument_, QString()));
     else if (!recentFiles_->Items().isEmpty() && QFileInfo::exists(recentFiles_->Items().first()))
         OpenEnvelopeFile(recentFiles_->Items().first());
-    if (documentOpen_)
+    if (DocumentOpen())
         CheckSupportNewPaperSize();
     UpdateZoomCaption();
     envelopePanel_->LabelChangedEvent = [this]() { EnvelopePanelChangeEvent(); };
@@ -454,7 +476,6 @@ void TMainForm::FormActivate()
     SetHintPause(1200);
     ShowNormalCursor();
     setVisible(true);
-    modified_ = false;
     SetButtons();
     updating_ = false;
     startupDone_ = true;

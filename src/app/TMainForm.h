@@ -51,11 +51,13 @@ public:
 
     // The document's state, changed only by the commands below and by the panel's changes.
     // While Updating, changes on the panel do not mark the document modified.
+    // The envelope, file name, "open" and "modified" are the panel's document's; the window
+    // keeps no copy.
     bool Updating() const { return updating_; }
-    bool DocumentOpen() const { return documentOpen_; }
+    bool DocumentOpen() const;
     // Empty for a new envelope that was never saved.
-    const QString &CurrentFileName() const { return currentFileName_; }
-    bool Modified() const { return modified_; }
+    const QString &CurrentFileName() const;
+    bool Modified() const;
 
     bool IsPrinting = false;
     FontPreference ReturnFont;
@@ -64,8 +66,8 @@ public:
 
     // The open document's envelope size; setting it neither resizes the panel nor marks
     // the document modified.
-    const EnvelopeSize &Envelope() const { return envelope_; }
-    void SetEnvelope(const EnvelopeSize &size) { envelope_ = size; }
+    const EnvelopeSize &Envelope() const;
+    void SetEnvelope(const EnvelopeSize &size);
 
     // The printer choices as the settings file keeps them (loaded and saved below).
     const PrinterPreferences &Preferences() const { return preferences_; }
@@ -182,14 +184,10 @@ private:
     QMap<QString, QAbstractButton *> buttons_;
     QMenu *fileMenu_ = nullptr;
     QMenu *editMenu_ = nullptr;
-    EnvelopeSize envelope_;
     PrinterPreferences preferences_;
     bool startupDone_ = false;
     bool startupRunning_ = false;
     bool updating_ = true;
-    bool documentOpen_ = false;
-    QString currentFileName_;
-    bool modified_ = false;
     TMRUFileList *recentFiles_ = nullptr;
     // A document handed over before the start-up ran; the start-up opens it instead of the
     // most recent one.

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUndoStack>
 
 void TMainForm::CreateEditMenu()
 {
@@ -44,21 +43,15 @@ void TMainForm::CreateEditMenu()
     command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); });
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEditItems);
 
-    connect(&history->Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        modified_ = !clean;
-        SetButtons();
-    });
-    connect(history, &PanelHistory::Restored, this, [this]() {
-        envelope_ = envelopePanel_->Envelope();
-        FitPanelContainer();
-    });
+    connect(history, &PanelHistory::ModifiedChanged, this, &TMainForm::SetButtons);
+    connect(&envelopePanel_->Document(), &EnvelopeDocument::EnvelopeChanged, this, &TMainForm::FitPanelContainer);
 }
 
 void TMainForm::UpdateEditItems()
 {
-    const bool anySelected = documentOpen_ && envelopePanel_->SelectedCount() > 0;
+    const bool anySelected = DocumentOpen() && envelopePanel_->SelectedCount() > 0;
     for (const char *name : {"mnuCut", "mnuCopy", "mnuDelete", "mnuClone"})
         Action(QLatin1String(name))->setEnabled(anySelected);
-    Action(QStringLiteral("mnuPaste"))->setEnabled(documentOpen_ && QFile::exists(envelopePanel_->ClipboardFileName()));
-    Action(QStringLiteral("mnuSelectAll"))->setEnabled(documentOpen_);
+    Action(QStringLiteral("mnuPaste"))->setEnabled(DocumentOpen() && QFile::exists(envelopePanel_->ClipboardFileName()));
+    Action(QStringLiteral("mnuSelectAll"))->setEnabled(DocumentOpen());
 }

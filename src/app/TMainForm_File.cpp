@@ -92,19 +92,19 @@ void TMainForm::ConnectFileCommands()
 
 bool TMainForm::CheckSaveNeeded()
 {
-    if (!modified_)
+    if (!Modified())
         return true;
     switch (AskYesNoCancel(tr("Save changes?"), tr("Save"))) {
     case Answer::Cancel: return false;
     case Answer::No: return true;
     case Answer::Yes: break;
     }
-    const bool failed = currentFileName_.isEmpty() ? SaveAs() == SaveOutcome::Failed
-                                                   : !SaveEnvelopeFile(currentFileName_);
+    const bool failed = CurrentFileName().isEmpty() ? SaveAs() == SaveOutcome::Failed
+                                                    : !SaveEnvelopeFile(CurrentFileName());
     if (failed)
         return false;
     // Also after a cancelled Save As: the user chose not to keep the design.
-    modified_ = false;
+    envelopePanel_->History()->SetClean();
     return true;
 }
 
@@ -114,22 +114,22 @@ void TMainForm::mnuNewClick()
         return;
     LoadFontPreferences();
     TCreateEnvelope dialog(PrintEngine, PrinterAvailable, this);
-    dialog.Envelope = envelope_;
+    dialog.Envelope = Envelope();
     dialog.SettingsFileName = GetSettingsFileName();
     GetReturnAddress(dialog.ReturnAddress());
     dialog.SetReturnFont(MemoFont(ReturnFont));
     dialog.SetMailingFont(MemoFont(AddressFont));
     if (dialog.exec() == QDialog::Accepted) {
-        modified_ = true;
-        envelope_ = dialog.Envelope;
-        SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+        envelopePanel_->SetEnvelopeSize(dialog.Envelope);
         envelopePanel_->ClearObjects();
-        envelopePanel_->SetEnvelope(envelope_);
         // The old design's steps go; placing the two addresses is the new envelope's first.
         envelopePanel_->History()->Clear();
+        // Never saved, it differs from any file even with nothing on it.
+        envelopePanel_->History()->MarkChanged();
         CheckSupportNewPaperSize();
-        currentFileName_.clear();
-        documentOpen_ = true;
+        EnvelopeDocument &document = envelopePanel_->Document();
+        document.SetFileName({});
+        document.SetOpen(true);
         const QStringList mailing = TCreateEnvelope::Lines(dialog.MailingAddress());
         if (!mailing.isEmpty())
             envelopePanel_->AddMailingAddress(mailing, dialog.MailingFont());
@@ -205,8 +205,9 @@ void TMainForm::OpenChosenFile(const QString &path)
 bool TMainForm::OpenEnvelopeFile(QString path)
 {
     updating_ = true;
-    documentOpen_ = false;
-    currentFileName_.clear();
+    EnvelopeDocument &document = envelopePanel_->Document();
+    document.SetOpen(false);
+    document.SetFileName({});
     envelopePanel_->ClearObjects();
     bool opened = false;
     if (!QFileInfo::exists(path)) {
@@ -215,18 +216,18 @@ bool TMainForm::OpenEnvelopeFile(QString path)
     } else {
         try {
             envelopePanel_->LoadFromFile(path);
-            envelope_ = envelopePanel_->Envelope();
-            SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+            // Read, the envelope is the file's; the panel takes its size.
+            envelopePanel_->SetEnvelopeSize(envelopePanel_->Envelope());
             envelopePanel_->HookAllObjects();
-            documentOpen_ = true;
-            currentFileName_ = path;
+            document.SetOpen(true);
+            document.SetFileName(path);
             recentFiles_->Add(path);
             recentFiles_->WriteToSettings();
             opened = true;
         } catch (const StreamError &) {
             envelopePanel_->ClearObjects();
             LoadDefaultEnvelopeValues();
-            documentOpen_ = false;
+            document.SetOpen(false);
             ShowInformation(tr("Unable to open ") + path + tr(". Possibly corrupted, possibly not a Stampwell file"));
         }
     }
@@ -234,9 +235,6 @@ bool TMainForm::OpenEnvelopeFile(QString path)
     // Whatever came before, and the panel taking the envelope's size, is nothing to undo.
     envelopePanel_->History()->Clear();
     updating_ = false;
-    // Cleared before the buttons follow it, so that Save does not stay enabled from the
-    // envelope that was open before.
-    modified_ = false;
     SetButtons();
     envelopePanel_->update();
     return opened;
@@ -244,11 +242,9 @@ bool TMainForm::OpenEnvelopeFile(QString path)
 
 void TMainForm::LoadDefaultEnvelopeValues()
 {
-    envelope_ = CatalogueEnvelope(20);
-    SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+    envelopePanel_->SetEnvelopeSize(CatalogueEnvelope(20));
     envelopePanel_->ClearObjects();
-    envelopePanel_->SetEnvelope(envelope_);
-    currentFileName_.clear();
+    envelopePanel_->Document().SetFileName({});
 }
 
 bool TMainForm::SaveEnvelopeFile(const QString &path)
@@ -260,8 +256,7 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
         // read from is what Save does.
         envelopePanel_->SaveToFile(path,
                                    {GetSettingsFileName(), ReturnAddressPath(), envelopePanel_->ClipboardFileName()});
-        currentFileName_ = path;
-        modified_ = false;
+        envelopePanel_->Document().SetFileName(path);
         saved = true;
     } catch (const StreamError &error) {
         ShowError(tr("Unable to save ") + path + QLatin1Char('.') + QLatin1Char('\n') + error.Message());
@@ -273,8 +268,8 @@ bool TMainForm::SaveEnvelopeFile(const QString &path)
 
 void TMainForm::mnuSaveClick()
 {
-    if (!currentFileName_.isEmpty())
-        SaveEnvelopeFile(currentFileName_);
+    if (!CurrentFileName().isEmpty())
+        SaveEnvelopeFile(CurrentFileName());
 }
 
 void TMainForm::mnuSaveAsClick()
@@ -284,8 +279,8 @@ void TMainForm::mnuSaveAsClick()
 
 QString TMainForm::ProposedFileName(const QDir &folder) const
 {
-    if (!currentFileName_.isEmpty())
-        return QFileInfo(currentFileName_).fileName();
+    if (!CurrentFileName().isEmpty())
+        return QFileInfo(CurrentFileName()).fileName();
     // ENV0001.SW to ENV9999.SW, then ENV0000.SW: the first that is free.
     for (int n = 10001; n <= 20000; ++n) {
         const QString name = QStringLiteral("ENV") + QString::number(n).mid(1, 4) + QStringLiteral(".SW");
@@ -330,8 +325,8 @@ TMainForm::SaveOutcome TMainForm::SaveAs()
 void TMainForm::mnuCancelClick()
 {
     // Esc asks this, so Esc then Enter must not throw the work away.
-    if (AskYesNo(tr("Cancel all changes?"), tr("CANCEL"), DefaultAnswer::No) && !currentFileName_.isEmpty())
-        OpenEnvelopeFile(currentFileName_);
+    if (AskYesNo(tr("Cancel all changes?"), tr("CANCEL"), DefaultAnswer::No) && !CurrentFileName().isEmpty())
+        OpenEnvelopeFile(CurrentFileName());
 }
 
 void TMainForm::RecentFileClick(const QString &path)
@@ -346,15 +341,14 @@ void TMainForm::RecentFileClick(const QString &path)
 void TMainForm::EnvelopeSize1Click()
 {
     TChooseEnvelopeLayout dialog(PrintEngine, PrinterAvailable, this);
-    dialog.Envelope = envelope_;
+    dialog.Envelope = Envelope();
     dialog.SettingsFileName = GetSettingsFileName();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    modified_ = true;
-    envelope_ = dialog.Envelope;
-    SetEnvelopeSizeFromInches(*envelopePanel_, envelope_.ShortSideInches, envelope_.LongSideInches);
+    // Also a size confirmed as it was, which leaves no step to undo.
+    envelopePanel_->History()->MarkChanged();
+    envelopePanel_->SetEnvelopeSize(dialog.Envelope);
     envelopePanel_->ClampObjects();
-    envelopePanel_->SetEnvelope(envelope_);
     CheckSupportNewPaperSize();
     envelopePanel_->update();
     SetButtons();

@@ -112,7 +112,7 @@ void TMainForm::SavePreferences()
 
 bool TMainForm::CheckSupportNewPaperSize()
 {
-    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, envelope_))
+    if (!PrinterAvailable || !PrintEngine || !SelectEnvelopePaperSize(*PrintEngine, Envelope()))
         return false;
     SavePreferences();
     return true;

@@ -102,12 +102,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
                             MergedEnvelopes *merge)
 {
     if (!CheckSupportNewPaperSize() && Action(QLatin1String(kWarnAction))->isChecked()
-        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(envelope_), PrintEngine->PrinterDeviceName()))
+        && !AskToPrintOnUnsupportedSize(EnvelopeSizeName(Envelope()), PrintEngine->PrinterDeviceName()))
         return false;
 
     LoadPreferences();
-    SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
+    SelectEnvelopePaperSize(*PrintEngine, Envelope());
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope(), preferences_.FeedMethod));
 
     if (offerSetup && preferences_.ShowSetupBeforePrint) {
         TEnvelopePrePrint setup(this);
@@ -115,7 +115,7 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.OkButton->setText(IsPrinting ? tr("Print") : tr("Preview"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.Envelope = envelope_;
+        setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -131,10 +131,10 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     EnvelopeJobChoices choices;
     choices.design = &panel;
     choices.merged = merge;
-    choices.envelope = envelope_;
+    choices.envelope = Envelope();
     choices.feed = preferences_.FeedMethod;
     choices.printer = PrintEngine;
-    choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, envelope_));
+    choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, Envelope()));
     choices.preview = !IsPrinting;
     const EnvelopeJob job = MakeEnvelopeJob(choices);
 
@@ -171,15 +171,15 @@ void TMainForm::mnuPrintSetupClick()
     if (RefuseWithoutPrinter())
         return;
     LoadPreferences();
-    SelectEnvelopePaperSize(*PrintEngine, envelope_);
-    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, envelope_, preferences_.FeedMethod));
+    SelectEnvelopePaperSize(*PrintEngine, Envelope());
+    PrintEngine->SetOrientation(EnvelopeOrientation(*PrintEngine, Envelope(), preferences_.FeedMethod));
     {
         TEnvelopePrePrint setup(this);
         setup.setWindowTitle(tr("Print Setup"));
         setup.OkButton->setText(tr("Save"));
         setup.PrintEngine = PrintEngine;
         setup.FeedMethod = preferences_.FeedMethod;
-        setup.Envelope = envelope_;
+        setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         CentreOnMainForm(&setup);
@@ -197,19 +197,19 @@ void TMainForm::mnuCalibrateClick()
 {
     if (RefuseWithoutPrinter())
         return;
-    const QString sizeName = EnvelopeSizeName(envelope_);
+    const QString sizeName = EnvelopeSizeName(Envelope());
     IsPrinting = true;
     {
-        const CalibrationPage page(envelope_, tr("Stampwell calibration page, %1").arg(sizeName));
+        const CalibrationPage page(Envelope(), tr("Stampwell calibration page, %1").arg(sizeName));
         if (!RunPrintJob(page.Panel(), true))
             return;
     }
 
     // The page went out on the device as the job left it, with the calibration stored for it.
-    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, envelope_);
+    const CalibrationKey key = CalibrationKeyOf(*PrintEngine, Envelope());
     CalibrationDialog measurements(this);
-    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, envelope_),
-                       envelope_.LongSideInches, envelope_.ShortSideInches);
+    measurements.SetUp(key, sizeName, ReadCalibrationFor(*PrintEngine, Envelope()),
+                       Envelope().LongSideInches, Envelope().ShortSideInches);
     measurements.OnPreview = [this](const PrinterCalibration &calibration) {
         IsPrinting = false;
         RunPrintJob(*envelopePanel_, false, calibration);
@@ -230,7 +230,7 @@ void TMainForm::mnuCalibrateClick()
 
 void TMainForm::mnuMergePrintClick()
 {
-    if (!documentOpen_)
+    if (!DocumentOpen())
         return;
     TMergeDialog dialog(*this);
     PlaceClearOf(dialog, *this, *envelopePanel_);

@@ -143,12 +143,5 @@ int EnvelopeSizeCode(int index, int currentCode)
 
 void SetEnvelopeSizeFromInches(TGBasePanel &panel, double shortSide, double longSide)
 {
-    const QSize size = TSEnvelopePanel::PanelSize(shortSide, longSide, panel.ZoomFactor());
-    const int height = size.height();
-    const int width = size.width();
-    if (height == panel.height() && width == panel.width())
-        return;
-    panel.resize(panel.width(), height);
-    panel.resize(width, height);
-    panel.DoLabelChanged();
+    TSEnvelopePanel::SizeForEnvelope(panel, shortSide, longSide);
 }

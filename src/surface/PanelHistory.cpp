@@ -202,6 +202,11 @@ PanelHistory::PanelHistory(TSEnvelopePanel &panel) : panel_(panel)
     // Waiting for input is the end of whatever the user did.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &PanelHistory::EventLoopIdle);
+    connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            unheldChange_ = false;
+        FollowModified();
+    });
     TakeBaseline();
 }
 
@@ -386,12 +391,30 @@ void PanelHistory::Clear()
     stack_.clear();
     pieces_.clear();
     TakeBaseline();
+    unheldChange_ = false;
+    FollowModified();
 }
 
 void PanelHistory::SetClean()
 {
     Commit();
     stack_.setClean();
+    unheldChange_ = false;
+    FollowModified();
+}
+
+void PanelHistory::MarkChanged()
+{
+    unheldChange_ = true;
+    FollowModified();
+}
+
+void PanelHistory::FollowModified()
+{
+    if (Modified() == modified_)
+        return;
+    modified_ = Modified();
+    Q_EMIT ModifiedChanged();
 }
 
 void PanelHistory::Restore(const DesignSnapshot &state)
@@ -402,7 +425,6 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         ~EndRestoring() { flag = false; }
     } endRestoring{restoring_};
     panel_.ClearObjects();
-    panel_.SetEnvelope(state.envelope);
     // A panel that was the size of its envelope is that size at this zoom.
     const auto sized = [&state](float zoom) {
         return TSEnvelopePanel::PanelSize(state.envelope.ShortSideInches, state.envelope.LongSideInches, zoom);
@@ -412,8 +434,7 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         size = state.panelSize == sized(state.panelZoom)
                    ? sized(panel_.ZoomFactor())
                    : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
-    if (size != panel_.size())
-        panel_.resize(size);
+    panel_.SetEnvelopeSize(state.envelope, size);
     const QByteArray list = Written([&](ValueWriter &values) {
         values.WriteListStart();
         for (const ObjectRecord &record : state.records)
@@ -450,7 +471,6 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     haveBaseline_ = whole;
     dirty_ = false;
     panel_.update();
-    Q_EMIT Restored();
 }
 
 QAction *PanelHistory::CreateUndoAction(QObject *parent)

@@ -69,6 +69,13 @@ public:
     // The design as it is now is the saved one.
     void SetClean();
 
+    // The design differs from the saved one: the stack is away from its clean state, or a
+    // change it holds no step for was marked since the stack was last clean.
+    bool Modified() const { return unheldChange_ || !stack_.isClean(); }
+    // Marks such a change (a new envelope, a size confirmed as it was, a change that left
+    // the design as it was); it lasts until the stack is next clean.
+    void MarkChanged();
+
     // Menu items that follow the stack: "Undo Move", disabled when there is nothing to undo.
     QAction *CreateUndoAction(QObject *parent);
     QAction *CreateRedoAction(QObject *parent);
@@ -77,8 +84,8 @@ public:
     void Restore(const DesignSnapshot &state);
 
 Q_SIGNALS:
-    // The panel's objects, envelope and size were replaced by an undo or redo.
-    void Restored();
+    // Modified turned.
+    void ModifiedChanged();
 
 private:
     DesignSnapshot Take();
@@ -86,6 +93,7 @@ private:
     void TakeBaseline();
     void ForgetUnheldPieces();
     void RefreshSelection();
+    void FollowModified();
     QString Describe(const DesignSnapshot &before, const DesignSnapshot &after) const;
 
     TSEnvelopePanel &panel_;
@@ -96,6 +104,8 @@ private:
     // Every record piece some state holds, once.
     QSet<QByteArray> pieces_;
     bool haveBaseline_ = false;
+    bool unheldChange_ = false;
+    bool modified_ = false;  // Modified as last reported
     bool dirty_ = false;
     bool restoring_ = false;
     int changeLoopLevel_ = 0;  // the event loop level where the current changes began

@@ -19,7 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 
-TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent)
+TSEnvelopePanel::TSEnvelopePanel(QWidget *parent) : TGBasePanel(parent), document_(*this)
 {
     setObjectName(QStringLiteral("EnvelopePanel"));
     // So that documents, the clipboard and cloning can create every kind by its class name.
@@ -67,10 +67,37 @@ QSize TSEnvelopePanel::PanelSize(double shortSide, double longSide, float zoom)
     return QSize(pixels(longSide), pixels(shortSide));
 }
 
+void TSEnvelopePanel::SizeForEnvelope(TGBasePanel &panel, double shortSide, double longSide)
+{
+    const QSize size = PanelSize(shortSide, longSide, panel.ZoomFactor());
+    const int height = size.height();
+    const int width = size.width();
+    if (height == panel.height() && width == panel.width())
+        return;
+    panel.resize(panel.width(), height);
+    panel.resize(width, height);
+    panel.DoLabelChanged();
+}
+
+void TSEnvelopePanel::SetEnvelopeSize(const EnvelopeSize &size)
+{
+    document_.SetEnvelope(size);
+    SizeForEnvelope(*this, size.ShortSideInches, size.LongSideInches);
+    Q_EMIT document_.EnvelopeChanged();
+}
+
+void TSEnvelopePanel::SetEnvelopeSize(const EnvelopeSize &size, const QSize &panelPixels)
+{
+    document_.SetEnvelope(size);
+    if (panelPixels != this->size())
+        resize(panelPixels);
+    Q_EMIT document_.EnvelopeChanged();
+}
+
 QSize TSEnvelopePanel::ZoomedSize(float zoom) const
 {
     const auto sized = [this](float factor) {
-        return PanelSize(envelope_.ShortSideInches, envelope_.LongSideInches, factor);
+        return PanelSize(Envelope().ShortSideInches, Envelope().LongSideInches, factor);
     };
     return size() == sized(ZoomFactor()) ? sized(zoom) : TGBasePanel::ZoomedSize(zoom);
 }
@@ -146,8 +173,8 @@ void TSEnvelopePanel::PlaceCreatedObject(TGGraphicControl *object, const GdiRect
 void TSEnvelopePanel::AddMailingAddress(const QStringList &lines, const StoredFont &font)
 {
     GdiRect rect;
-    rect.top = InchesToPixels(envelope_.ShortSideInches) - InchesToPixels(2.5);
-    rect.left = InchesToPixels(envelope_.LongSideInches) / 3;
+    rect.top = InchesToPixels(Envelope().ShortSideInches) - InchesToPixels(2.5);
+    rect.left = InchesToPixels(Envelope().LongSideInches) / 3;
     rect.right = rect.left + InchesToPixels(1.5);
     rect.bottom = rect.top + InchesToPixels(1.0);
     auto *address = new TEMultiLineLabel;

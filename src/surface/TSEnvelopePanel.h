@@ -1,6 +1,7 @@
 #pragma once
 
 #include "merge/DesignTexts.h"
+#include "surface/EnvelopeDocument.h"
 #include "surface/TGBasePanel.h"
 #include "surface/stream/EnvelopeSize.h"
 
@@ -38,10 +39,21 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
-    // The envelope's size as the document keeps it; setting it does not resize the panel
-    // (SetEnvelopeSizeFromInches does).
-    const EnvelopeSize &Envelope() const { return envelope_; }
-    void SetEnvelope(const EnvelopeSize &size) { envelope_ = size; }
+    // The open document: its envelope size, file name, whether one is open and modified.
+    EnvelopeDocument &Document() { return document_; }
+    const EnvelopeDocument &Document() const { return document_; }
+    // The document's envelope size; SetEnvelope stores it without resizing the panel.
+    const EnvelopeSize &Envelope() const { return document_.Envelope(); }
+    void SetEnvelope(const EnvelopeSize &size) { document_.SetEnvelope(size); }
+    // The one way the envelope changes size: stores it in the document and sizes the panel
+    // for it at the zoom (a change the panel reports when its pixels change).
+    void SetEnvelopeSize(const EnvelopeSize &size);
+    // The same with the panel given exactly these pixels, reported as no change: undo's
+    // restore, where a panel that was not its envelope's size comes back as it was.
+    void SetEnvelopeSize(const EnvelopeSize &size, const QSize &panelPixels);
+    // Sizes a panel for an envelope's sides at its zoom, reporting a change when that
+    // moved its pixels.
+    static void SizeForEnvelope(TGBasePanel &panel, double shortSide, double longSide);
 
     void ResetObjectsZoom();
     void ApplyZoomToObjects();
@@ -104,5 +116,5 @@ private:
     void NameAsSaveKeeps(QList<TGGraphicControl *> objects, const QSize &panelSize);
 
     TLPanelState panelState_ = TLPanelState::psPointing;
-    EnvelopeSize envelope_;
+    EnvelopeDocument document_;
 };

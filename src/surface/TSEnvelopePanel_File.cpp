@@ -50,7 +50,7 @@ void TSEnvelopePanel::WriteDocument(ValueWriter &values) const
     for (const TGGraphicControl *object : Objects())
         WriteRootObject(values, RegisteredStreamClasses(), *object, object->StoredBounds());
     values.WriteListEnd();
-    WriteEnvelopeList(values, envelope_);
+    WriteEnvelopeList(values, Envelope());
 }
 
 void TSEnvelopePanel::LoadFromFile(const QString &fileName)
@@ -108,7 +108,7 @@ void TSEnvelopePanel::ReadDocument(const QByteArray &bytes)
         objects = reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);
     }
-    envelope_ = size;
+    document_.SetEnvelope(size);
     ApplyZoomToObjects();
     NameAsSaveKeeps(objects, PanelSize(size.ShortSideInches, size.LongSideInches, ZoomFactor()));
 }
