@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPageSize>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cups/cups.h>
@@ -104,13 +105,18 @@ namespace {
 
 // The queue's driver description with the user's and the queue's choices marked, or null
 // for a queue without one; the caller closes it.
-ppd_file_t *OpenMarkedPpd(const QString &printer)
+// The queue with the user's and the queue's own options; the caller frees it.
+cups_dest_t *NamedDestination(CupsConnection &connection, const QString &printer)
 {
-    CupsConnection connection;
-    if (!connection)
-        return nullptr;
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray instance = printer.section(QLatin1Char('/'), 1).toUtf8();
+    connection.AskAgain();
+    return cupsGetNamedDest(connection.Http(), queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
+}
+
+ppd_file_t *OpenMarkedPpd(CupsConnection &connection, const QString &printer)
+{
+    const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
     char ppdPath[1024] = "";
     time_t modified = 0;
     if (cupsGetPPD3(connection.Http(), queue.constData(), &modified, ppdPath, sizeof ppdPath) != HTTP_STATUS_OK) {
@@ -123,9 +129,7 @@ ppd_file_t *OpenMarkedPpd(const QString &printer)
     if (!ppd)
         return nullptr;
     ppdMarkDefaults(ppd);
-    connection.AskAgain();
-    if (cups_dest_t *dest = cupsGetNamedDest(connection.Http(), queue.constData(),
-                                             instance.isEmpty() ? nullptr : instance.constData())) {
+    if (cups_dest_t *dest = NamedDestination(connection, printer)) {
         cupsMarkOptions(ppd, dest->num_options, dest->options);
         cupsFreeDests(1, dest);
     }
@@ -229,14 +233,129 @@ DriverPapers PapersOf(ppd_file_t *ppd)
     return papers;
 }
 
+// hundredths of a millimetre, as the media database gives its lengths
+double PointsOfHundredths(int hundredths)
+{
+    return hundredths / 100.0 / kMillimetresPerInch * kPointsPerInch;
+}
+
+// "8.5 x 13 in" from the sides part of a PWG self-describing name ("na_foolscap_8.5x13in").
+QString SidesText(const QString &pwgName)
+{
+    QString sides = pwgName.section(QLatin1Char('_'), -1);
+    sides.replace(QLatin1Char('x'), QStringLiteral(" x "));
+    for (const char *unit : {"in", "mm"}) {
+        if (sides.endsWith(QLatin1String(unit)))
+            return sides.chopped(2) + QLatin1Char(' ') + QLatin1String(unit);
+    }
+    return pwgName;
+}
+
+// The media database names a paper by its PWG name, which a job asks for as it stands;
+// shown as the paper of that sheet is known, else by its name and sides.
+DriverPaper PaperOfMedia(const cups_size_t &size)
+{
+    DriverPaper paper;
+    paper.name = QString::fromUtf8(size.media);
+    paper.points = QSizeF(PointsOfHundredths(size.width), PointsOfHundredths(size.length));
+    paper.unprintablePoints = QMarginsF(PointsOfHundredths(size.left), PointsOfHundredths(size.top),
+                                        PointsOfHundredths(size.right), PointsOfHundredths(size.bottom));
+    const pwg_media_t *known = pwgMediaForPWG(size.media);
+    const QString keyword = known && known->ppd ? QString::fromUtf8(known->ppd) : QString();
+    paper.windowsCode = WindowsPaperCode(keyword, paper.points);
+    for (int id = 0; id <= QPageSize::LastPageSize && !keyword.isEmpty(); ++id) {
+        const auto pageSize = QPageSize::PageSizeId(id);
+        if (QPageSize::key(pageSize) == keyword && SameSheet(paper.points, pageSize))
+            paper.text = QPageSize::name(pageSize);
+    }
+    if (paper.text.isEmpty()) {
+        const QString sides = SidesText(paper.name);
+        const QString kind = paper.name.section(QLatin1Char('_'), 1, -2);
+        paper.text = kind.isEmpty() || sides == paper.name || kind == paper.name.section(QLatin1Char('_'), -1)
+                         ? sides
+                         : kind + QStringLiteral(" (") + sides + QLatin1Char(')');
+    }
+    return paper;
+}
+
+}  // namespace
+
+DriverPapers MediaDatabasePapers(const QList<cups_size_t> &sizes, const char *defaultMedia)
+{
+    DriverPapers papers;
+    for (const cups_size_t &size : sizes) {
+        if (size.width <= 0 || size.length <= 0 || !size.media[0])
+            continue;
+        const DriverPaper paper = PaperOfMedia(size);
+        // A sheet listed once per source, type or borderless variant is one paper; its
+        // widest strips are those every variant keeps clear.
+        auto same = std::find_if(papers.choices.begin(), papers.choices.end(),
+                                 [&](const DriverPaper &listed) { return listed.name == paper.name; });
+        if (same == papers.choices.end()) {
+            papers.choices.append(paper);
+            continue;
+        }
+        const QMarginsF &kept = same->unprintablePoints;
+        const QMarginsF &other = paper.unprintablePoints;
+        same->unprintablePoints = QMarginsF(std::max(kept.left(), other.left()), std::max(kept.top(), other.top()),
+                                            std::max(kept.right(), other.right()),
+                                            std::max(kept.bottom(), other.bottom()));
+    }
+    for (int index = 0; defaultMedia && index < papers.choices.size(); ++index) {
+        if (papers.choices.at(index).name == QString::fromUtf8(defaultMedia))
+            papers.defaultIndex = index;
+    }
+    if (papers.defaultIndex < 0 && !papers.choices.isEmpty())
+        papers.defaultIndex = 0;
+    return papers;
+}
+
+namespace {
+
+// The papers a queue without a driver description takes, as its server's media database
+// describes them; none when it has none or did not answer in time.
+DriverPapers MediaDatabasePapersOf(CupsConnection &connection, const QString &printer)
+{
+    cups_dest_t *dest = NamedDestination(connection, printer);
+    if (!dest)
+        return {};
+    DriverPapers papers;
+    connection.AskAgain();
+    cups_dinfo_t *info = cupsCopyDestInfo(connection.Http(), dest);
+    if (info && !connection.GaveUp()) {
+        // Without the ready flag both read only the answer already in hand.
+        QList<cups_size_t> sizes;
+        const int count = cupsGetDestMediaCount(connection.Http(), dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+        for (int index = 0; index < count; ++index) {
+            cups_size_t size{};
+            if (cupsGetDestMediaByIndex(connection.Http(), dest, info, index, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                sizes.append(size);
+        }
+        cups_size_t defaultSize{};
+        const bool hasDefault =
+            cupsGetDestMediaDefault(connection.Http(), dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &defaultSize) != 0;
+        papers = MediaDatabasePapers(sizes, hasDefault ? defaultSize.media : nullptr);
+    }
+    cupsFreeDestInfo(info);
+    cupsFreeDests(1, dest);
+    return papers;
+}
+
 }  // namespace
 
 CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
 {
     CupsDriverChoices result;
-    ppd_file_t *ppd = OpenMarkedPpd(printer);
-    if (!ppd)
+    CupsConnection connection;
+    if (!connection)
         return result;
+    ppd_file_t *ppd = OpenMarkedPpd(connection, printer);
+    if (!ppd) {
+        // A server that went silent on the driver description is asked nothing more.
+        if (!connection.GaveUp())
+            result.papers = MediaDatabasePapersOf(connection, printer);
+        return result;
+    }
     result.papers = PapersOf(ppd);
     if (const ppd_option_t *option = ppdFindOption(ppd, kInputSlotOption)) {
         InputSlots &slots = result.inputSlots;
