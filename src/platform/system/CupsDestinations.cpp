@@ -251,8 +251,9 @@ QString SidesText(const QString &pwgName)
     return pwgName;
 }
 
-// The media database names a paper by its PWG name, which a job asks for as it stands;
-// shown as the paper of that sheet is known, else by its name and sides.
+// The media database names a paper by its PWG name, which a job asks for as it stands, and
+// shows it by that name's paper and sides, "Foolscap (8.5 x 13 in)": Qt's names would call
+// that sheet a fanfold, and would make one paper's name a part of another's.
 DriverPaper PaperOfMedia(const cups_size_t &size)
 {
     DriverPaper paper;
@@ -261,20 +262,17 @@ DriverPaper PaperOfMedia(const cups_size_t &size)
     paper.unprintablePoints = QMarginsF(PointsOfHundredths(size.left), PointsOfHundredths(size.top),
                                         PointsOfHundredths(size.right), PointsOfHundredths(size.bottom));
     const pwg_media_t *known = pwgMediaForPWG(size.media);
-    const QString keyword = known && known->ppd ? QString::fromUtf8(known->ppd) : QString();
-    paper.windowsCode = WindowsPaperCode(keyword, paper.points);
-    for (int id = 0; id <= QPageSize::LastPageSize && !keyword.isEmpty(); ++id) {
-        const auto pageSize = QPageSize::PageSizeId(id);
-        if (QPageSize::key(pageSize) == keyword && SameSheet(paper.points, pageSize))
-            paper.text = QPageSize::name(pageSize);
+    paper.windowsCode = WindowsPaperCode(known && known->ppd ? QString::fromUtf8(known->ppd) : QString(), paper.points);
+    const QString sides = SidesText(paper.name);
+    QString kind = paper.name.section(QLatin1Char('_'), 1, -2);
+    if (kind.isEmpty() || sides == paper.name || kind == paper.name.section(QLatin1Char('_'), -1)) {
+        paper.text = sides;
+        return paper;
     }
-    if (paper.text.isEmpty()) {
-        const QString sides = SidesText(paper.name);
-        const QString kind = paper.name.section(QLatin1Char('_'), 1, -2);
-        paper.text = kind.isEmpty() || sides == paper.name || kind == paper.name.section(QLatin1Char('_'), -1)
-                         ? sides
-                         : kind + QStringLiteral(" (") + sides + QLatin1Char(')');
-    }
+    // Series names (A4, DL, C5) in capitals, words with a capital.
+    constexpr int kSeriesNameLength = 3;
+    kind = kind.size() <= kSeriesNameLength ? kind.toUpper() : kind.left(1).toUpper() + kind.mid(1);
+    paper.text = kind + QStringLiteral(" (") + sides + QLatin1Char(')');
     return paper;
 }
 

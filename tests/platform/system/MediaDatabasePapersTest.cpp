@@ -2,7 +2,6 @@
 
 #include "support/CupsServers.h"
 
-#include <QPageSize>
 #include <algorithm>
 #include <cups/cups.h>
 #include <cstring>
@@ -36,8 +35,7 @@ void ExpectSheet(const DriverPaper &paper, const cups_size_t &size)
 }
 
 // Each paper as the media database gives it: the sheet and its strips in hundredths of a
-// millimetre, named as a job asks for it, shown by the name of the paper of that sheet, and
-// given the Windows code of a paper of that sheet only.
+// millimetre, named as a job asks for it, shown by its paper and sides, and given the Windows code of a paper of that sheet only.
 TEST(MediaDatabasePapers, TakeEachSheetAndItsStripsFromTheDatabase)
 {
     struct Case {
@@ -48,13 +46,14 @@ TEST(MediaDatabasePapers, TakeEachSheetAndItsStripsFromTheDatabase)
     const Case cases[] = {
         // An 8.5 x 13 inch sheet, whatever Qt's Folio is; left and right strips of their own.
         {Size("na_foolscap_8.5x13in", 21590, 33020, 432, 423, 432, 494),
-         QPageSize::name(QPageSize::FanFoldGermanLegal), 41},
-        {Size("iso_a4_210x297mm", 21000, 29700, 300, 300, 300, 300), QPageSize::name(QPageSize::A4), 9},
-        {Size("na_letter_8.5x11in", 21590, 27940, 635, 0, 635, 1270), QPageSize::name(QPageSize::Letter), 1},
-        {Size("iso_dl_110x220mm", 11000, 22000, 0, 0, 0, 0), QPageSize::name(QPageSize::EnvelopeDL), 27},
+         "Foolscap (8.5 x 13 in)", 41},
+        {Size("iso_a4_210x297mm", 21000, 29700, 300, 300, 300, 300), "A4 (210 x 297 mm)", 9},
+        {Size("na_letter_8.5x11in", 21590, 27940, 635, 0, 635, 1270), "Letter (8.5 x 11 in)", 1},
+        {Size("iso_dl_110x220mm", 11000, 22000, 0, 0, 0, 0), "DL (110 x 220 mm)", 27},
         // A sheet of the printer's own: no paper of the program's has it.
         {Size("custom_127.71x180.62mm_127.71x180.62mm", 12771, 18062, 300, 300, 300, 494), "127.71 x 180.62 mm", 0},
-        {Size("oe_photo-l_3.5x5in", 8890, 12700, 0, 0, 0, 0), "photo-l (3.5 x 5 in)", 0},
+        {Size("oe_photo-l_3.5x5in", 8890, 12700, 0, 0, 0, 0), "Photo-l (3.5 x 5 in)", 0},
+        {Size("na_number-10_4.125x9.5in", 10477, 24130, 0, 0, 0, 0), "Number-10 (4.125 x 9.5 in)", 20},
     };
     QList<cups_size_t> sizes;
     for (const Case &paperCase : cases)
