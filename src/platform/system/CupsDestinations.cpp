@@ -310,18 +310,55 @@ DriverPapers MediaDatabasePapers(const QList<cups_size_t> &sizes, const char *de
 
 namespace {
 
-// The papers a queue without a driver description takes, as its server's media database
-// describes them; none when it has none or did not answer in time.
-DriverPapers MediaDatabasePapersOf(CupsConnection &connection, const QString &printer)
+// The page sizes of the server's media-size-supported ranges, as wide as they all reach, and
+// the widest strip each side has among the margins it supports; none without a range.
+std::optional<CustomPageRange> MediaDatabaseCustomSizes(http_t *http, cups_dest_t *dest, cups_dinfo_t *info)
+{
+    ipp_attribute_t *sizes = cupsFindDestSupported(http, dest, info, "media-size");
+    std::optional<CustomPageRange> range;
+    for (int index = 0; sizes && index < ippGetCount(sizes); ++index) {
+        ipp_t *size = ippGetCollection(sizes, index);
+        ipp_attribute_t *across = ippFindAttribute(size, "x-dimension", IPP_TAG_RANGE);
+        ipp_attribute_t *down = ippFindAttribute(size, "y-dimension", IPP_TAG_RANGE);
+        if (!across || !down)
+            continue;
+        int widest = 0;
+        int longest = 0;
+        const QSizeF smallest(PointsOfHundredths(ippGetRange(across, 0, &widest)),
+                              PointsOfHundredths(ippGetRange(down, 0, &longest)));
+        const QSizeF largest(PointsOfHundredths(widest), PointsOfHundredths(longest));
+        if (!range) {
+            range = CustomPageRange{smallest, largest, {}};
+            continue;
+        }
+        range->smallest = range->smallest.boundedTo(smallest);
+        range->largest = range->largest.expandedTo(largest);
+    }
+    if (!range)
+        return range;
+    double strips[4] = {};
+    const char *const sides[4] = {"media-left-margin", "media-top-margin", "media-right-margin", "media-bottom-margin"};
+    for (int side = 0; side < 4; ++side) {
+        ipp_attribute_t *margins = cupsFindDestSupported(http, dest, info, sides[side]);
+        for (int index = 0; margins && index < ippGetCount(margins); ++index)
+            strips[side] = std::max(strips[side], PointsOfHundredths(ippGetInteger(margins, index)));
+    }
+    range->unprintablePoints = QMarginsF(strips[0], strips[1], strips[2], strips[3]);
+    return range;
+}
+
+// What a queue without a driver description takes, as its server's media database
+// describes it: its papers and custom page sizes; none when it has none or did not answer
+// in time.
+void ReadMediaDatabase(CupsConnection &connection, const QString &printer, CupsDriverChoices &choices)
 {
     cups_dest_t *dest = NamedDestination(connection, printer);
     if (!dest)
-        return {};
-    DriverPapers papers;
+        return;
     connection.AskAgain();
     cups_dinfo_t *info = cupsCopyDestInfo(connection.Http(), dest);
     if (info && !connection.GaveUp()) {
-        // Without the ready flag both read only the answer already in hand.
+        // Without the ready flag these read only the answer already in hand.
         QList<cups_size_t> sizes;
         const int count = cupsGetDestMediaCount(connection.Http(), dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
         for (int index = 0; index < count; ++index) {
@@ -332,11 +369,11 @@ DriverPapers MediaDatabasePapersOf(CupsConnection &connection, const QString &pr
         cups_size_t defaultSize{};
         const bool hasDefault =
             cupsGetDestMediaDefault(connection.Http(), dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &defaultSize) != 0;
-        papers = MediaDatabasePapers(sizes, hasDefault ? defaultSize.media : nullptr);
+        choices.papers = MediaDatabasePapers(sizes, hasDefault ? defaultSize.media : nullptr);
+        choices.customSizes = MediaDatabaseCustomSizes(connection.Http(), dest, info);
     }
     cupsFreeDestInfo(info);
     cupsFreeDests(1, dest);
-    return papers;
 }
 
 }  // namespace
@@ -351,7 +388,7 @@ CupsDriverChoices CupsDriverChoicesOf(const QString &printer)
     if (!ppd) {
         // A server that went silent on the driver description is asked nothing more.
         if (!connection.GaveUp())
-            result.papers = MediaDatabasePapersOf(connection, printer);
+            ReadMediaDatabase(connection, printer, result);
         return result;
     }
     result.papers = PapersOf(ppd);

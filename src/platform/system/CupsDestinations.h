@@ -77,8 +77,8 @@ struct CustomPageRange {
 
 // What the printer's driver description offers, read from it at once: the papers, the
 // input slots, and the custom page sizes, nothing when the driver takes none. A queue without
-// a driver description has no slots nor custom sizes, and the papers of its server's media
-// database.
+// a driver description has no slots, and the papers and custom page sizes of its server's
+// media database.
 struct CupsDriverChoices {
     DriverPapers papers;
     InputSlots inputSlots;

@@ -126,3 +126,30 @@ TEST(MediaDatabasePapers, AreTheDriverChoicesOfAQueueWithoutADriverDescription)
 }
 
 }  // namespace
+
+namespace {
+
+// The custom page sizes of a queue without a driver description are the ranges its server
+// gives, with the strips its margins keep clear: the envelope printer's 2 x 2 to 8.5 x 14
+// inches, a quarter inch each side.
+TEST(MediaDatabasePapers, ComeWithTheCustomSizesOfTheServersRanges)
+{
+    REQUIRE_CUPS_SERVERS();
+    OwnCupsServer own(CupsServer::Printers);
+    ASSERT_TRUE(own.Started());
+    ASSERT_TRUE(own.WithholdDriverDescription("EnvelopeWriter"));
+    const UseCupsServer server(own.Socket());
+
+    const CupsDriverChoices withheld = CupsDriverChoicesOf("EnvelopeWriter");
+    EXPECT_FALSE(withheld.papers.choices.isEmpty());
+    ASSERT_TRUE(withheld.customSizes.has_value());
+    EXPECT_NEAR(withheld.customSizes->smallest.width(), 144, 1e-9);
+    EXPECT_NEAR(withheld.customSizes->smallest.height(), 144, 1e-9);
+    EXPECT_NEAR(withheld.customSizes->largest.width(), 612, 1e-9);
+    EXPECT_NEAR(withheld.customSizes->largest.height(), 1008, 1e-9);
+    const QMarginsF strips = withheld.customSizes->unprintablePoints;
+    for (double strip : {strips.left(), strips.top(), strips.right(), strips.bottom()})
+        EXPECT_NEAR(strip, 18, 1e-9);
+}
+
+}  // namespace
