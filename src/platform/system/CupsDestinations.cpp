@@ -3,6 +3,7 @@
 #include "platform/system/CupsConnection.h"
 #include "platform/system/Lengths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageSize>
 #include <algorithm>
@@ -242,12 +243,14 @@ double PointsOfHundredths(int hundredths)
 // "8.5 x 13 in" from the sides part of a PWG self-describing name ("na_foolscap_8.5x13in").
 QString SidesText(const QString &pwgName)
 {
-    QString sides = pwgName.section(QLatin1Char('_'), -1);
-    sides.replace(QLatin1Char('x'), QStringLiteral(" x "));
-    for (const char *unit : {"in", "mm"}) {
-        if (sides.endsWith(QLatin1String(unit)))
-            return sides.chopped(2) + QLatin1Char(' ') + QLatin1String(unit);
-    }
+    const QString sides = pwgName.section(QLatin1Char('_'), -1);
+    const QStringList lengths = sides.chopped(std::min<qsizetype>(2, sides.size())).split(QLatin1Char('x'));
+    if (lengths.size() != 2)
+        return pwgName;
+    if (sides.endsWith(QLatin1String("in")))
+        return QCoreApplication::translate("CupsDestinations", "%1 x %2 in").arg(lengths.at(0), lengths.at(1));
+    if (sides.endsWith(QLatin1String("mm")))
+        return QCoreApplication::translate("CupsDestinations", "%1 x %2 mm").arg(lengths.at(0), lengths.at(1));
     return pwgName;
 }
 
@@ -272,7 +275,7 @@ DriverPaper PaperOfMedia(const cups_size_t &size)
     // Series names (A4, DL, C5) in capitals, words with a capital.
     constexpr int kSeriesNameLength = 3;
     kind = kind.size() <= kSeriesNameLength ? kind.toUpper() : kind.left(1).toUpper() + kind.mid(1);
-    paper.text = kind + QStringLiteral(" (") + sides + QLatin1Char(')');
+    paper.text = QCoreApplication::translate("CupsDestinations", "%1 (%2)", "a paper and its sides").arg(kind, sides);
     return paper;
 }
 

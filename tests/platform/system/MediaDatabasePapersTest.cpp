@@ -54,6 +54,8 @@ TEST(MediaDatabasePapers, TakeEachSheetAndItsStripsFromTheDatabase)
         {Size("custom_127.71x180.62mm_127.71x180.62mm", 12771, 18062, 300, 300, 300, 494), "127.71 x 180.62 mm", 0},
         {Size("oe_photo-l_3.5x5in", 8890, 12700, 0, 0, 0, 0), "Photo-l (3.5 x 5 in)", 0},
         {Size("na_number-10_4.125x9.5in", 10477, 24130, 0, 0, 0, 0), "Number-10 (4.125 x 9.5 in)", 20},
+        // A printer's own name for a paper, no PWG name: shown as it stands, known by its sheet.
+        {Size("Letter", 21590, 27940, 500, 500, 500, 500), "Letter", 1},
     };
     QList<cups_size_t> sizes;
     for (const Case &paperCase : cases)
