@@ -104,8 +104,6 @@ QString CupsDefaultDestination()
 
 namespace {
 
-// The queue's driver description with the user's and the queue's choices marked, or null
-// for a queue without one; the caller closes it.
 // The queue with the user's and the queue's own options; the caller frees it.
 cups_dest_t *NamedDestination(CupsConnection &connection, const QString &printer)
 {
@@ -115,6 +113,8 @@ cups_dest_t *NamedDestination(CupsConnection &connection, const QString &printer
     return cupsGetNamedDest(connection.Http(), queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
 }
 
+// The queue's driver description with the user's and the queue's choices marked, or null
+// for a queue without one; the caller closes it.
 ppd_file_t *OpenMarkedPpd(CupsConnection &connection, const QString &printer)
 {
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toUtf8();
