@@ -326,6 +326,90 @@ TEST_F(PrintCommandsTest, PrintPlacesTheEnvelopeOnTheSheetOfTheDriver)
     EXPECT_TRUE(wordArea.contains(word)) << word.x() << ", " << word.y();
 }
 
+// A queue whose driver description cannot be fetched: each paper is the sheet its server's
+// media database gives, in hundredths of a millimetre, not Qt's paper of that name, and the
+// job asks for it by its PWG name and is placed on that sheet.
+class MediaDatabaseQueueTest : public PrintCommandsTest {
+protected:
+    void SetUp() override
+    {
+        PrintCommandsTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(own_.Started());
+        ASSERT_TRUE(own_.WithholdDriverDescription("FolioLaser"));
+    }
+
+    OwnCupsServer own_{CupsServer::Papers};
+};
+
+TEST_F(MediaDatabaseQueueTest, PrintersGivesTheSheetsAndMarginsOfTheMediaDatabase)
+{
+    const QJsonArray printers = Printers(own_.Socket());
+    ASSERT_EQ(printers.size(), 2);
+    const QJsonObject laser = printers[0].toObject();
+    ASSERT_EQ(laser["name"], "FolioLaser");
+
+    struct Sheet {
+        const char *paper;
+        int width, height;               // hundredths of a millimetre
+        int left, top, right, bottom;
+        int code;
+    };
+    const Sheet sheets[] = {
+        {"na_foolscap_8.5x13in", 21590, 33020, 432, 423, 432, 423, 41},
+        {"iso_a4_210x297mm", 20990, 29704, 423, 423, 423, 423, 9},
+        {"iso_dl_110x220mm", 11007, 22013, 423, 423, 423, 423, 27},
+        {"na_letter_8.5x11in", 21590, 27940, 423, 423, 423, 423, 1},
+    };
+    for (const Sheet &sheet : sheets) {
+        const QJsonObject paper = Paper(laser, sheet.paper);
+        ASSERT_FALSE(paper.isEmpty()) << sheet.paper;
+        EXPECT_NEAR(paper["width"].toDouble(), sheet.width / 2540.0, 1e-9) << sheet.paper;
+        EXPECT_NEAR(paper["height"].toDouble(), sheet.height / 2540.0, 1e-9) << sheet.paper;
+        const QJsonArray margins = paper["margins"].toArray();
+        ASSERT_EQ(margins.size(), 4);
+        EXPECT_NEAR(margins[0].toDouble(), sheet.left / 2540.0, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[1].toDouble(), sheet.top / 2540.0, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[2].toDouble(), sheet.right / 2540.0, 1e-9) << sheet.paper;
+        EXPECT_NEAR(margins[3].toDouble(), sheet.bottom / 2540.0, 1e-9) << sheet.paper;
+        EXPECT_EQ(paper["code"], sheet.code) << sheet.paper;
+    }
+    EXPECT_EQ(laser["papers"].toArray().size(), std::size(sheets) + 1);
+    EXPECT_TRUE(laser["slots"].toArray().isEmpty());
+    EXPECT_TRUE(laser["customSizes"].isNull());
+    EXPECT_EQ(laser["envelopes"]["27"], true);
+    EXPECT_EQ(laser["envelopes"]["20"], false);
+    // The queue beside it keeps its driver's papers.
+    EXPECT_FALSE(Paper(printers[1].toObject(), "EnvC5Epson").isEmpty());
+}
+
+TEST_F(MediaDatabaseQueueTest, PrintPlacesTheEnvelopeOnTheSheetOfTheMediaDatabase)
+{
+    WriteMarkerDocument(DataPath("monarch.SW"), EnvelopeSize{3.875f, 7.5f, 37});
+    // The paper as the printer setup keeps it, by the name it shows. Legal, as the server's
+    // filters, working without the driver description, keep its sheet as it is.
+    WriteFileBytes(DataPath("SW.ini"), "[Envelope Printer]\nPrinter=FolioLaser\nPaper=Legal\n");
+    const ProgramRun run = Run({"--print", DataPath("monarch.SW"), "--force", "--orientation", "portrait",
+                                "--facing", "up", "--position", "right"},
+                               own_.Socket());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const int job = run.out.trimmed().toInt();
+    const UseCupsServer server(own_.Socket());
+    ASSERT_EQ(WaitForCompletedJob("FolioLaser"), job);
+    EXPECT_EQ(JobOption(job, "media"), "na_legal_8.5x14in");
+
+    const QList<PdfPage> printed = ReadPdfText(own_.OutputOf("FolioLaser"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed.first().size, QSizeF(612, 1008));
+    ASSERT_EQ(printed.first().words.size(), 1);
+    const QPointF offsetInches(8.5 - 7.5, 0);
+    QRectF wordArea(kMarkerWordInches.translated(offsetInches).topLeft() * 72, kMarkerWordInches.size() * 72);
+    wordArea.adjust(-0.5, -0.5, 0.5, 0.5);
+    const QRectF word = printed.first().words.first().box;
+    EXPECT_TRUE(wordArea.contains(word)) << word.x() << ", " << word.y();
+}
+
 TEST_F(PrintCommandsTest, PrintersWithNoneOrNoServerIsAnEmptyList)
 {
     EXPECT_EQ(Printers(CupsServerSocket(CupsServer::Empty)), QJsonArray());

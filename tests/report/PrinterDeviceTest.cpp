@@ -252,6 +252,41 @@ TEST_F(PrinterDeviceTest, AnEnvelopeUnderTheDriversOwnKeywordIsFoundByItsSheet)
     EXPECT_FALSE(device.PaperSizeSupported(20));
 }
 
+// A queue whose driver description cannot be fetched: the device offers the papers of its
+// server's media database, by their paper and sides, on their own sheets and strips, the
+// queue's default first chosen, and a job asks for each by its PWG name.
+TEST_F(PrinterDeviceTest, AQueueWithoutADriverDescriptionOffersTheMediaDatabasesSheets)
+{
+    server_.reset();
+    OwnCupsServer own(CupsServer::Papers);
+    ASSERT_TRUE(own.Started());
+    ASSERT_TRUE(own.WithholdDriverDescription("FolioLaser"));
+    const UseCupsServer server(own.Socket());
+
+    PrinterDevice device;
+    ASSERT_TRUE(device.SelectPrinterByName("FolioLaser"));
+    EXPECT_EQ(device.PaperNames(), QStringList({"DL (110 x 220 mm)", "A4 (210 x 297 mm)", "Letter (8.5 x 11 in)",
+                                                "Foolscap (8.5 x 13 in)", "Legal (8.5 x 14 in)"}));
+    EXPECT_EQ(CurrentPaper(device), "Letter (8.5 x 11 in)");
+    EXPECT_TRUE(device.BinNames().isEmpty());
+
+    ASSERT_TRUE(device.SelectPaperByName("Foolscap"));
+    device.SetOrientation(TOrientation::poLandScape);
+    EXPECT_NEAR(device.PaperWidthInches(), 13, 1e-9);
+    EXPECT_NEAR(device.PaperHeightInches(), 8.5, 1e-9);
+    // The portrait sheet's strips, 4.32 mm left and right and 4.23 mm top and bottom, turned.
+    EXPECT_NEAR(device.UnprintableLeft(), 4.23 / 25.4, 1e-9);
+    EXPECT_NEAR(device.UnprintableTop(), 4.32 / 25.4, 1e-9);
+    EXPECT_NEAR(device.UnprintableRight(), 4.23 / 25.4, 1e-9);
+    EXPECT_NEAR(device.UnprintableBottom(), 4.32 / 25.4, 1e-9);
+    EXPECT_TRUE(device.JobOptions().contains(std::pair<QByteArray, QByteArray>("media", "na_foolscap_8.5x13in")));
+
+    ASSERT_TRUE(device.SelectPaperSize(27));
+    EXPECT_EQ(CurrentPaper(device), "DL (110 x 220 mm)");
+    EXPECT_TRUE(device.JobOptions().contains(std::pair<QByteArray, QByteArray>("media", "iso_dl_110x220mm")));
+    EXPECT_FALSE(device.PaperSizeSupported(20));
+}
+
 TEST_F(PrinterDeviceTest, DefaultOrientationLeavesTheDeviceAsItIs)
 {
     PrinterDevice device;

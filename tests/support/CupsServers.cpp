@@ -83,6 +83,11 @@ QString OwnCupsServer::Socket() const
     return folder_.filePath(QStringLiteral("cups.sock"));
 }
 
+bool OwnCupsServer::WithholdDriverDescription(const QString &queue)
+{
+    return started_ && QFile::remove(folder_.filePath(QStringLiteral("etc/ppd/%1.ppd").arg(queue)));
+}
+
 pid_t OwnCupsServer::Pid() const
 {
     QFile pidFile(folder_.filePath(QStringLiteral("cupsd.pid")));

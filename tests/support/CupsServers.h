@@ -50,6 +50,9 @@ public:
     QString Socket() const;
     // Where the queue writes each job's PDF.
     QString OutputOf(const QString &queue) const;
+    // The queue's driver description can no longer be fetched, while the server keeps what
+    // it read from it (its media database): a queue without one, as a client meets it.
+    bool WithholdDriverDescription(const QString &queue);
     // Ends the server at once, as a crash would, without letting it close its connections.
     void Crash();
     // Stops the server where it is (SIGSTOP): it keeps its connections and takes new ones,

@@ -61,6 +61,12 @@ struct DriverPapers {
     int defaultIndex = -1;  // the user's or the driver's default, -1 when there are none
 };
 
+// A queue without a driver description: its papers from the sizes of its server's media
+// database (libcups's cups_size_t), each named by its PWG name, the default the one named
+// defaultMedia, else the first.
+struct cups_size_s;
+DriverPapers MediaDatabasePapers(const QList<cups_size_s> &sizes, const char *defaultMedia);
+
 // The page sizes a printer's driver takes besides those it lists, in points, width (the
 // portrait sheet's short side) by height, and the strips it cannot print on such a page.
 struct CustomPageRange {
@@ -70,8 +76,9 @@ struct CustomPageRange {
 };
 
 // What the printer's driver description offers, read from it at once: the papers, the
-// input slots, and the custom page sizes, nothing when the driver takes none. None of them
-// for a queue without a driver description.
+// input slots, and the custom page sizes, nothing when the driver takes none. A queue without
+// a driver description has no slots, and the papers and custom page sizes of its server's
+// media database.
 struct CupsDriverChoices {
     DriverPapers papers;
     InputSlots inputSlots;
