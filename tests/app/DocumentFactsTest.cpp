@@ -1,6 +1,6 @@
 #include "DocumentDriver.h"
 #include "MenuDriver.h"
-#include "StampwellTest.h"
+#include "MainWindowTest.h"
 
 #include "app/TMainForm.h"
 #include "envelope/EnvelopeSizes.h"
@@ -8,7 +8,6 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
@@ -21,31 +20,12 @@ namespace {
 
 // The window driven through its menus and keys as a user would; after every command what
 // it shows must be what the panel's document and the undo stack hold.
-class DocumentFactsTest : public StampwellTest {
+class DocumentFactsTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        StampwellTest::SetUp();
-        form_ = new TMainForm;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-        Settle();
-        ASSERT_TRUE(form_->StartupDone());
-    }
-
     void TearDown() override
     {
         EXPECT_EQ(ForgetUnusedAnswers(), 0) << "a window the test answers never came up";
-        delete form_;
-        StampwellTest::TearDown();
-    }
-
-    // Between two commands the program waits for input, which ends the action before.
-    void Idle()
-    {
-        Settle();
-        Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
-        Settle();
+        MainWindowTest::TearDown();
     }
 
     void Choose(const QStringList &captions)
@@ -117,7 +97,6 @@ protected:
         EXPECT_EQ(form_->Modified(), modified);
     }
 
-    TMainForm *form_ = nullptr;
 };
 
 }  // namespace

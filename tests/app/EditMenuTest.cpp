@@ -1,5 +1,5 @@
 #include "MenuDriver.h"
-#include "StampwellTest.h"
+#include "MainWindowTest.h"
 
 #include "app/TMainForm.h"
 #include "envelope/EnvelopeSizes.h"
@@ -7,7 +7,6 @@
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,34 +15,17 @@
 
 namespace {
 
-class EditMenuTest : public StampwellTest {
+class EditMenuTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        StampwellTest::SetUp();
-        form_ = new TMainForm;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-        Settle();
+        MainWindowTest::SetUp();
         panel_ = form_->EnvelopePanel();
         // An example opened as a document, then saved: nothing to undo, nothing modified.
         fileName_ = DataPath("card.SW");
         ASSERT_TRUE(QFile::copy(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW", fileName_));
         ASSERT_TRUE(form_->OpenEnvelopeFile(fileName_));
         Idle();
-    }
-
-    void TearDown() override
-    {
-        delete form_;
-        StampwellTest::TearDown();
-    }
-
-    void Idle()
-    {
-        Settle();
-        Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
-        Settle();
     }
 
     QMenu *EditMenu() const { return form_->findChild<QMenu *>("EditMenu"); }
@@ -73,7 +55,6 @@ protected:
 
     QString Text(const char *action) const { return form_->Action(action)->text().remove('&'); }
 
-    TMainForm *form_ = nullptr;
     TSEnvelopePanel *panel_ = nullptr;
     QString fileName_;
 };

@@ -1,4 +1,4 @@
-#include "StampwellTest.h"
+#include "MainWindowTest.h"
 #include "DocumentDriver.h"
 #include "MenuDriver.h"
 #include "ModalDriver.h"
@@ -26,24 +26,8 @@
 
 namespace {
 
-class MainFormTest : public StampwellTest {
+class MainFormTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        StampwellTest::SetUp();
-        form_ = new TMainForm;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-        Settle();
-        ASSERT_TRUE(form_->StartupDone());
-    }
-
-    void TearDown() override
-    {
-        delete form_;
-        StampwellTest::TearDown();
-    }
-
     // An envelope read from a file: open, named and unchanged.
     void OpenEnvelope(const char *sample = "empty-no10.SW")
     {
@@ -65,7 +49,6 @@ protected:
 
     QString Zoom() const { return form_->ZoomCaption()->text(); }
 
-    TMainForm *form_ = nullptr;
 };
 
 }  // namespace

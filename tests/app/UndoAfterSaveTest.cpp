@@ -1,14 +1,12 @@
 #include "DocumentDriver.h"
 #include "FileBytes.h"
 #include "MenuDriver.h"
-#include "StampwellTest.h"
+#include "MainWindowTest.h"
 
 #include "app/TMainForm.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
-#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <QWindow>
@@ -17,37 +15,15 @@ namespace {
 
 // The example opened in the window at the zoom it starts with, 60 %, and driven from the
 // keyboard and the menus as a user would.
-class UndoAfterSaveTest : public StampwellTest {
+class UndoAfterSaveTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        StampwellTest::SetUp();
-        form_ = new TMainForm;
-        form_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-        Settle();
-        ASSERT_TRUE(form_->StartupDone());
-        path_ = DataPath("greetings.SW");
-        ASSERT_TRUE(QFile::copy(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW", path_));
-        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+        MainWindowTest::SetUp();
+        path_ = OpenExample("season-greetings.SW", "greetings.SW");
         original_ = FileBytes(path_);
-        OpenDocument(form_, path_);
         ASSERT_EQ(form_->EnvelopePanel()->ZoomFactor(), 0.6f);
         ASSERT_EQ(form_->EnvelopePanel()->Objects().size(), 5);
-    }
-
-    void TearDown() override
-    {
-        delete form_;
-        StampwellTest::TearDown();
-    }
-
-    // Between two keys the program waits for input, which ends the action before.
-    void Idle()
-    {
-        Settle();
-        Q_EMIT QAbstractEventDispatcher::instance()->aboutToBlock();
-        Settle();
     }
 
     // Keys go to the window the user works in, active again after any dialog.
@@ -95,7 +71,6 @@ protected:
         ForgetUnusedAnswers();
     }
 
-    TMainForm *form_ = nullptr;
     QString path_;
     QByteArray original_;
 };
