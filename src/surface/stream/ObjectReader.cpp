@@ -2,7 +2,8 @@
 
 #include "objects/TGGraphicControl.h"
 #include "platform/system/MemoryHeadroom.h"
-#include "surface/stream/PropertyReader.h"
+#include "surface/stream/CommonProperties.h"
+#include "surface/stream/PropertyVisitors.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
 #include "surface/stream/ValueReader.h"
@@ -16,41 +17,14 @@ namespace {
 // records, which documents never hold.
 constexpr std::uint8_t kFirstFlagsPrefix = 0xF0;
 
-// Far beyond any envelope at any resolution, and far enough from the integer limits that
-// the objects' bounds arithmetic cannot overflow.
-constexpr std::int32_t kLargestCoordinate = 1000000;
-
-bool ReadCommonProperty(PropertyReader &in, TGGraphicControl &object)
-{
-    if (in.Is(QLatin1String("Tag")))
-        object.SetTag(in.Integer());
-    else if (in.Is(QLatin1String("Left")))
-        object.SetLeft(in.Integer(-kLargestCoordinate, kLargestCoordinate));
-    else if (in.Is(QLatin1String("Top")))
-        object.SetTop(in.Integer(-kLargestCoordinate, kLargestCoordinate));
-    else if (in.Is(QLatin1String("Width")))
-        object.SetWidth(in.Integer(-kLargestCoordinate, kLargestCoordinate));
-    else if (in.Is(QLatin1String("Height")))
-        object.SetHeight(in.Integer(-kLargestCoordinate, kLargestCoordinate));
-    else if (in.Is(QLatin1String("Cursor")))
-        object.SetCursorId(in.Integer());
-    else if (in.Is(QLatin1String("Hint")))
-        object.SetHint(in.String());
-    else if (in.Is(QLatin1String("Locked")))
-        object.SetLocked(in.Boolean());
-    else if (in.Is(QLatin1String("Unselectable")))
-        object.SetUnselectable(in.Boolean());
-    else
-        return false;
-    return true;
-}
-
 void ReadProperty(ValueReader &values, const StreamClass &kind, TGGraphicControl &object)
 {
     const QString path = values.ReadShortString();
     try {
         PropertyReader in(values, path);
-        if (!ReadCommonProperty(in, object) && !(kind.readProperty && kind.readProperty(in, object)))
+        PropertyReadingVisitor<TGGraphicControl> common(in, object);
+        VisitCommonProperties(common);
+        if (!common.Found() && !(kind.readProperty && kind.readProperty(in, object)))
             in.Unknown();
     } catch (const StreamError &error) {
         const QString objectName = object.objectName().isEmpty() ? kind.name : object.objectName();

@@ -1,6 +1,8 @@
 #include "surface/stream/ObjectWriter.h"
 
 #include "objects/TGGraphicControl.h"
+#include "surface/stream/CommonProperties.h"
+#include "surface/stream/PropertyVisitors.h"
 #include "surface/stream/PropertyWriter.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
@@ -8,22 +10,10 @@
 
 namespace {
 
-void WriteCommonProperties(PropertySink &out, const TGGraphicControl &object, const QRect &bounds)
-{
-    out.Integer(QStringLiteral("Tag"), object.Tag(), 0);
-    out.Integer(QStringLiteral("Left"), bounds.x());
-    out.Integer(QStringLiteral("Top"), bounds.y());
-    out.Integer(QStringLiteral("Width"), bounds.width());
-    out.Integer(QStringLiteral("Height"), bounds.height());
-    out.Integer(QStringLiteral("Cursor"), object.CursorId(), 0);
-    out.String(QStringLiteral("Hint"), object.Hint());
-    out.Boolean(QStringLiteral("Locked"), object.Locked());
-    out.Boolean(QStringLiteral("Unselectable"), object.Unselectable());
-}
-
 void WriteProperties(PropertySink &out, const StreamClass &kind, const TGGraphicControl &object, const QRect &bounds)
 {
-    WriteCommonProperties(out, object, bounds);
+    PropertyWritingVisitor<TGGraphicControl> visit(out, object, bounds);
+    VisitCommonProperties(visit);
     if (kind.writeProperties)
         kind.writeProperties(out, object);
 }

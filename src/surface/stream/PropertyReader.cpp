@@ -26,20 +26,35 @@ void PropertyReader::Resolve(QStringView path)
     rest_ = moreParts_ ? path.sliced(dot + 1) : QStringView();
 }
 
-bool PropertyReader::Is(QLatin1String name) const
+namespace {
+
+template <typename Name>
+bool PartIs(QStringView part, Name name)
 {
     // Every property of a document is asked for here, most of them several times, and
     // folding both names is slow. Folding maps one code unit to one, so a name of another
     // length never matches; the names a kind asks for mostly differ in their first letter
     // (only an ASCII letter is compared so); and writers spell names as the kinds do.
-    if (part_.size() != name.size())
+    if (part.size() != name.size())
         return false;
-    if (!part_.isEmpty() && part_.front().unicode() < 0x80) {
+    if (!part.isEmpty() && part.front().unicode() < 0x80) {
         const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-        if (lower(part_.front().unicode()) != lower(name.front().unicode()))
+        if (lower(part.front().unicode()) != lower(name.front().unicode()))
             return false;
     }
-    return part_ == name || part_.compare(name, Qt::CaseInsensitive) == 0;
+    return part == name || part.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+bool PropertyReader::Is(QLatin1String name) const
+{
+    return PartIs(part_, name);
+}
+
+bool PropertyReader::Is(QStringView name) const
+{
+    return PartIs(part_, name);
 }
 
 void PropertyReader::Leaf() const

@@ -26,6 +26,7 @@ public:
 
     // Whether the part being resolved names this property, without regard to case.
     bool Is(QLatin1String name) const;
+    bool Is(QStringView name) const;
 
     std::int32_t Integer();
     // A value outside the range is "Invalid property value": for values the objects could

@@ -13,7 +13,7 @@ class TGGraphicControl;
 // What the stream knows of one object kind. The common properties (Tag to Unselectable)
 // are the stream's own; a kind adds a walk over its further properties in stored order
 // (which the document writer and --dump both use) and a mirrored reader of one of them by
-// name.
+// name. The envelope's kinds make both from one list (PropertyListStreamClass).
 struct StreamClass {
     QString name;
     std::function<TGGraphicControl *(QWidget *parent)> create;
