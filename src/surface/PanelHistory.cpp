@@ -2,9 +2,7 @@
 
 #include "objects/TGGraphicControl.h"
 #include "platform/widgets/Messages.h"
-#include "surface/TGHandle.h"
-#include "surface/TSEnvelopePanel.h"
-#include "surface/stream/ObjectReader.h"
+#include "surface/HistorySubject.h"
 #include "surface/stream/ObjectWriter.h"
 #include "surface/stream/StreamClasses.h"
 #include "surface/stream/StreamError.h"
@@ -196,7 +194,7 @@ bool DesignSnapshot::SameDocument(const DesignSnapshot &other) const
            && (panelZoom != other.panelZoom || panelSize == other.panelSize);
 }
 
-PanelHistory::PanelHistory(TSEnvelopePanel &panel) : panel_(panel)
+PanelHistory::PanelHistory(HistorySubject &panel) : panel_(panel)
 {
     stack_.setUndoLimit(kUndoLevels);
     // Waiting for input is the end of whatever the user did.
@@ -249,7 +247,7 @@ bool PanelHistory::TakeChange()
     }
     changeLoopLevel_ = std::min(changeLoopLevel_, level);
     if (changeGesture_ == PanelGesture::Idle)
-        changeGesture_ = panel_.Gesture() != PanelGesture::Idle ? panel_.Gesture() : panel_.EndedGesture();
+        changeGesture_ = panel_.GestureInProgress() != PanelGesture::Idle ? panel_.GestureInProgress() : panel_.GestureEnded();
     return true;
 }
 
@@ -261,7 +259,7 @@ void PanelHistory::NameChange(const QString &name)
 
 void PanelHistory::EventLoopIdle()
 {
-    if (panel_.Gesture() != PanelGesture::Idle)
+    if (panel_.GestureInProgress() != PanelGesture::Idle)
         return;
     // A dialog or menu opened by the action runs a loop of its own; the action ends when
     // control is back where it started.
@@ -272,13 +270,13 @@ void PanelHistory::EventLoopIdle()
     else
         RefreshSelection();
     changeName_.clear();
-    panel_.ForgetEndedGesture();
+    panel_.ForgetGestureEnded();
 }
 
 DesignSnapshot PanelHistory::Take()
 {
     DesignSnapshot state;
-    const QList<TGGraphicControl *> objects = panel_.Objects();
+    const QList<TGGraphicControl *> objects = panel_.DesignObjects();
     QHash<const TGGraphicControl *, qsizetype> committedPlace;
     for (qsizetype i = 0; i < committedObjects_.size(); ++i)
         if (committedObjects_[i])
@@ -303,12 +301,12 @@ DesignSnapshot PanelHistory::Take()
         state.records.append(record);
         state.bounds.append(bounds);
     }
-    for (const TGGraphicControl *selected : panel_.Frame()->SelectedObjects())
+    for (const TGGraphicControl *selected : panel_.SelectedDesignObjects())
         if (const qsizetype place = objects.indexOf(selected); place >= 0)
             state.selection.append(int(place));
-    state.envelope = panel_.Envelope();
-    state.panelSize = panel_.size();
-    state.panelZoom = panel_.ZoomFactor();
+    state.envelope = panel_.DesignEnvelope();
+    state.panelSize = panel_.DesignPixelSize();
+    state.panelZoom = panel_.DesignZoom();
     return state;
 }
 
@@ -325,7 +323,7 @@ void PanelHistory::TakeBaseline()
     }
     haveBaseline_ = true;
     committedObjects_.clear();
-    for (TGGraphicControl *object : panel_.Objects())
+    for (TGGraphicControl *object : panel_.DesignObjects())
         committedObjects_.append(object);
 }
 
@@ -363,7 +361,7 @@ void PanelHistory::RefreshSelection()
     if (!haveBaseline_)
         return;
     QList<int> selection;
-    for (const TGGraphicControl *selected : panel_.Frame()->SelectedObjects())
+    for (const TGGraphicControl *selected : panel_.SelectedDesignObjects())
         for (qsizetype i = 0; i < committedObjects_.size(); ++i)
             if (committedObjects_[i] == selected)
                 selection.append(int(i));
@@ -372,7 +370,7 @@ void PanelHistory::RefreshSelection()
 
 void PanelHistory::Undo()
 {
-    if (panel_.Gesture() != PanelGesture::Idle)
+    if (panel_.GestureInProgress() != PanelGesture::Idle)
         return;
     Commit();
     stack_.undo();
@@ -380,7 +378,7 @@ void PanelHistory::Undo()
 
 void PanelHistory::Redo()
 {
-    if (panel_.Gesture() != PanelGesture::Idle)
+    if (panel_.GestureInProgress() != PanelGesture::Idle)
         return;
     Commit();
     stack_.redo();
@@ -424,16 +422,14 @@ void PanelHistory::Restore(const DesignSnapshot &state)
         bool &flag;
         ~EndRestoring() { flag = false; }
     } endRestoring{restoring_};
-    panel_.ClearObjects();
+    panel_.ClearDesign();
     // A panel that was the size of its envelope is that size at this zoom.
-    const auto sized = [&state](float zoom) {
-        return TSEnvelopePanel::PanelSize(state.envelope.ShortSideInches, state.envelope.LongSideInches, zoom);
-    };
+    const auto sized = [this, &state](float zoom) { return panel_.EnvelopePixelSize(state.envelope, zoom); };
     QSize size = state.panelSize;
-    if (state.panelZoom != panel_.ZoomFactor())
+    if (state.panelZoom != panel_.DesignZoom())
         size = state.panelSize == sized(state.panelZoom)
-                   ? sized(panel_.ZoomFactor())
-                   : state.panelSize * (double(panel_.ZoomFactor()) / double(state.panelZoom));
+                   ? sized(panel_.DesignZoom())
+                   : state.panelSize * (double(panel_.DesignZoom()) / double(state.panelZoom));
     panel_.SetEnvelopeSize(state.envelope, size);
     const QByteArray list = Written([&](ValueWriter &values) {
         values.WriteListStart();
@@ -444,17 +440,13 @@ void PanelHistory::Restore(const DesignSnapshot &state)
     });
     QList<TGGraphicControl *> objects;
     try {
-        const TGBasePanel::ObjectBatch batch(panel_);
         ValueReader values(list);
-        // The stored names come back as they were: the objects they belonged to are gone.
-        objects = ObjectReader(values, RegisteredStreamClasses()).ReadObjectList(&panel_);
+        objects = panel_.ReadDesignObjects(values);
     } catch (const StreamError &error) {
         ShowError(error.Message());
     }
     const bool whole = objects.size() == state.records.size();
-    for (TGGraphicControl *object : std::as_const(objects))
-        panel_.HookObject(object);
-    panel_.ApplyZoomToObjects();
+    panel_.HookDesignObjects(objects);
     // Some objects fit themselves to their contents as they are read and zoomed (a symbol
     // to its glyph); the state keeps the bounds they stored, exactly.
     if (whole)
@@ -463,14 +455,14 @@ void PanelHistory::Restore(const DesignSnapshot &state)
                 objects[i]->SetStoredBounds(state.bounds[i]);
     if (whole)
         for (int place : state.selection)
-            panel_.AddToSelection(objects[place]);
+            panel_.SelectDesignObject(objects[place]);
     committed_ = state;
     committedObjects_.clear();
     for (TGGraphicControl *object : objects)
         committedObjects_.append(object);
     haveBaseline_ = whole;
     dirty_ = false;
-    panel_.update();
+    panel_.RepaintDesign();
 }
 
 QAction *PanelHistory::CreateUndoAction(QObject *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surface/PanelGesture.h"
 #include "surface/stream/EnvelopeSize.h"
 
 #include <QByteArray>
@@ -14,8 +15,7 @@
 
 class QAction;
 class TGGraphicControl;
-class TSEnvelopePanel;
-enum class PanelGesture;
+class HistorySubject;
 
 // One object's root record, cut into pieces where its bytes say so: a large part that
 // comes back unchanged in another record (a picture pasted again, named and placed anew)
@@ -37,7 +37,7 @@ struct DesignSnapshot {
     bool SameDocument(const DesignSnapshot &other) const;
 };
 
-// Undo and redo for the envelope panel. Every change the panel reports marks the design
+// Undo and redo for the envelope panel, which it knows as a HistorySubject. Every change the panel reports marks the design
 // changed; when the event loop next waits for input at the level where the change began
 // (so after a whole drag, a paste of many objects, or a creation with its dialog), the
 // changes become one command on the stack, named by comparing the states before and after.
@@ -45,7 +45,7 @@ struct DesignSnapshot {
 class PanelHistory : public QObject {
     Q_OBJECT
 public:
-    explicit PanelHistory(TSEnvelopePanel &panel);
+    explicit PanelHistory(HistorySubject &panel);
     ~PanelHistory() override;
 
     QUndoStack &Stack() { return stack_; }
@@ -96,7 +96,7 @@ private:
     void FollowModified();
     QString Describe(const DesignSnapshot &before, const DesignSnapshot &after) const;
 
-    TSEnvelopePanel &panel_;
+    HistorySubject &panel_;
     QUndoStack stack_;
     DesignSnapshot committed_;
     // The widgets of committed_, place by place, to share unchanged records.

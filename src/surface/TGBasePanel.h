@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiRect.h"
 #include "platform/gdi/StoredFont.h"
 #include "surface/PanelClipboard.h"
+#include "surface/PanelGesture.h"
 
 #include <QImage>
 #include <QList>
@@ -21,11 +22,6 @@ class PanelHistory;
 
 enum class TLabelShapeType { lsRectangle, lsRoundRect, lsEllipse };
 enum class TGridSize { gs4x4, gs8x8 };
-
-// What the mouse or the arrow keys are doing on the panel and its frame. A rubber band
-// selects, a creation rectangle goes to DropObject; the frame moves or resizes the
-// selection by the mouse, or nudges it by the arrow keys.
-enum class PanelGesture { Idle, RubberBand, Creating, FrameMove, FrameResize, Nudge };
 
 // The generic design surface: holds the design objects as children (child order is
 // stacking and saving order) and the selection frame on top; paints the background,

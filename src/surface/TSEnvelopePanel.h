@@ -2,6 +2,7 @@
 
 #include "merge/DesignTexts.h"
 #include "surface/EnvelopeDocument.h"
+#include "surface/HistorySubject.h"
 #include "surface/TGBasePanel.h"
 #include "surface/stream/EnvelopeSize.h"
 
@@ -28,8 +29,9 @@ struct PrinterMetrics {
 
 // The envelope itself: a design panel whose size is the envelope's at the current zoom,
 // with the drawing tools, the envelope's size fields and the printable-area frame. A merge
-// fills its text objects through DesignTexts.
-class TSEnvelopePanel : public TGBasePanel, public DesignTexts {
+// fills its text objects through DesignTexts, undo takes and restores it through
+// HistorySubject.
+class TSEnvelopePanel : public TGBasePanel, public DesignTexts, public HistorySubject {
     Q_OBJECT
 public:
     explicit TSEnvelopePanel(QWidget *parent = nullptr);
@@ -50,7 +52,7 @@ public:
     void SetEnvelopeSize(const EnvelopeSize &size);
     // The same with the panel given exactly these pixels, reported as no change: undo's
     // restore, where a panel that was not its envelope's size comes back as it was.
-    void SetEnvelopeSize(const EnvelopeSize &size, const QSize &panelPixels);
+    void SetEnvelopeSize(const EnvelopeSize &size, const QSize &panelPixels) override;
     // Sizes a panel for an envelope's sides at its zoom, reporting a change when that
     // moved its pixels.
     static void SizeForEnvelope(TGBasePanel &panel, double shortSide, double longSide);
@@ -103,6 +105,22 @@ public:
     QRect StoredBoundsOf(const QObject &object) const override;
     void SetStoredBoundsOf(QObject &object, const QRect &bounds) override;
     void ChangeQuietly(const std::function<void()> &change) override;
+
+    // HistorySubject
+    PanelGesture GestureInProgress() const override { return Gesture(); }
+    PanelGesture GestureEnded() const override { return EndedGesture(); }
+    void ForgetGestureEnded() override { ForgetEndedGesture(); }
+    QList<TGGraphicControl *> DesignObjects() const override { return Objects(); }
+    QList<TGGraphicControl *> SelectedDesignObjects() const override;
+    EnvelopeSize DesignEnvelope() const override { return Envelope(); }
+    QSize DesignPixelSize() const override { return size(); }
+    float DesignZoom() const override { return ZoomFactor(); }
+    QSize EnvelopePixelSize(const EnvelopeSize &size, float zoom) const override;
+    void ClearDesign() override { ClearObjects(); }
+    QList<TGGraphicControl *> ReadDesignObjects(ValueReader &values) override;
+    void HookDesignObjects(const QList<TGGraphicControl *> &objects) override;
+    void SelectDesignObject(TGGraphicControl *object) override { AddToSelection(object); }
+    void RepaintDesign() override { update(); }
 
 protected:
     void Paint(QPainter &painter) override;
