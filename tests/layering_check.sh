@@ -54,5 +54,41 @@ for folder in $(cd "$src" && find . -mindepth 1 -type d -printf '%P\n'); do
     status=1
   fi
 done
+
+# Inside a folder the files run bottom-up the same way: a file may include the headers of its
+# own rank and of the ranks listed above it. A file belongs to the unit its name starts with
+# (TGBasePanel_Menu.cpp to TGBasePanel); ranks are separated by ";", and the units of one rank
+# still use each other.
+declare -A orders=(
+  [surface]="PanelGesture; HistorySubject; DragFrameOverlay TGLabelObjectFiler; PanelHistory;
+             PanelClipboard TGBasePanel TGHandle; EnvelopeDocument; TSEnvelopePanel"
+)
+for folder in "${!orders[@]}"; do
+  declare -A rank=()
+  level=0
+  IFS=';' read -r -a ranks <<<"${orders[$folder]//$'\n'/ }"
+  for units in "${ranks[@]}"; do
+    for unit in $units; do rank[$unit]=$level; done
+    level=$((level + 1))
+  done
+  while IFS= read -r -d '' file; do
+    name=$(basename "$file")
+    unit=${name%.*}
+    unit=${unit%%_*}
+    if [ -z "${rank[$unit]+set}" ]; then
+      echo "layering: $folder/$name is not in the folder's order"
+      status=1
+      continue
+    fi
+    while IFS= read -r header; do
+      used=${header%.h}
+      if [ -z "${rank[$used]+set}" ] || [ "${rank[$used]}" -gt "${rank[$unit]}" ]; then
+        echo "layering: $folder/$name includes $folder/$header, listed above it in the folder's order"
+        status=1
+      fi
+    done < <(sed -n -E "s|^#include \"$folder/([A-Za-z0-9_]+\.h)\".*|\1|p" "$file")
+  done < <(find "$src/$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+  unset rank
+done
 [ $status -eq 0 ] && echo "layering: every include points down"
 exit $status
