@@ -4,9 +4,9 @@
 #include "platform/system/ProgramPaths.h"
 #include "platform/system/Tick.h"
 #include "platform/widgets/Messages.h"
+#include "objects/DesignSurface.h"
+#include "surface/ClipboardSubject.h"
 #include "surface/PanelHistory.h"
-#include "surface/TGBasePanel.h"
-#include "surface/TGHandle.h"
 #include "surface/TGLabelObjectFiler.h"
 #include "surface/stream/StreamError.h"
 
@@ -29,7 +29,7 @@ bool ShowingStreamErrors(const std::function<void()> &action)
 
 }  // namespace
 
-PanelClipboard::PanelClipboard(TGBasePanel &panel)
+PanelClipboard::PanelClipboard(ClipboardSubject &panel)
     : panel_(panel), fileName_(DataFolder() + QStringLiteral("Clipbrd.tmp"))
 {
 }
@@ -41,10 +41,10 @@ PanelClipboard::~PanelClipboard()
 
 bool PanelClipboard::SaveSelectionToClipboard()
 {
-    const QList<TGGraphicControl *> selected = panel_.Frame()->SelectedObjects();
+    const QList<TGGraphicControl *> selected = panel_.ClipboardSelection();
     if (selected.isEmpty())
         return false;
-    return ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.window()).SaveSelection(selected, fileName_); });
+    return ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.ClipboardPanel()->window()).SaveSelection(selected, fileName_); });
 }
 
 void PanelClipboard::PasteFromClipboard()
@@ -58,21 +58,16 @@ void PanelClipboard::PasteFromClipboard()
     else if (now - lastPasteTick_ < 1000)
         return;
     // Objects read before a failure stay, so they are hooked like the others.
-    {
-        const TGBasePanel::ObjectBatch batch(panel_);
-        ShowingStreamErrors([this]() { TGLabelObjectFiler(panel_.window()).LoadObjects(&panel_, fileName_); });
-    }
-    panel_.HookAllObjects();
-    panel_.DoLabelChanged();
-    NameChange(PanelHistory::tr("Paste"));
+    panel_.AddingObjects([this]() {
+        ShowingStreamErrors([this]() {
+            TGLabelObjectFiler(panel_.ClipboardPanel()->window()).LoadObjects(panel_.ClipboardPanel(), fileName_);
+        });
+    });
+    panel_.ClipboardSurface().HookAllObjects();
+    panel_.ClipboardSurface().DoLabelChanged();
+    panel_.NameClipboardChange(PanelHistory::tr("Paste"));
     ProcessMessages();
     lastPasteTick_ = MillisecondTick();
-}
-
-void PanelClipboard::NameChange(const QString &name)
-{
-    if (PanelHistory *history = panel_.History())
-        history->NameChange(name);
 }
 
 void PanelClipboard::SelectionClipboardAction(TClipboardAction action)
@@ -88,39 +83,42 @@ void PanelClipboard::SelectionClipboardAction(TClipboardAction action)
     if (action == TClipboardAction::caCut && !SaveSelectionToClipboard())
         return;
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
-        const QList<TGGraphicControl *> selected = panel_.Frame()->SelectedObjects();
+        const QList<TGGraphicControl *> selected = panel_.ClipboardSelection();
         for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
-            panel_.FreeObject(*it);
-            panel_.DoLabelChanged();
+            panel_.FreeClipboardObject(*it);
+            panel_.ClipboardSurface().DoLabelChanged();
         }
         if (action == TClipboardAction::caCut)
-            NameChange(PanelHistory::tr("Cut"));
+            panel_.NameClipboardChange(PanelHistory::tr("Cut"));
     }
 }
 
 void PanelClipboard::ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action)
 {
-    if (panel_.IndexOfSelected(object) >= 0) {
+    if (panel_.ClipboardSurface().IndexOfSelected(object) >= 0) {
         SelectionClipboardAction(action);
         return;
     }
     if ((action == TClipboardAction::caCut || action == TClipboardAction::caCopy)
-        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.window()).SaveObject(*object, fileName_); }))
+        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.ClipboardPanel()->window()).SaveObject(*object, fileName_); }))
         return;
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
-        panel_.DoLabelChanged();
-        panel_.FreeObject(object);
+        panel_.ClipboardSurface().DoLabelChanged();
+        panel_.FreeClipboardObject(object);
         if (action == TClipboardAction::caCut)
-            NameChange(PanelHistory::tr("Cut"));
+            panel_.NameClipboardChange(PanelHistory::tr("Cut"));
     }
 }
 
 TGGraphicControl *PanelClipboard::CloneObject(TGGraphicControl *object)
 {
     TGGraphicControl *copy = nullptr;
-    const TGBasePanel::ObjectBatch batch(panel_);
-    ShowingStreamErrors([&]() { copy = TGLabelObjectFiler(panel_.window()).CloneObject(*object, &panel_); });
+    panel_.AddingObjects([&]() {
+        ShowingStreamErrors([&]() {
+            copy = TGLabelObjectFiler(panel_.ClipboardPanel()->window()).CloneObject(*object, panel_.ClipboardPanel());
+        });
+    });
     if (copy)
-        NameChange(PanelHistory::tr("Clone"));
+        panel_.NameClipboardChange(PanelHistory::tr("Clone"));
     return copy;
 }

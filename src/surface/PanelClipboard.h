@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-class TGBasePanel;
+class ClipboardSubject;
 class TGGraphicControl;
 
 // Cut, copy, paste and delete of a panel's objects through the private clipboard file,
@@ -14,7 +14,7 @@ class TGGraphicControl;
 // the panel, hooked like the others.
 class PanelClipboard {
 public:
-    explicit PanelClipboard(TGBasePanel &panel);
+    explicit PanelClipboard(ClipboardSubject &panel);
     ~PanelClipboard();
     PanelClipboard(const PanelClipboard &) = delete;
     PanelClipboard &operator=(const PanelClipboard &) = delete;
@@ -31,10 +31,8 @@ private:
     // False when nothing was written.
     bool SaveSelectionToClipboard();
     void PasteFromClipboard();
-    // What the next undo step will be called, on panels that keep a history.
-    void NameChange(const QString &name);
 
-    TGBasePanel &panel_;
+    ClipboardSubject &panel_;
     QString fileName_;
     std::uint32_t lastPasteTick_ = 0;  // the end of the last paste; 0 before the first
 };

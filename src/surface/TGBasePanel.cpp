@@ -42,6 +42,23 @@ TGBasePanel::~TGBasePanel()
     history_.reset();
 }
 
+QList<TGGraphicControl *> TGBasePanel::ClipboardSelection() const
+{
+    return frame_->SelectedObjects();
+}
+
+void TGBasePanel::AddingObjects(const std::function<void()> &add)
+{
+    const ObjectBatch batch(*this);
+    add();
+}
+
+void TGBasePanel::NameClipboardChange(const QString &name)
+{
+    if (history_)
+        history_->NameChange(name);
+}
+
 void TGBasePanel::SetHistory(std::unique_ptr<PanelHistory> history)
 {
     history_ = std::move(history);

@@ -4,6 +4,7 @@
 #include "objects/ObjectMouseHook.h"
 #include "platform/gdi/GdiRect.h"
 #include "platform/gdi/StoredFont.h"
+#include "surface/ClipboardSubject.h"
 #include "surface/PanelClipboard.h"
 #include "surface/PanelGesture.h"
 
@@ -26,7 +27,7 @@ enum class TGridSize { gs4x4, gs8x8 };
 // The generic design surface: holds the design objects as children (child order is
 // stacking and saving order) and the selection frame on top; paints the background,
 // selects, creates through DropObject, zooms, arranges and reports every change.
-class TGBasePanel : public QWidget, public DesignSurface, public ObjectMouseHook {
+class TGBasePanel : public QWidget, public DesignSurface, public ObjectMouseHook, private ClipboardSubject {
     Q_OBJECT
 public:
     explicit TGBasePanel(QWidget *parent = nullptr);
@@ -206,8 +207,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class PanelClipboard;
     friend class TGHandle;
+
+    // ClipboardSubject
+    DesignSurface &ClipboardSurface() override { return *this; }
+    QWidget *ClipboardPanel() override { return this; }
+    QList<TGGraphicControl *> ClipboardSelection() const override;
+    void AddingObjects(const std::function<void()> &add) override;
+    void FreeClipboardObject(TGGraphicControl *object) override { FreeObject(object); }
+    void NameClipboardChange(const QString &name) override;
 
     // A press starts its gesture whatever was going on (a drag whose release went
     // elsewhere, a nudge), and the bands that one drew go with it.
