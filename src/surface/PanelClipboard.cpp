@@ -27,6 +27,11 @@ bool ShowingStreamErrors(const std::function<void()> &action)
     }
 }
 
+TGLabelObjectFiler FilerFor(ClipboardSubject &panel)
+{
+    return TGLabelObjectFiler(panel.ClipboardPanel()->window());
+}
+
 }  // namespace
 
 PanelClipboard::PanelClipboard(ClipboardSubject &panel)
@@ -44,7 +49,7 @@ bool PanelClipboard::SaveSelectionToClipboard()
     const QList<TGGraphicControl *> selected = panel_.ClipboardSelection();
     if (selected.isEmpty())
         return false;
-    return ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.ClipboardPanel()->window()).SaveSelection(selected, fileName_); });
+    return ShowingStreamErrors([&]() { FilerFor(panel_).SaveSelection(selected, fileName_); });
 }
 
 void PanelClipboard::PasteFromClipboard()
@@ -60,7 +65,7 @@ void PanelClipboard::PasteFromClipboard()
     // Objects read before a failure stay, so they are hooked like the others.
     panel_.AddingObjects([this]() {
         ShowingStreamErrors([this]() {
-            TGLabelObjectFiler(panel_.ClipboardPanel()->window()).LoadObjects(panel_.ClipboardPanel(), fileName_);
+            FilerFor(panel_).LoadObjects(panel_.ClipboardPanel(), fileName_);
         });
     });
     panel_.ClipboardSurface().HookAllObjects();
@@ -100,7 +105,7 @@ void PanelClipboard::ObjectClipboardAction(TGGraphicControl *object, TClipboardA
         return;
     }
     if ((action == TClipboardAction::caCut || action == TClipboardAction::caCopy)
-        && !ShowingStreamErrors([&]() { TGLabelObjectFiler(panel_.ClipboardPanel()->window()).SaveObject(*object, fileName_); }))
+        && !ShowingStreamErrors([&]() { FilerFor(panel_).SaveObject(*object, fileName_); }))
         return;
     if (action == TClipboardAction::caCut || action == TClipboardAction::caDelete) {
         panel_.ClipboardSurface().DoLabelChanged();
@@ -115,7 +120,7 @@ TGGraphicControl *PanelClipboard::CloneObject(TGGraphicControl *object)
     TGGraphicControl *copy = nullptr;
     panel_.AddingObjects([&]() {
         ShowingStreamErrors([&]() {
-            copy = TGLabelObjectFiler(panel_.ClipboardPanel()->window()).CloneObject(*object, panel_.ClipboardPanel());
+            copy = FilerFor(panel_).CloneObject(*object, panel_.ClipboardPanel());
         });
     });
     if (copy)

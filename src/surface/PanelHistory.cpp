@@ -247,7 +247,8 @@ bool PanelHistory::TakeChange()
     }
     changeLoopLevel_ = std::min(changeLoopLevel_, level);
     if (changeGesture_ == PanelGesture::Idle)
-        changeGesture_ = panel_.GestureInProgress() != PanelGesture::Idle ? panel_.GestureInProgress() : panel_.GestureEnded();
+        changeGesture_ = panel_.GestureInProgress() != PanelGesture::Idle ? panel_.GestureInProgress()
+                                                                          : panel_.GestureEnded();
     return true;
 }
 

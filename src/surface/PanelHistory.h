@@ -37,11 +37,12 @@ struct DesignSnapshot {
     bool SameDocument(const DesignSnapshot &other) const;
 };
 
-// Undo and redo for the envelope panel, which it knows as a HistorySubject. Every change the panel reports marks the design
-// changed; when the event loop next waits for input at the level where the change began
-// (so after a whole drag, a paste of many objects, or a creation with its dialog), the
-// changes become one command on the stack, named by comparing the states before and after.
-// Undo and redo rebuild the panel's objects from a state and push nothing themselves.
+// Undo and redo for the envelope panel, known here only as a HistorySubject. Every change
+// the panel reports marks the design changed; when the event loop next waits for input at
+// the level where the change began (so after a whole drag, a paste of many objects, or a
+// creation with its dialog), the changes become one command on the stack, named by
+// comparing the states before and after. Undo and redo rebuild the panel's objects from a
+// state and push nothing themselves.
 class PanelHistory : public QObject {
     Q_OBJECT
 public:
