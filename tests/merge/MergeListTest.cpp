@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "BEGIN:VCARD\r\nFN:Anna\r\n  Schmidt\r\nADR;ENCODING=QUOTED-PRINTABLE:;;Haupt=\r\nstra=C3=9Fe 1;Berlin;;10115;\r\n"
                  "END:VCARD\r\nBEGIN:VCARD\r\nFN:Nobody\r\nEND:VCARD\r\nBEGIN:VCARD\nFN:Bob\nADR:;;1 Elm St;Leeds;;LS1;UK\nEND:VCARD\n",
                  {"FN", "Given", "Family", "ORG", "Street", "City", "Region", "PostalCode", "Country", "Address"},
-                 {{"Anna Schmidt", "", "", "", "Hauptstraße 1", "Berlin", "", "10115", "", "Hauptstraße 1\n10115 Berlin"},
-                  {"Bob", "", "", "", "1 Elm St", "Leeds", "", "LS1", "UK", "1 Elm St\nLS1 Leeds\nUK"}},
+                 {{"Anna Schmidt", "", "", "", "Hauptstraße 1", "Berlin", "", "10115", "", "Anna Schmidt\nHauptstraße 1\n10115 Berlin"},
+                  {"Bob", "", "", "", "1 Elm St", "Leeds", "", "LS1", "UK", "Bob\n1 Elm St\nLEEDS\nLS1\nUNITED KINGDOM"}},
                  {1, 8}},
         ListCase{"PastedBlocks", MergeSourceKind::PlainText, "\n  Anna Schmidt \r\nBerlin\r\n\r\n\rBob\rLeeds",
                  {"Address"}, {{"Anna Schmidt\nBerlin"}, {"Bob\nLeeds"}}, {2, 6}}),

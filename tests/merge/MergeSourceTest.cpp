@@ -143,30 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Erika Muster\r\n mann\r\nN:Mustermann;Erika;;;\r\n"
                   "ORG:Beispiel\\, GmbH;Einkauf\r\nADR;TYPE=WORK:;;Heidestra\xc3\x9f""e 17\\nHinterhaus;K\xc3\xb6ln;;51147;\r\nEND:VCARD\r\n",
                   {"Erika Mustermann", "Erika", "Mustermann", "Beispiel, GmbH, Einkauf", "Heidestraße 17\nHinterhaus", "Köln", "",
-                   "51147", "", "Heidestraße 17\nHinterhaus\n51147 Köln"}},
+                   "51147", "", "Erika Mustermann\nBeispiel, GmbH, Einkauf\nHeidestraße 17\nHinterhaus\n51147 Köln"}},
         VCardCase{"Version4UnitedStatesAbroad",
                   "BEGIN:VCARD\nVERSION:4.0\nFN:John Public\nN:Public;John;;;\n"
                   "ADR;TYPE=home:;Apt 4;1600 Pennsylvania\n  Ave NW;Washington;DC;20500;USA\nEND:VCARD\n",
                   {"John Public", "John", "Public", "", "1600 Pennsylvania Ave NW\nApt 4", "Washington", "DC", "20500", "USA",
-                   "1600 Pennsylvania Ave NW\nApt 4\nWashington, DC 20500\nUSA"}},
+                   "John Public\n1600 Pennsylvania Ave NW\nApt 4\nWASHINGTON, DC 20500\nUNITED STATES"}},
         VCardCase{"SendersCountryLeftOff",
                   "BEGIN:VCARD\nVERSION:4.0\nFN:A\nADR:;;Hauptstr. 1;Berlin;;10115;Deutschland\nEND:VCARD\n",
-                  {"A", "", "", "", "Hauptstr. 1", "Berlin", "", "10115", "Deutschland", "Hauptstr. 1\n10115 Berlin"}},
+                  {"A", "", "", "", "Hauptstr. 1", "Berlin", "", "10115", "Deutschland", "A\nHauptstr. 1\n10115 Berlin"}},
         VCardCase{"QuotedPrintableWithSoftBreaks",
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:J=C3=BCrgen M=\r\n=C3=BCller\r\n"
                   "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;Stra=C3=9Fe 1;Wien;;1010;=C3=96sterreich\r\nEND:VCARD\r\n",
-                  {"Jürgen Müller", "", "", "", "Straße 1", "Wien", "", "1010", "Österreich", "Straße 1\n1010 Wien\nÖsterreich"}},
-        VCardCase{"FirstWorkOrHomeAddressChosen",
+                  {"Jürgen Müller", "", "", "", "Straße 1", "Wien", "", "1010", "Österreich", "Jürgen Müller\nStraße 1\n1010 Wien\nAUSTRIA"}},
+        VCardCase{"PreferredAddressChosen",
                   "BEGIN:VCARD\nVERSION:3.0\nFN:B\nADR;TYPE=postal:;;PO Box 9;Leeds;;LS1;UK\n"
                   "ADR;TYPE=HOME,PREF:;;2 Home Rd;York;;YO1;UK\nADR;TYPE=WORK:;;3 Work St;Hull;;HU1;UK\nEND:VCARD\n",
-                  {"B", "", "", "", "2 Home Rd", "York", "", "YO1", "UK", "2 Home Rd\nYO1 York\nUK"}},
-        VCardCase{"Version3LabelWins",
+                  {"B", "", "", "", "2 Home Rd", "York", "", "YO1", "UK", "B\n2 Home Rd\nYORK\nYO1\nUNITED KINGDOM"}},
+        VCardCase{"Version3StructuredAddressBeforeLabel",
                   "BEGIN:VCARD\nVERSION:3.0\nFN:C\nADR;TYPE=home:;;1 A St;Ottawa;ON;K1A 0B1;Canada\n"
                   "LABEL;TYPE=work:Work label\nLABEL;TYPE=home:Mrs C\\n1 A St\\nOttawa ON  K1A 0B1\nEND:VCARD\n",
-                  {"C", "", "", "", "1 A St", "Ottawa", "ON", "K1A 0B1", "Canada", "Mrs C\n1 A St\nOttawa ON  K1A 0B1"}},
-        VCardCase{"Version4LabelParameter",
+                  {"C", "", "", "", "1 A St", "Ottawa", "ON", "K1A 0B1", "Canada", "C\n1 A ST\nOTTAWA ON K1A 0B1\nCANADA"}},
+        VCardCase{"Version4StructuredAddressBeforeLabelParameter",
                   "BEGIN:VCARD\nVERSION:4.0\nFN:D\nADR;LABEL=\"1 B St\\nToronto, ON M5V 2T6\";TYPE=work:;;1 B St;Toronto;ON;M5V 2T6;\nEND:VCARD\n",
-                  {"D", "", "", "", "1 B St", "Toronto", "ON", "M5V 2T6", "", "1 B St\nToronto, ON M5V 2T6"}}),
+                  {"D", "", "", "", "1 B St", "Toronto", "ON", "M5V 2T6", "", "D\n1 B St\nON\nM5V 2T6 Toronto"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(VCardSources, NorthAmericanSendersWriteCityRegionAndCode)
@@ -174,7 +174,7 @@ TEST(VCardSources, NorthAmericanSendersWriteCityRegionAndCode)
     const MergeSource source =
         ReadVCards("BEGIN:VCARD\nVERSION:4.0\nFN:E\nADR:;;5 Elm St;Austin;TX;78701;\nEND:VCARD\n", "cards.vcf", QLocale::UnitedStates);
     ASSERT_EQ(source.Records.size(), 1);
-    EXPECT_EQ(source.Records[0].Value("Address"), "5 Elm St\nAustin, TX 78701");
+    EXPECT_EQ(source.Records[0].Value("Address"), "E\n5 Elm St\nAUSTIN, TX 78701");
 }
 
 TEST(VCardSources, ReadSeveralCardsAndListThoseWithoutAnAddress)
@@ -183,8 +183,8 @@ TEST(VCardSources, ReadSeveralCardsAndListThoseWithoutAnAddress)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const MergeSource source = ReadVCards(file.readAll(), "contacts.vcf", QLocale::Germany);
     ASSERT_EQ(source.Records.size(), 2);
-    EXPECT_EQ(source.Records[0].Value("Address"), "Heidestraße 17\n51147 Köln");
-    EXPECT_EQ(source.Records[1].Value("Address"), "1600 Pennsylvania Ave NW\nApt 4\nWashington, DC 20500\nUSA");
+    EXPECT_EQ(source.Records[0].Value("Address"), "Erika Mustermann\nBeispiel GmbH, Einkauf\nHeidestraße 17\n51147 Köln");
+    EXPECT_EQ(source.Records[1].Value("Address"), "John Q. Public\n1600 Pennsylvania Ave NW\nApt 4\nWASHINGTON, DC 20500\nUNITED STATES");
     EXPECT_EQ(source.Skipped, QStringList{"contacts.vcf, card 3 (No Address): no address"});
 }
 
