@@ -3,6 +3,7 @@
 #include "merge/CountryFormats.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -138,14 +139,19 @@ QString FillLine(QStringView line, const Fields &fields)
     return out.trimmed();
 }
 
+// Whether the address is written in a script other than Latin: its place fields decide,
+// the name only when they hold no letters.
 bool NativeScript(const PostalAddress &address)
 {
-    for (const QString *text : {&address.name, &address.organisation, &address.street, &address.sublocality,
-                                &address.city, &address.region})
-        for (QChar c : *text)
-            if (c.isLetter() && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common)
-                return true;
-    return false;
+    const auto script = [](const QList<const QString *> &texts) -> std::optional<bool> {
+        for (const QString *text : texts)
+            for (QChar c : *text)
+                if (c.isLetter() && c.script() != QChar::Script_Common)
+                    return c.script() != QChar::Script_Latin;
+        return std::nullopt;
+    };
+    return script({&address.street, &address.sublocality, &address.city, &address.region})
+        .value_or(script({&address.name, &address.organisation}).value_or(false));
 }
 
 }  // namespace
