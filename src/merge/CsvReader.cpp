@@ -1,5 +1,6 @@
 #include "merge/CsvReader.h"
 
+#include "merge/CsvAddress.h"
 #include "merge/MergeError.h"
 #include "merge/RecordSink.h"
 #include "merge/SourceText.h"
@@ -134,7 +135,7 @@ bool Blank(const QStringList &row)
 
 }  // namespace
 
-void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
 {
     QChar delimiter;
     {
@@ -152,7 +153,8 @@ void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
             field = field.trimmed();
         fieldNames = header;
     }
-    sink.SetFieldNames(fieldNames);
+    const CsvAddress address(fieldNames, senderCountry);
+    sink.SetFieldNames(fieldNames + address.AddedFields());
     while (!rows.AtEnd()) {
         const QStringList row = rows.NextRow();
         if (Blank(row))
@@ -163,15 +165,19 @@ void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
                                  .arg(rows.RowLine())
                                  .arg(row.size())
                                  .arg(fieldNames.size()));
-        sink.Add(row, rows.RowLine());
+        if (address.HasAddressColumns() && !address.HasAddress(row)) {
+            sink.Skip(Text("%1, line %2: no address").arg(name).arg(rows.RowLine()));
+            continue;
+        }
+        sink.Add(row + address.AddedValues(row), rows.RowLine());
     }
 }
 
-MergeSource ReadCsv(const QByteArray &bytes, const QString &name)
+MergeSource ReadCsv(const QByteArray &bytes, const QString &name, QLocale::Territory senderCountry)
 {
     const std::unique_ptr<QIODevice> device = BytesDevice(bytes);
     MergeSource source;
     SourceSink sink(source);
-    ReadCsv(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink);
+    ReadCsv(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink, senderCountry);
     return source;
 }

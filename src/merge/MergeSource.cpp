@@ -132,7 +132,7 @@ void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, 
     };
     ListInput input{device, DetectSourceEncoding(device, checking), progress};
     switch (kind) {
-    case MergeSourceKind::Csv: ReadCsv(input, name, sink); break;
+    case MergeSourceKind::Csv: ReadCsv(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::VCard: ReadVCards(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::PlainText: {
         SourceTextReader text(device, input.encoding, progress);

@@ -23,6 +23,15 @@ Rows ValuesOf(const MergeSource &source)
     return rows;
 }
 
+// The values of the list's own first columns, without the fields composed from them.
+Rows OwnValuesOf(const MergeSource &source, qsizetype columns)
+{
+    Rows rows;
+    for (const MergeRecord &record : source.Records)
+        rows.append(record.Values().mid(0, columns));
+    return rows;
+}
+
 // The message of the MergeError the action throws; empty when it throws none.
 QString MergeFailure(const std::function<void()> &action)
 {
@@ -73,11 +82,13 @@ TEST_P(CsvSource, ReadsFieldsAndRecordsOrNamesTheBadLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvSource,
     ::testing::Values(
-        CsvCase{"Plain", "Name,City\nAnna,Berlin\nBob,Leeds\n", {"Name", "City"}, {{"Anna", "Berlin"}, {"Bob", "Leeds"}}, {}},
+        CsvCase{"Plain", "Name,City\nAnna,Berlin\nBob,Leeds\n", {"Name", "City", "Address"},
+                {{"Anna", "Berlin", "Anna\nBerlin"}, {"Bob", "Leeds", "Bob\nLeeds"}}, {}},
         CsvCase{"QuotesDelimitersAndDoubledQuotes", "Name,Company\r\n\"Smith, John\",\"ACME \"\"Rockets\"\"\"\r\n",
                 {"Name", "Company"}, {{"Smith, John", "ACME \"Rockets\""}}, {}},
         CsvCase{"QuotedLineBreaksBecomeLineBreaks", "Name,Street\r\n\"Jane\",\"1 Main St\r\nSuite 2\"\n\"Bob\",\"A\rB\"",
-                {"Name", "Street"}, {{"Jane", "1 Main St\nSuite 2"}, {"Bob", "A\nB"}}, {}},
+                {"Name", "Street", "Address"},
+                {{"Jane", "1 Main St\nSuite 2", "Jane\n1 Main St\nSuite 2"}, {"Bob", "A\nB", "Bob\nA\nB"}}, {}},
         CsvCase{"ByteOrderMark", "\xef\xbb\xbfName\nM\xc3\xbcller\n", {"Name"}, {{"Müller"}}, {}},
         CsvCase{"Utf16WithByteOrderMark", WithNuls("\xff\xfeN\0a\0m\0e\0\t\0O\0r\0t\0\n\0\xfc\0\t\0\xac\x20\n\0"),
                 {"Name", "Ort"}, {{"ü", "€"}}, {}},
@@ -88,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Name", "Ort"}, {{"中", "ü"}}, {}},
         CsvCase{"Utf16WithALoneSurrogate", WithNuls("N\0\n\0\x00\xdcx\0\n\0\x3d\xd8\x00\xde\n\0"), {"N"},
                 {{"\xef\xbf\xbdx"}, {"\xf0\x9f\x98\x80"}}, {}},
-        CsvCase{"StrayNulInEightBitText", WithNuls("Name,City\nAnn\0,Bath\nBo,York\nCy,Ely\nDi,Hull\n"), {"Name", "City"},
+        CsvCase{"StrayNulInEightBitText", WithNuls("Name,Ort\nAnn\0,Bath\nBo,York\nCy,Ely\nDi,Hull\n"), {"Name", "Ort"},
                 {{QString("Ann") + QChar(0), "Bath"}, {"Bo", "York"}, {"Cy", "Ely"}, {"Di", "Hull"}}, {}},
         CsvCase{"Windows1252Bytes", "Name;Ort\nM\xfcller;K\xf6ln \x80\n", {"Name", "Ort"}, {{"Müller", "Köln €"}}, {}},
-        CsvCase{"SemicolonsWithCommasInValues", "Name;City\nSmith, J.;Leeds\n", {"Name", "City"}, {{"Smith, J.", "Leeds"}}, {}},
-        CsvCase{"Tabs", "Name\tCity\nAnna\tBerlin, Mitte\n", {"Name", "City"}, {{"Anna", "Berlin, Mitte"}}, {}},
-        CsvCase{"BlankRowsSkipped", "\nName,City\n\n\nAnna,Berlin\n,\n\r\nBob,\n", {"Name", "City"}, {{"Anna", "Berlin"}, {"Bob", ""}}, {}},
-        CsvCase{"HeaderNamesTrimmed", "Name , City\nA,B\n", {"Name", "City"}, {{"A", "B"}}, {}},
+        CsvCase{"SemicolonsWithCommasInValues", "Name;Ort\nSmith, J.;Leeds\n", {"Name", "Ort"}, {{"Smith, J.", "Leeds"}}, {}},
+        CsvCase{"Tabs", "Name\tOrt\nAnna\tBerlin, Mitte\n", {"Name", "Ort"}, {{"Anna", "Berlin, Mitte"}}, {}},
+        CsvCase{"BlankRowsSkipped", "\nName,Ort\n\n\nAnna,Berlin\n,\n\r\nBob,\n", {"Name", "Ort"}, {{"Anna", "Berlin"}, {"Bob", ""}}, {}},
+        CsvCase{"HeaderNamesTrimmed", "Name , Ort\nA,B\n", {"Name", "Ort"}, {{"A", "B"}}, {}},
         CsvCase{"EmptyQuotedFields", "A,B,C\n\"\",x,\"\"\n", {"A", "B", "C"}, {{"", "x", ""}}, {}},
         CsvCase{"RowWithMoreFields", "Name,City\nAnna,Berlin\nBob,Leeds,UK\n", {}, {}, "list.csv, line 3: 3 fields where the header has 2"},
         CsvCase{"RowWithFewerFieldsAfterAQuotedBreak", "Name,City\n\"A\nB\",C\nBob\n", {}, {}, "list.csv, line 4: 1 fields"},
@@ -203,11 +214,11 @@ TEST_F(SourceFiles, AreReadByTheirExtension)
 {
     const QString data = STAMPWELL_TEST_DATA "/merge/";
     const MergeSource csv = LoadMergeSource(data + "addresses.csv");
-    EXPECT_EQ(csv.FieldNames, (QStringList{"Name", "Company", "Street", "City"}));
-    EXPECT_EQ(ValuesOf(csv), (Rows{{"Erika Mustermann", "", "Heidestraße 17", "51147 Köln"},
+    EXPECT_EQ(csv.FieldNames, (QStringList{"Name", "Company", "Street", "City", "Address"}));
+    EXPECT_EQ(OwnValuesOf(csv, 4), (Rows{{"Erika Mustermann", "", "Heidestraße 17", "51147 Köln"},
                                    {"Smith, John", "ACME \"Rockets\"", "1 Main St\nSuite 200", "Springfield, IL 62701"},
                                    {"Jane Doe", "Doe & Co", "12 High Street", "London"}}));
-    EXPECT_EQ(ValuesOf(LoadMergeSource(data + "addresses.tsv")), (Rows{{"Anna Schmidt", "Berlin"}, {"Bob Jones", "Leeds"}}));
+    EXPECT_EQ(OwnValuesOf(LoadMergeSource(data + "addresses.tsv"), 2), (Rows{{"Anna Schmidt", "Berlin"}, {"Bob Jones", "Leeds"}}));
     EXPECT_EQ(LoadMergeSource(data + "contacts.vcf").Records.size(), 2);
     EXPECT_EQ(LoadMergeSource(data + "pasted.txt").Records.size(), 3);
 
