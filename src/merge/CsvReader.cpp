@@ -156,9 +156,14 @@ void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLoc
     const CsvAddress address(fieldNames, senderCountry);
     sink.SetFieldNames(fieldNames + address.AddedFields());
     while (!rows.AtEnd()) {
-        const QStringList row = rows.NextRow();
+        QStringList row = rows.NextRow();
         if (Blank(row))
             continue;
+        // Spreadsheets leave off a row's empty values at its end.
+        if (row.size() < fieldNames.size()) {
+            sink.Skip(Text("%1, line %2: %3 of %4 values").arg(name).arg(rows.RowLine()).arg(row.size()).arg(fieldNames.size()));
+            row.resize(fieldNames.size());
+        }
         if (row.size() != fieldNames.size())
             throw MergeError(Text("%1, line %2: %3 fields where the header has %4")
                                  .arg(name)

@@ -12,8 +12,8 @@ struct ListInput;
 // Comma-, semicolon- or tab-separated values with RFC 4180 quoting: the delimiter is the one
 // of the three the first line holds most often (outside quotes), the first row names the
 // fields, blank rows are skipped, and a quoted line break ("\r\n", "\n" or "\r") becomes
-// "\n" in the value. A row whose field count differs from the header's, or bad quoting, is
-// a MergeError naming the line (the header being line 1); name is how messages call the
+// "\n" in the value. A row with fewer values than the header is read with the missing ones
+// empty and noted in Skipped; one with more, or bad quoting, is a MergeError naming the line (the header being line 1); name is how messages call the
 // source. A header alone gives a source without records. A list with the name and address
 // columns of a contact export gains "Name" and "Address" fields where it has none (see
 // CsvAddress), and a row with no address in them is left out and listed in Skipped.

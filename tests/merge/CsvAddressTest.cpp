@@ -84,3 +84,20 @@ TEST(ContactExportColumns, ALoneAddressColumnIsTheListsOwn)
 }
 
 }  // namespace
+
+namespace {
+
+// A spreadsheet leaves a row's empty values off its end: the row reads with them empty and
+// the summary names its line; a row with more values than the header stays an error.
+TEST(RaggedRows, ShortRowsReadEmptyAndAreNoted)
+{
+    const MergeSource source = ReadCsv("Name,Street,City,Zip,Country,Phone\nAnn,1 Elm St,Leeds,LS1 1AA\n"
+                                       "Bob,2 Oak Rd,York,YO1 7HH,UK,0123\n",
+                                       "sheet.csv", QLocale::UnitedKingdom);
+    ASSERT_EQ(source.Records.size(), 2);
+    EXPECT_EQ(source.Records[0].Values().mid(0, 6), (QStringList{"Ann", "1 Elm St", "Leeds", "LS1 1AA", "", ""}));
+    EXPECT_EQ(source.Records[0].Value("Address"), "Ann\n1 Elm St\nLEEDS\nLS1 1AA");
+    EXPECT_EQ(source.Skipped, QStringList{"sheet.csv, line 2: 4 of 6 values"});
+}
+
+}  // namespace

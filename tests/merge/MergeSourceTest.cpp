@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"HeaderNamesTrimmed", "Name , Ort\nA,B\n", {"Name", "Ort"}, {{"A", "B"}}, {}},
         CsvCase{"EmptyQuotedFields", "A,B,C\n\"\",x,\"\"\n", {"A", "B", "C"}, {{"", "x", ""}}, {}},
         CsvCase{"RowWithMoreFields", "Name,City\nAnna,Berlin\nBob,Leeds,UK\n", {}, {}, "list.csv, line 3: 3 fields where the header has 2"},
-        CsvCase{"RowWithFewerFieldsAfterAQuotedBreak", "Name,City\n\"A\nB\",C\nBob\n", {}, {}, "list.csv, line 4: 1 fields"},
+        CsvCase{"RowWithFewerFieldsAfterAQuotedBreak", "Name,Ort\n\"A\nB\",C\nBob\n", {"Name", "Ort"}, {{"A\nB", "C"}, {"Bob", ""}}, {}},
         CsvCase{"QuoteNeverClosed", "Name,City\nAnna,Berlin\nBob,\"Leeds\n\n", {}, {}, "list.csv, line 3: a quoted field is never closed"},
         CsvCase{"TextAfterClosingQuote", "Name\n\"Anna\"x\n", {}, {}, "list.csv, line 2: a quoted field must end"},
         CsvCase{"HeaderOnly", "Name,City\r\n", {}, {}, "list.csv holds no addresses"},
