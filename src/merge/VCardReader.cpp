@@ -3,6 +3,7 @@
 #include "merge/AddressBlock.h"
 #include "merge/RecordSink.h"
 #include "merge/SourceText.h"
+#include "platform/system/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -25,7 +26,8 @@ struct Parameter {
 struct ContentLine {
     QString name;  // upper case, without its group
     QList<Parameter> parameters;
-    QString value;  // still escaped, quoted-printable already decoded
+    QString value;  // still escaped, quoted-printable and its character set already decoded
+    QString unknownCharset;  // a CHARSET the system cannot convert
 
     QString ParameterValue(const QString &key) const
     {
@@ -77,7 +79,7 @@ qsizetype ValueColon(const QString &line)
     return -1;
 }
 
-QString DecodeQuotedPrintable(const QString &value)
+QByteArray QuotedPrintableBytes(const QString &value)
 {
     QByteArray bytes;
     const QByteArray latin = value.toUtf8();
@@ -93,7 +95,27 @@ QString DecodeQuotedPrintable(const QString &value)
         }
         bytes.append(latin[i]);
     }
-    return DecodeSourceText(bytes);
+    return bytes;
+}
+
+// Bytes in the character set a vCard 2.1 CHARSET names, else as the list's own text;
+// known tells whether the system's converters know the name.
+QString DecodeCharset(const QByteArray &bytes, const QString &charset, bool *known)
+{
+    *known = true;
+    if (charset.isEmpty())
+        return DecodeSourceText(bytes);
+    QStringDecoder decoder(charset.toLatin1().constData());
+    if (!decoder.isValid()) {
+        *known = false;
+        return DecodeSourceText(bytes);
+    }
+    return decoder.decode(bytes);
+}
+
+bool Ascii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Parameter values of vCard 4.0 escape with a caret.
@@ -111,7 +133,9 @@ bool QuotedPrintable(const QString &head)
     return head.contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
 }
 
-ContentLine ParseLine(const QString &line)
+// eightBitAs1252: the file was read as Windows-1252, so its 8-bit values give their bytes
+// back unchanged for the character set they declare.
+ContentLine ParseLine(const QString &line, bool eightBitAs1252)
 {
     ContentLine content;
     const qsizetype colon = ValueColon(line);
@@ -127,8 +151,18 @@ ContentLine ParseLine(const QString &line)
         else
             content.parameters.append({parts[i].left(equals).trimmed().toUpper(), UnescapeParameter(parts[i].mid(equals + 1))});
     }
+    QString charset = content.ParameterValue(QStringLiteral("CHARSET")).trimmed();
+    if (charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 && !eightBitAs1252)
+        charset.clear();
+    bool known = true;
     if (QuotedPrintable(head))
-        content.value = DecodeQuotedPrintable(content.value);
+        content.value = DecodeCharset(QuotedPrintableBytes(content.value), charset, &known);
+    else if (!charset.isEmpty() && eightBitAs1252 && !Ascii(content.value))
+        content.value = DecodeCharset(ToWindows1252(content.value), charset, &known);
+    if (known && !charset.isEmpty() && !QStringDecoder(charset.toLatin1().constData()).isValid())
+        known = false;
+    if (!known)
+        content.unknownCharset = charset;
     return content;
 }
 
@@ -413,6 +447,12 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
         block = QStringList{addressee, SameText(organisationName, addressee) ? QString() : organisationName} + label;
         block.removeAll(QString());
     }
+    for (const auto &property : card.properties)
+        if (!property.unknownCharset.isEmpty()) {
+            sink.Skip(Text("%1, card %2 (%3): unknown character set %4, read as the file's own text")
+                          .arg(name).arg(number).arg(addressee, property.unknownCharset));
+            break;
+        }
     sink.Add({displayName, Component(nameParts, 1), Component(nameParts, 0),
               organisationName, street, city, region, postalCode, country, block.join(u'\n')},
              card.line);
@@ -436,7 +476,7 @@ void ReadVCards(const ListInput &input, const QString &name, RecordSink &sink, Q
     for (int number = 1; lines.Next(line); ++number) {
         if (line.trimmed().isEmpty())
             continue;
-        ContentLine content = ParseLine(line);
+        ContentLine content = ParseLine(line, input.encoding.windows1252);
         if (content.name == QLatin1String("BEGIN") && content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             endCard();
             card = Card{number, {}};

@@ -86,6 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "E\n5 Work Rd\n53111 Bonn"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// vCard 2.1 values in the character set they declare, quoted-printable or 8-bit, in a file
+// that is not UTF-8 as a whole; a set the system does not know is named in the summary.
+TEST(VCardCharsets, DecodeEachValueInItsDeclaredSet)
+{
+    const QByteArray cards =
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=SHIFT_JIS;ENCODING=QUOTED-PRINTABLE:=8E=52=93=63=3B=91=BE=98=59\r\n"
+        "ADR;HOME;CHARSET=Shift_JIS:" ";;\x90\xe7\x91\xe3\x93" "c1-1;\x90\xe7\x91\xe3\x93" "c\x8b\xe6;\x93\x8c\x8b\x9e\x93s;100-0001;\x93\xfa\x96{" "\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=windows-1251:" "\xc8\xe2\xe0\xed \xcf\xe5\xf2\xf0\xee\xe2" "\r\n"
+        "ADR;CHARSET=windows-1251:" ";;\xf3\xeb. \xd2\xe2\xe5\xf0\xf1\xea\xe0\xff 1;\xcc\xee\xf1\xea\xe2\xe0;;125009;\xd0\xee\xf1\xf1\xe8\xff" "\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;CHARSET=X-BOGUS:Bob\r\nADR:;;Hauptstr. 1;Berlin;;10115;\r\nEND:VCARD\r\n";
+    const MergeSource source = ReadVCards(cards, "cards.vcf", QLocale::Germany);
+    ASSERT_EQ(source.Records.size(), 3);
+    EXPECT_EQ(source.Records[0].Value("Address"), "〒100-0001\n東京都千代田区\n千代田1-1\n山田太郎\nJAPAN");
+    EXPECT_EQ(source.Records[1].Value("Address"), "Иван Петров\nул. Тверская 1\nМосква\n125009\nRUSSIA");
+    EXPECT_EQ(source.Records[2].Value("Address"), "Bob\nHauptstr. 1\n10115 Berlin");
+    EXPECT_EQ(source.Skipped, QStringList{"cards.vcf, card 3 (Bob): unknown character set X-BOGUS, read as the file's own text"});
+}
+
 class MergedAddressPages : public StampwellTest {};
 
 // The lines of a page, top to bottom, its words joined in reading order.
