@@ -168,20 +168,20 @@ QStringList ComposeAddressBlock(const PostalAddress &address, QLocale::Territory
     const QString code = written.isEmpty() ? senderCode : CountryCode(written);
     const CountryFormat *format = code.isEmpty() ? nullptr : FindCountryFormat(code);
     QString pattern = QString::fromUtf16(kGeneralFormat);
-    Fields fields{address, QString()};
+    QString upper;
     if (format) {
         const QString latin = QString::fromUtf16(format->lfmt);
         pattern = !latin.isEmpty() && !NativeScript(address) ? latin : QString::fromUtf16(format->fmt);
-        fields.upper = QString::fromUtf16(format->upper);
+        upper = QString::fromUtf16(format->upper);
     }
+    PostalAddress shown = address;
+    if (Normalised(shown.organisation) == Normalised(shown.name))
+        shown.organisation.clear();
+    const Fields used{shown, upper};
     QStringList lines;
     qsizetype localityAt = -1;
     qsizetype afterStreet = -1;
     const QStringList formatLines = pattern.split(QStringLiteral("%n"));
-    PostalAddress shown = address;
-    if (Normalised(shown.organisation) == Normalised(shown.name))
-        shown.organisation.clear();
-    const Fields used{shown, fields.upper};
     for (const QString &formatLine : formatLines) {
         bool hasLocality = false;
         for (qsizetype i = 0; i + 1 < formatLine.size(); ++i)
