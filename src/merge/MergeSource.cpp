@@ -117,9 +117,16 @@ std::unique_ptr<QIODevice> BytesDevice(const QByteArray &bytes)
     return buffer;
 }
 
-void ThrowNoAddresses(const QString &name)
+void ThrowNoAddresses(const QString &name, const QStringList &skipped, int skippedCount)
 {
-    throw MergeError(Text("%1 holds no addresses").arg(name));
+    if (skippedCount == 0)
+        throw MergeError(Text("%1 holds no addresses").arg(name));
+    QString message = Text("%1 holds no addresses; left out:").arg(name);
+    for (const QString &reason : skipped)
+        message += u'\n' + reason;
+    if (skippedCount > skipped.size())
+        message += u'\n' + Text("and %1 more").arg(skippedCount - skipped.size());
+    throw MergeError(message);
 }
 
 void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, RecordSink &sink,
@@ -148,7 +155,7 @@ MergeSource ReadMergeSource(MergeSourceKind kind, const QByteArray &bytes, const
     SourceSink sink(source);
     ReadListInto(kind, *BytesDevice(bytes), name, sink);
     if (source.Records.isEmpty())
-        ThrowNoAddresses(name);
+        ThrowNoAddresses(name, source.Skipped.mid(0, kSkippedNamed), int(source.Skipped.size()));
     return source;
 }
 
@@ -160,6 +167,6 @@ MergeSource LoadMergeSource(const QString &path)
     SourceSink sink(source);
     ReadListInto(kind, *device, ListName(path), sink);
     if (source.Records.isEmpty())
-        ThrowNoAddresses(ListName(path));
+        ThrowNoAddresses(ListName(path), source.Skipped.mid(0, kSkippedNamed), int(source.Skipped.size()));
     return source;
 }

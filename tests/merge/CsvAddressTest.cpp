@@ -1,6 +1,9 @@
 #include "StampwellTest.h"
 
 #include "merge/CsvReader.h"
+#include "merge/MergeError.h"
+#include "merge/MergeList.h"
+#include "merge/RecordSink.h"
 #include "merge/MergeSource.h"
 
 namespace {
@@ -98,6 +101,45 @@ TEST(RaggedRows, ShortRowsReadEmptyAndAreNoted)
     EXPECT_EQ(source.Records[0].Values().mid(0, 6), (QStringList{"Ann", "1 Elm St", "Leeds", "LS1 1AA", "", ""}));
     EXPECT_EQ(source.Records[0].Value("Address"), "Ann\n1 Elm St\nLEEDS\nLS1 1AA");
     EXPECT_EQ(source.Skipped, QStringList{"sheet.csv, line 2: 4 of 6 values"});
+}
+
+}  // namespace
+
+namespace {
+
+// A list whose every entry is left out says which and why, not only that it has none.
+TEST(NoRecordLeft, TheErrorNamesTheEntriesLeftOut)
+{
+    QByteArray rows = "Name,Street,City\n";
+    for (int i = 0; i < 12; ++i)
+        rows += "Someone,,\n";
+    QString message;
+    try {
+        ReadMergeSource(MergeSourceKind::Csv, rows, "list.csv");
+    } catch (const MergeError &error) {
+        message = error.Message();
+    }
+    QStringList expected{"list.csv holds no addresses; left out:"};
+    for (int line = 2; line < 12; ++line)
+        expected.append(QStringLiteral("list.csv, line %1: no address").arg(line));
+    expected.append("and 2 more");
+    EXPECT_EQ(message.split(u'\n'), expected);
+    // The same from the list the merge window and --merge read, which keeps them in its file.
+    QString streamed;
+    try {
+        ReadMergeList(MergeSourceKind::Csv, *BytesDevice(rows), "list.csv");
+    } catch (const MergeError &error) {
+        streamed = error.Message();
+    }
+    EXPECT_EQ(streamed.split(u'\n'), expected);
+
+    QString cards;
+    try {
+        ReadMergeSource(MergeSourceKind::VCard, "BEGIN:VCARD\nFN:Ann\nEND:VCARD\n", "cards.vcf");
+    } catch (const MergeError &error) {
+        cards = error.Message();
+    }
+    EXPECT_EQ(cards, "cards.vcf holds no addresses; left out:\ncards.vcf, card 1 (Ann): no address");
 }
 
 }  // namespace
