@@ -135,10 +135,10 @@ bool Blank(const QStringList &row)
 
 }  // namespace
 
-void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry,
+             QChar delimiter)
 {
-    QChar delimiter;
-    {
+    if (delimiter.isNull()) {
         SourceTextReader firstLine(input.device, input.encoding, input.progress);
         delimiter = DetectDelimiter(firstLine);
     }

@@ -19,5 +19,7 @@ struct ListInput;
 // CsvAddress), and a row with no address in them is left out and listed in Skipped.
 MergeSource ReadCsv(const QByteArray &bytes, const QString &name,
                     QLocale::Territory senderCountry = QLocale::system().territory());
-// The same read a record at a time into the sink; the field names come first.
-void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry);
+// The same read a record at a time into the sink; the field names come first. A delimiter
+// given is used rather than the one the first line holds most often.
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry,
+             QChar delimiter = QChar());

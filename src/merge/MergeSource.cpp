@@ -129,6 +129,30 @@ void ThrowNoAddresses(const QString &name, const QStringList &skipped, int skipp
     throw MergeError(message);
 }
 
+namespace {
+
+// What a spreadsheet's "Unicode text" and the address books' tab exports save: a first line
+// of two or more tabs, and as many on every line that is not empty.
+bool TabTable(QIODevice &device, const SourceEncoding &encoding, const std::function<void(qint64)> &progress)
+{
+    SourceTextReader text(device, encoding, progress);
+    QString line;
+    qsizetype tabs = -1;
+    while (text.ReadLine(line)) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype count = line.count(u'\t');
+        if (tabs < 0 && count < 2)
+            return false;
+        if (tabs >= 0 && count != tabs)
+            return false;
+        tabs = count;
+    }
+    return tabs >= 2;
+}
+
+}  // namespace
+
 void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, RecordSink &sink,
                   const std::function<void(qint64)> &progress)
 {
@@ -142,6 +166,10 @@ void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, 
     case MergeSourceKind::Csv: ReadCsv(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::VCard: ReadVCards(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::PlainText: {
+        if (TabTable(device, input.encoding, checking)) {
+            ReadCsv(input, name, sink, QLocale::system().territory(), u'\t');
+            break;
+        }
         SourceTextReader text(device, input.encoding, progress);
         ReadPlainText([&](QString &line) { return text.ReadLine(line); }, sink);
         break;

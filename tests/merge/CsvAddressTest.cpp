@@ -143,3 +143,37 @@ TEST(NoRecordLeft, TheErrorNamesTheEntriesLeftOut)
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Utf16LittleEndianWithMark(const QString &text)
+{
+    QByteArray bytes("\xff\xfe", 2);
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xff));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// A spreadsheet's "Unicode text" is a table; other text stays addresses separated by blank
+// lines, tabs and all.
+TEST(PlainTextTables, TabsOnEveryLineMakeATable)
+{
+    const MergeSource table = ReadMergeSource(
+        MergeSourceKind::PlainText,
+        Utf16LittleEndianWithMark("Name\tStreet\tCity\tCountry\r\nJürgen Müller\tAm Hang 3\tDresden\tDE\r\n\r\n"
+                                  "Ann Lee\t22 Baker Street\tLondon\tUK\r\n"),
+        "sheet.txt");
+    EXPECT_EQ(table.FieldNames, (QStringList{"Name", "Street", "City", "Country", "Address"}));
+    ASSERT_EQ(table.Records.size(), 2);
+    EXPECT_EQ(table.Records[0].Value("Street"), "Am Hang 3");
+    EXPECT_EQ(table.Records[1].Value("City"), "London");
+
+    const MergeSource pasted =
+        ReadMergeSource(MergeSourceKind::PlainText, "Ann\tLee\tSr\n22 Baker Street\n\nBob\tJones\tJr\tX\nLeeds\n", "pasted.txt");
+    EXPECT_EQ(pasted.FieldNames, QStringList{"Address"});
+    EXPECT_EQ(pasted.Records.size(), 2);
+}
+
+}  // namespace
