@@ -1,5 +1,6 @@
 #include "merge/CsvReader.h"
 
+#include "merge/CsvAddress.h"
 #include "merge/MergeError.h"
 #include "merge/RecordSink.h"
 #include "merge/SourceText.h"
@@ -134,10 +135,10 @@ bool Blank(const QStringList &row)
 
 }  // namespace
 
-void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
+void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry,
+             QChar delimiter)
 {
-    QChar delimiter;
-    {
+    if (delimiter.isNull()) {
         SourceTextReader firstLine(input.device, input.encoding, input.progress);
         delimiter = DetectDelimiter(firstLine);
     }
@@ -152,26 +153,36 @@ void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink)
             field = field.trimmed();
         fieldNames = header;
     }
-    sink.SetFieldNames(fieldNames);
+    const CsvAddress address(fieldNames, senderCountry);
+    sink.SetFieldNames(fieldNames + address.AddedFields());
     while (!rows.AtEnd()) {
-        const QStringList row = rows.NextRow();
+        QStringList row = rows.NextRow();
         if (Blank(row))
             continue;
+        // Spreadsheets leave off a row's empty values at its end.
+        if (row.size() < fieldNames.size()) {
+            sink.Skip(Text("%1, line %2: %3 of %4 values").arg(name).arg(rows.RowLine()).arg(row.size()).arg(fieldNames.size()));
+            row.resize(fieldNames.size());
+        }
         if (row.size() != fieldNames.size())
             throw MergeError(Text("%1, line %2: %3 fields where the header has %4")
                                  .arg(name)
                                  .arg(rows.RowLine())
                                  .arg(row.size())
                                  .arg(fieldNames.size()));
-        sink.Add(row, rows.RowLine());
+        if (address.HasAddressColumns() && !address.HasAddress(row)) {
+            sink.Skip(Text("%1, line %2: no address").arg(name).arg(rows.RowLine()));
+            continue;
+        }
+        sink.Add(row + address.AddedValues(row), rows.RowLine());
     }
 }
 
-MergeSource ReadCsv(const QByteArray &bytes, const QString &name)
+MergeSource ReadCsv(const QByteArray &bytes, const QString &name, QLocale::Territory senderCountry)
 {
     const std::unique_ptr<QIODevice> device = BytesDevice(bytes);
     MergeSource source;
     SourceSink sink(source);
-    ReadCsv(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink);
+    ReadCsv(ListInput{*device, DetectSourceEncoding(*device), {}}, name, sink, senderCountry);
     return source;
 }

@@ -279,8 +279,12 @@ MergeList ReadMergeList(MergeSourceKind kind, QIODevice &device, const QString &
     };
     ReadListInto(kind, device, name, builder, progress);
     MergeList list = builder.Finish();
-    if (list.IsEmpty())
-        ThrowNoAddresses(name);
+    if (list.IsEmpty()) {
+        QStringList skipped;
+        for (int i = 0; i < std::min(list.SkippedCount(), kSkippedNamed); ++i)
+            skipped.append(list.Skipped(i));
+        ThrowNoAddresses(name, skipped, list.SkippedCount());
+    }
     return list;
 }
 

@@ -117,10 +117,41 @@ std::unique_ptr<QIODevice> BytesDevice(const QByteArray &bytes)
     return buffer;
 }
 
-void ThrowNoAddresses(const QString &name)
+void ThrowNoAddresses(const QString &name, const QStringList &skipped, int skippedCount)
 {
-    throw MergeError(Text("%1 holds no addresses").arg(name));
+    if (skippedCount == 0)
+        throw MergeError(Text("%1 holds no addresses").arg(name));
+    QString message = Text("%1 holds no addresses; left out:").arg(name);
+    for (const QString &reason : skipped)
+        message += u'\n' + reason;
+    if (skippedCount > skipped.size())
+        message += u'\n' + Text("and %1 more").arg(skippedCount - skipped.size());
+    throw MergeError(message);
 }
+
+namespace {
+
+// What a spreadsheet's "Unicode text" and the address books' tab exports save: a first line
+// of two or more tabs, and as many on every line that is not empty.
+bool TabTable(QIODevice &device, const SourceEncoding &encoding, const std::function<void(qint64)> &progress)
+{
+    SourceTextReader text(device, encoding, progress);
+    QString line;
+    qsizetype tabs = -1;
+    while (text.ReadLine(line)) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype count = line.count(u'\t');
+        if (tabs < 0 && count < 2)
+            return false;
+        if (tabs >= 0 && count != tabs)
+            return false;
+        tabs = count;
+    }
+    return tabs >= 2;
+}
+
+}  // namespace
 
 void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, RecordSink &sink,
                   const std::function<void(qint64)> &progress)
@@ -132,9 +163,13 @@ void ReadListInto(MergeSourceKind kind, QIODevice &device, const QString &name, 
     };
     ListInput input{device, DetectSourceEncoding(device, checking), progress};
     switch (kind) {
-    case MergeSourceKind::Csv: ReadCsv(input, name, sink); break;
+    case MergeSourceKind::Csv: ReadCsv(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::VCard: ReadVCards(input, name, sink, QLocale::system().territory()); break;
     case MergeSourceKind::PlainText: {
+        if (TabTable(device, input.encoding, checking)) {
+            ReadCsv(input, name, sink, QLocale::system().territory(), u'\t');
+            break;
+        }
         SourceTextReader text(device, input.encoding, progress);
         ReadPlainText([&](QString &line) { return text.ReadLine(line); }, sink);
         break;
@@ -148,7 +183,7 @@ MergeSource ReadMergeSource(MergeSourceKind kind, const QByteArray &bytes, const
     SourceSink sink(source);
     ReadListInto(kind, *BytesDevice(bytes), name, sink);
     if (source.Records.isEmpty())
-        ThrowNoAddresses(name);
+        ThrowNoAddresses(name, source.Skipped.mid(0, kSkippedNamed), int(source.Skipped.size()));
     return source;
 }
 
@@ -160,6 +195,6 @@ MergeSource LoadMergeSource(const QString &path)
     SourceSink sink(source);
     ReadListInto(kind, *device, ListName(path), sink);
     if (source.Records.isEmpty())
-        ThrowNoAddresses(ListName(path));
+        ThrowNoAddresses(ListName(path), source.Skipped.mid(0, kSkippedNamed), int(source.Skipped.size()));
     return source;
 }

@@ -55,6 +55,9 @@ QString ListName(const QString &path);
 // regular file of at most kMaximumListBytes), or for "-" standard input kept in a temporary
 // file. A MergeError naming the path when it cannot be read.
 std::unique_ptr<QIODevice> OpenListFile(const QString &path);
-[[noreturn]] void ThrowNoAddresses(const QString &name);
+// The error for a list that gave no record, naming the first entries left out and counting
+// the rest.
+constexpr int kSkippedNamed = 10;
+[[noreturn]] void ThrowNoAddresses(const QString &name, const QStringList &skipped = {}, int skippedCount = 0);
 // A device over bytes in memory, open for reading.
 std::unique_ptr<QIODevice> BytesDevice(const QByteArray &bytes);

@@ -1,7 +1,9 @@
 #include "merge/VCardReader.h"
 
+#include "merge/AddressBlock.h"
 #include "merge/RecordSink.h"
 #include "merge/SourceText.h"
+#include "platform/system/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -24,7 +26,8 @@ struct Parameter {
 struct ContentLine {
     QString name;  // upper case, without its group
     QList<Parameter> parameters;
-    QString value;  // still escaped, quoted-printable already decoded
+    QString value;  // still escaped, quoted-printable and its character set already decoded
+    QString unknownCharset;  // a CHARSET the system cannot convert
 
     QString ParameterValue(const QString &key) const
     {
@@ -76,7 +79,7 @@ qsizetype ValueColon(const QString &line)
     return -1;
 }
 
-QString DecodeQuotedPrintable(const QString &value)
+QByteArray QuotedPrintableBytes(const QString &value)
 {
     QByteArray bytes;
     const QByteArray latin = value.toUtf8();
@@ -92,7 +95,27 @@ QString DecodeQuotedPrintable(const QString &value)
         }
         bytes.append(latin[i]);
     }
-    return DecodeSourceText(bytes);
+    return bytes;
+}
+
+// Bytes in the character set a vCard 2.1 CHARSET names, else as the list's own text;
+// known tells whether the system's converters know the name.
+QString DecodeCharset(const QByteArray &bytes, const QString &charset, bool *known)
+{
+    *known = true;
+    if (charset.isEmpty())
+        return DecodeSourceText(bytes);
+    QStringDecoder decoder(charset.toLatin1().constData());
+    if (!decoder.isValid()) {
+        *known = false;
+        return DecodeSourceText(bytes);
+    }
+    return decoder.decode(bytes);
+}
+
+bool Ascii(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Parameter values of vCard 4.0 escape with a caret.
@@ -110,7 +133,9 @@ bool QuotedPrintable(const QString &head)
     return head.contains(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
 }
 
-ContentLine ParseLine(const QString &line)
+// eightBitAs1252: the file was read as Windows-1252, so its 8-bit values give their bytes
+// back unchanged for the character set they declare.
+ContentLine ParseLine(const QString &line, bool eightBitAs1252)
 {
     ContentLine content;
     const qsizetype colon = ValueColon(line);
@@ -126,8 +151,18 @@ ContentLine ParseLine(const QString &line)
         else
             content.parameters.append({parts[i].left(equals).trimmed().toUpper(), UnescapeParameter(parts[i].mid(equals + 1))});
     }
+    QString charset = content.ParameterValue(QStringLiteral("CHARSET")).trimmed();
+    if (charset.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0 && !eightBitAs1252)
+        charset.clear();
+    bool known = true;
     if (QuotedPrintable(head))
-        content.value = DecodeQuotedPrintable(content.value);
+        content.value = DecodeCharset(QuotedPrintableBytes(content.value), charset, &known);
+    else if (!charset.isEmpty() && eightBitAs1252 && !Ascii(content.value))
+        content.value = DecodeCharset(ToWindows1252(content.value), charset, &known);
+    if (known && !charset.isEmpty() && !QStringDecoder(charset.toLatin1().constData()).isValid())
+        known = false;
+    if (!known)
+        content.unknownCharset = charset;
     return content;
 }
 
@@ -258,31 +293,6 @@ QStringList NonEmptyLines(const QString &text)
     return lines;
 }
 
-QLocale::Territory TerritoryNamed(const QString &name)
-{
-    static const QHash<QString, QLocale::Territory> territories = [] {
-        QHash<QString, QLocale::Territory> names;
-        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        for (const QLocale &locale : locales) {
-            const QLocale::Territory territory = locale.territory();
-            names.insert(locale.nativeTerritoryName().toLower(), territory);
-            names.insert(QLocale::territoryToString(territory).toLower(), territory);
-            names.insert(QLocale::territoryToCode(territory).toLower(), territory);
-        }
-        const std::pair<const char *, QLocale::Territory> aliases[] = {
-            {"usa", QLocale::UnitedStates}, {"u.s.a.", QLocale::UnitedStates}, {"u.s.", QLocale::UnitedStates},
-            {"united states of america", QLocale::UnitedStates}, {"america", QLocale::UnitedStates},
-            {"uk", QLocale::UnitedKingdom}, {"u.k.", QLocale::UnitedKingdom}, {"great britain", QLocale::UnitedKingdom},
-            {"england", QLocale::UnitedKingdom}, {"scotland", QLocale::UnitedKingdom}, {"wales", QLocale::UnitedKingdom},
-            {"gbr", QLocale::UnitedKingdom}, {"deu", QLocale::Germany}, {"can", QLocale::Canada},
-        };
-        for (const auto &[alias, territory] : aliases)
-            names.insert(QString::fromLatin1(alias), territory);
-        return names;
-    }();
-    return territories.value(name.trimmed().toLower(), QLocale::AnyTerritory);
-}
-
 struct Card {
     int line = 0;
     QList<ContentLine> properties;
@@ -294,35 +304,93 @@ struct Card {
                 return &property;
         return nullptr;
     }
+    // The address marked preferred, the lowest PREF first, else the first.
     const ContentLine *ChosenAddress() const
     {
-        for (const auto &property : properties)
-            if (property.name == QLatin1String("ADR") &&
-                (property.HasType(QStringLiteral("work")) || property.HasType(QStringLiteral("home"))))
-                return &property;
-        return First(QStringLiteral("ADR"));
+        const ContentLine *chosen = nullptr;
+        int chosenRank = 0;
+        for (const auto &property : properties) {
+            if (property.name != QLatin1String("ADR"))
+                continue;
+            const int rank = PreferenceRank(property);
+            if (!chosen || rank < chosenRank) {
+                chosen = &property;
+                chosenRank = rank;
+            }
+        }
+        return chosen;
     }
-    // The label of the address: its own parameter (4.0), else a LABEL property (3.0) of
-    // the address's type, else the first.
+    // The label for a card without a structured address: the address's own parameter (4.0),
+    // else the preferred LABEL property (3.0, 2.1), else the first.
     QString Label(const ContentLine *address) const
     {
         if (address && !address->ParameterValue(QStringLiteral("LABEL")).isEmpty())
             return Unescaped(address->ParameterValue(QStringLiteral("LABEL")));
         const ContentLine *label = nullptr;
+        int labelRank = 0;
         for (const auto &property : properties) {
             if (property.name != QLatin1String("LABEL"))
                 continue;
-            if (!label)
+            const int rank = PreferenceRank(property);
+            if (!label || rank < labelRank) {
                 label = &property;
-            if (address && ((address->HasType(QStringLiteral("work")) && property.HasType(QStringLiteral("work"))) ||
-                            (address->HasType(QStringLiteral("home")) && property.HasType(QStringLiteral("home"))))) {
-                label = &property;
-                break;
+                labelRank = rank;
             }
         }
         return label ? Unescaped(label->value) : QString();
     }
+
+private:
+    static int PreferenceRank(const ContentLine &property)
+    {
+        constexpr int kUnmarked = 101;  // below every PREF of 1 to 100
+        bool number = false;
+        const int pref = property.ParameterValue(QStringLiteral("PREF")).trimmed().toInt(&number);
+        if (number)
+            return pref;
+        return property.HasType(QStringLiteral("pref")) ? 1 : kUnmarked;
+    }
 };
+
+bool Cjk(const QString &text)
+{
+    for (QChar c : text) {
+        const QChar::Script script = c.script();
+        if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+            script == QChar::Script_Hangul)
+            return true;
+    }
+    return false;
+}
+
+// N: family; given; additional; prefix; suffix.
+QString ComposedName(const QStringList &parts)
+{
+    const QString family = Component(parts, 0);
+    const QString given = Component(parts, 1);
+    if (Cjk(family + given))
+        return JoinNonEmpty({Component(parts, 3), family + given, Component(parts, 4)}, QStringLiteral(" "));
+    return JoinNonEmpty({Component(parts, 3), given, Component(parts, 2), family, Component(parts, 4)}, QStringLiteral(" "));
+}
+
+bool SameText(const QString &a, const QString &b)
+{
+    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+}
+
+// A label's lines with the name and organisation it may repeat, and the sender's own
+// country at its end, left out.
+QStringList LabelLines(const QString &label, const QString &name, const QString &organisation,
+                       QLocale::Territory senderCountry)
+{
+    QStringList lines;
+    for (const QString &line : NonEmptyLines(label))
+        if (!SameText(line, name) && !SameText(line, organisation))
+            lines.append(line);
+    if (lines.size() > 1 && CountryCode(lines.last()) == QLocale::territoryToCode(senderCountry))
+        lines.removeLast();
+    return lines;
+}
 
 // The properties a record is made from; a card's others are not kept.
 bool Used(const QString &property)
@@ -349,14 +417,15 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
     const ContentLine *names = card.First(QStringLiteral("N"));
     const ContentLine *organisation = card.First(QStringLiteral("ORG"));
     const ContentLine *address = card.ChosenAddress();
-    const QString label = card.Label(address);
-    const QString displayName = fullName ? Unescaped(fullName->value).trimmed() : QString();
-    if (!address && label.trimmed().isEmpty()) {
-        sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(displayName));
-        return;
-    }
     const QStringList nameParts = names ? Components(names->value) : QStringList();
-    const QStringList organisationParts = organisation ? Components(organisation->value) : QStringList();
+    QStringList trimmedOrganisation;
+    for (const QString &part : organisation ? Components(organisation->value) : QStringList())
+        trimmedOrganisation.append(part.trimmed());
+    const QString organisationName = JoinNonEmpty(trimmedOrganisation, QStringLiteral(", "));
+    const QString displayName = fullName ? Unescaped(fullName->value).trimmed() : QString();
+    QString addressee = displayName.isEmpty() ? ComposedName(nameParts) : displayName;
+    if (addressee.isEmpty())
+        addressee = organisationName;
     const QStringList parts = address ? Components(address->value) : QStringList();
     // ADR: post office box; extended address; street; locality; region; postal code; country.
     const QString street = JoinNonEmpty({Component(parts, 2), Component(parts, 1), Component(parts, 0)}, QStringLiteral("\n"));
@@ -364,34 +433,32 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
     const QString region = Component(parts, 4);
     const QString postalCode = Component(parts, 5);
     const QString country = Component(parts, 6);
-    const QStringList addressLines = label.trimmed().isEmpty()
-        ? ComposeAddress(street, city, region, postalCode, country, senderCountry)
-        : NonEmptyLines(label);
-    QStringList trimmedOrganisation;
-    for (const QString &part : organisationParts)
-        trimmedOrganisation.append(part.trimmed());
+    const bool structured = !JoinNonEmpty({street, city, region, postalCode, country}, QString()).isEmpty();
+    QStringList block;
+    if (structured) {
+        block = ComposeAddressBlock({addressee, organisationName, street, QString(), city, region, postalCode, country},
+                                    senderCountry);
+    } else {
+        const QStringList label = LabelLines(card.Label(address), addressee, organisationName, senderCountry);
+        if (label.isEmpty()) {
+            sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
+            return;
+        }
+        block = QStringList{addressee, SameText(organisationName, addressee) ? QString() : organisationName} + label;
+        block.removeAll(QString());
+    }
+    for (const auto &property : card.properties)
+        if (!property.unknownCharset.isEmpty()) {
+            sink.Skip(Text("%1, card %2 (%3): unknown character set %4, read as the file's own text")
+                          .arg(name).arg(number).arg(addressee, property.unknownCharset));
+            break;
+        }
     sink.Add({displayName, Component(nameParts, 1), Component(nameParts, 0),
-              JoinNonEmpty(trimmedOrganisation, QStringLiteral(", ")), street, city, region, postalCode, country,
-              addressLines.join(u'\n')},
+              organisationName, street, city, region, postalCode, country, block.join(u'\n')},
              card.line);
 }
 
 }  // namespace
-
-QStringList ComposeAddress(const QString &street, const QString &city, const QString &region,
-                           const QString &postalCode, const QString &country, QLocale::Territory senderCountry)
-{
-    QStringList lines = NonEmptyLines(street);
-    const QLocale::Territory territory = country.trimmed().isEmpty() ? senderCountry : TerritoryNamed(country);
-    const bool northAmerican = territory == QLocale::UnitedStates || territory == QLocale::Canada;
-    const QString cityLine = northAmerican ? JoinNonEmpty({city, JoinNonEmpty({region, postalCode}, QStringLiteral(" "))}, QStringLiteral(", "))
-                                           : JoinNonEmpty({postalCode, city}, QStringLiteral(" "));
-    if (!cityLine.isEmpty())
-        lines.append(cityLine);
-    if (!country.trimmed().isEmpty() && territory != senderCountry)
-        lines.append(country.trimmed());
-    return lines;
-}
 
 void ReadVCards(const ListInput &input, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
 {
@@ -409,7 +476,7 @@ void ReadVCards(const ListInput &input, const QString &name, RecordSink &sink, Q
     for (int number = 1; lines.Next(line); ++number) {
         if (line.trimmed().isEmpty())
             continue;
-        ContentLine content = ParseLine(line);
+        ContentLine content = ParseLine(line, input.encoding.windows1252);
         if (content.name == QLatin1String("BEGIN") && content.value.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0) {
             endCard();
             card = Card{number, {}};

@@ -206,9 +206,10 @@ TEST_F(MergeDialogTest, StepsThroughChosenRecordsOnTheDesignAndLeavesTheDocument
     QStringList headers;
     for (int column = 0; column < model->columnCount(); ++column)
         headers << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headers, QStringList({"Record", "Name", "Company", "Street", "City"}));
+    // Its street and city columns give the list a composed Address as well.
+    EXPECT_EQ(headers, QStringList({"Record", "Name", "Company", "Street", "City", "Address"}));
     EXPECT_EQ(model->index(1, 3).data().toString(), "1 Main St, Suite 200");
-    EXPECT_EQ(Part<QListWidget>("Fields")->count(), 4);
+    EXPECT_EQ(Part<QListWidget>("Fields")->count(), 5);
     EXPECT_EQ(Shown("ChosenCount"), "3 of 3 records chosen");
     EXPECT_EQ(Shown("RecordShown"), "Record 1 of 3");
     EXPECT_EQ(Greeting()->Caption(), "{Sender} Erika Mustermann");
@@ -262,9 +263,20 @@ TEST_F(MergeDialogTest, FieldEditsAreUndoableAndAMissingFieldStopsPrinting)
     EXPECT_TRUE(form_->Modified());
 
     Click("UseAddress");
+    // The list's street and city columns compose its Address.
+    EXPECT_EQ(Address()->Items(), QStringList({"Erika Mustermann", "Heidestraße 17", "51147 Köln"}));
+    EXPECT_FALSE(Part("MissingFields")->isVisible());
+
+    // A list with no address columns has no Address.
+    const QString bare = DataPath(QStringLiteral("no-address.csv"));
+    QFile file(bare);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Name,Company,Ort\nErika Mustermann,,51147 K\xc3\xb6ln\n");
+    file.close();
+    LoadList(bare);
     EXPECT_TRUE(Address()->Items().isEmpty()) << "the list has no Address, so its line is dropped";
     ASSERT_TRUE(Part("MissingFields")->isVisible());
-    EXPECT_EQ(Shown("MissingFields"), "The address list has no field named {Address}");
+    EXPECT_EQ(Shown("MissingFields"), "The address list has no field named {City}, {Address}");
     for (const char *output : {"PreviewMerge", "PrintMerge", "SaveMergePdf"})
         EXPECT_FALSE(Enabled(output)) << output;
 

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadMergeInput,
     ::testing::Values(
         BadMerge{"Unreadable", {}, {"--merge", "HOME/missing.csv"}, "Cannot read "},
-        BadMerge{"RaggedRow", "Name,Street,City\nA,B,C\nD,E\n", {"--merge", "LIST"}, "list.csv, line 3: 2 fields"},
+        BadMerge{"RaggedRow", "Name,Street,City\nA,B,C\nD,E,F,G\n", {"--merge", "LIST"}, "list.csv, line 3: 4 fields"},
         BadMerge{"UnknownField", "Name,Road,City\nA,B,C\n", {"--merge", "LIST"}, "The address list has no field named {Street}"},
         BadMerge{"OnlyAHeader", "Name,Street,City\n", {"--merge", "LIST"}, "holds no addresses"},
         BadMerge{"RecordBeyondTheList", {}, {"--merge", "LIST", "--records", "2-6"}, "there is no record 6"},

@@ -211,12 +211,13 @@ TEST_F(DesignMergeTest, UnknownFieldsAreListedOnceInDesignOrder)
     AddLabel(document_, "{Salutation} {name} {{Literal}}");
     AddLines(document_, {"{Name}", "{Title} {Salutation}", "{Address}"});
     const MergeSource csv = ReadCsv(kList, "list.csv");
-    EXPECT_EQ(MissingFields(*document_, csv), (QStringList{"Salutation", "Title", "Address"}));
+    // The list's street and city columns give it an {Address}.
+    EXPECT_EQ(MissingFields(*document_, csv), (QStringList{"Salutation", "Title"}));
     try {
         RequireFields(*document_, csv);
         ADD_FAILURE() << "no error";
     } catch (const MergeError &error) {
-        EXPECT_EQ(error.Message(), "The address list has no field named {Salutation}, {Title}, {Address}");
+        EXPECT_EQ(error.Message(), "The address list has no field named {Salutation}, {Title}");
     }
     EXPECT_EQ(MissingFields(*document_, ReadPlainText("A\nB")), (QStringList{"Salutation", "name", "Name", "Title"}));
 }

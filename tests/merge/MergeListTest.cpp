@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xef\xbb\xbfName;Stra\xc3\x9f" "e\r\n\"M\xc3\xbcller\";\"Heide\r\n17\"\r\n\r\nZo\xc3\xab;\xe2\x82\xac\r\n",
                  {"Name", "Straße"}, {{"Müller", "Heide\n17"}, {"Zoë", "€"}}, {2, 5}},
         ListCase{"CsvWindows1252OnlyAtTheEnd", MergeSourceKind::Csv,
-                 "Name,City\n" + ManyRows("Erika,K\xc3\xb6ln\n", 10000) + "M\xfcller,Köln\n", {"Name", "City"},
+                 "Name,Ort\n" + ManyRows("Erika,K\xc3\xb6ln\n", 10000) + "M\xfcller,Köln\n", {"Name", "Ort"},
                  Repeated({"Erika", "KÃ¶ln"}, 10001, {"Müller", "KÃ¶ln"}), {}},
         ListCase{"CsvUtf16WithItsMark", MergeSourceKind::Csv, Utf16LittleEndian("Name\tOrt\r\nAnna\tK\u00f6ln\r\n"),
                  {"Name", "Ort"}, {{"Anna", "Köln"}}, {2}},
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "BEGIN:VCARD\r\nFN:Anna\r\n  Schmidt\r\nADR;ENCODING=QUOTED-PRINTABLE:;;Haupt=\r\nstra=C3=9Fe 1;Berlin;;10115;\r\n"
                  "END:VCARD\r\nBEGIN:VCARD\r\nFN:Nobody\r\nEND:VCARD\r\nBEGIN:VCARD\nFN:Bob\nADR:;;1 Elm St;Leeds;;LS1;UK\nEND:VCARD\n",
                  {"FN", "Given", "Family", "ORG", "Street", "City", "Region", "PostalCode", "Country", "Address"},
-                 {{"Anna Schmidt", "", "", "", "Hauptstraße 1", "Berlin", "", "10115", "", "Hauptstraße 1\n10115 Berlin"},
-                  {"Bob", "", "", "", "1 Elm St", "Leeds", "", "LS1", "UK", "1 Elm St\nLS1 Leeds\nUK"}},
+                 {{"Anna Schmidt", "", "", "", "Hauptstraße 1", "Berlin", "", "10115", "", "Anna Schmidt\nHauptstraße 1\n10115 Berlin"},
+                  {"Bob", "", "", "", "1 Elm St", "Leeds", "", "LS1", "UK", "Bob\n1 Elm St\nLEEDS\nLS1\nUNITED KINGDOM"}},
                  {1, 8}},
         ListCase{"PastedBlocks", MergeSourceKind::PlainText, "\n  Anna Schmidt \r\nBerlin\r\n\r\n\rBob\rLeeds",
                  {"Address"}, {{"Anna Schmidt\nBerlin"}, {"Bob\nLeeds"}}, {2, 6}}),
@@ -201,7 +201,9 @@ TEST_F(MergeListFile, ReadsEveryKindAsTheSourceReaderDoes)
     dup2(saved, STDIN_FILENO);
     close(saved);
     clearerr(stdin);
-    EXPECT_EQ(piped.records, (Rows{{"Anna Schmidt", "Berlin"}, {"Bob Jones", "Leeds"}}));
+    ASSERT_EQ(piped.records.size(), 2);
+    EXPECT_EQ(piped.records[0].mid(0, 2), (QStringList{"Anna Schmidt", "Berlin"}));
+    EXPECT_EQ(piped.records[1].mid(0, 2), (QStringList{"Bob Jones", "Leeds"}));
 }
 
 // The reading tells how far it has come, and stops when asked to.
