@@ -26,6 +26,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     IsolateFromSystemPrinters();
+    // The sender's country is the locale's: the tests name one where it matters, and the
+    // machine's own never leaks into what they expect.
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANG", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     // Nothing a test does may land in the user's own folders, such as the file dialog's history.
     const QTemporaryDir userFolders;
     qputenv("XDG_CONFIG_HOME", userFolders.filePath(QStringLiteral("config")).toLocal8Bit());
