@@ -2,6 +2,7 @@
 
 #include "platform/system/Windows1252.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <algorithm>
@@ -66,27 +67,12 @@ bool ReadPiece(QIODevice &device, QByteArray &bytes)
 
 QString DecodeSourceText(const QByteArray &bytes)
 {
-    // Spreadsheets save "Unicode text" as UTF-16 with its byte order mark; some tools leave
-    // the mark out.
-    auto utf16 = QStringConverter::encodingForData(bytes);
-    if (utf16 == QStringConverter::Utf8)
-        utf16.reset();
-    else if (!utf16)
-        utf16 = UnmarkedUtf16(bytes);
-    if (utf16) {
-        QStringDecoder decoder(*utf16);
-        QString text = decoder(bytes);
-        ReplaceLoneSurrogates(text);
-        return text;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        text = FromWindows1252(bytes);
-    } else if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
-    }
-    return text;
+    // Decided and decoded as a streamed list is, so that a text reads the same either way.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    SourceTextReader reader(device, DetectSourceEncoding(device));
+    return reader.ReadAll();
 }
 
 SourceEncoding DetectSourceEncoding(QIODevice &device, const std::function<void(qint64)> &progress)
@@ -175,6 +161,16 @@ bool SourceTextReader::Fill()
             progress_(device_.pos());
     }
     return true;
+}
+
+QString SourceTextReader::ReadAll()
+{
+    QString text;
+    while (!AtEnd()) {
+        text.append(QStringView(text_).sliced(position_));
+        position_ = text_.size();
+    }
+    return text;
 }
 
 bool SourceTextReader::ReadLine(QString &line)

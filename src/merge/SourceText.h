@@ -43,6 +43,8 @@ public:
     // line break ends in an empty line, and an empty text is one empty line. False once
     // every line was given.
     bool ReadLine(QString &line);
+    // The rest of the text.
+    QString ReadAll();
 
 private:
     bool Fill();
