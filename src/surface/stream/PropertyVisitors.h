@@ -174,38 +174,22 @@ public:
     template <typename Get, typename Set>
     void Font(const QString &name, Get get, Set set)
     {
-        if (!Names(name))
-            return;
-        StoredFont font = std::invoke(get, object_);
-        in_.Font(font);
-        std::invoke(set, object_, font);
+        ReadOver(name, get, set, &PropertyReader::Font);
     }
     template <typename Get, typename Set>
     void Pen(const QString &name, Get get, Set set)
     {
-        if (!Names(name))
-            return;
-        GdiPen pen = std::invoke(get, object_);
-        in_.Pen(pen);
-        std::invoke(set, object_, pen);
+        ReadOver(name, get, set, &PropertyReader::Pen);
     }
     template <typename Get, typename Set>
     void Brush(const QString &name, Get get, Set set)
     {
-        if (!Names(name))
-            return;
-        GdiBrush brush = std::invoke(get, object_);
-        in_.Brush(brush);
-        std::invoke(set, object_, brush);
+        ReadOver(name, get, set, &PropertyReader::Brush);
     }
     template <typename Get, typename Set>
     void Strings(const QString &name, Get get, Set set)
     {
-        if (!Names(name))
-            return;
-        QStringList lines = std::invoke(get, object_);
-        in_.Strings(lines);
-        std::invoke(set, object_, lines);
+        ReadOver(name, get, set, &PropertyReader::Strings);
     }
     // set takes the PictureData read, empty for a graphic class documents do not hold.
     template <typename Get, typename Set>
@@ -219,6 +203,17 @@ public:
     }
 
 private:
+    // A compound value is read over the object's own, which keeps what the record leaves out.
+    template <typename Get, typename Set, typename Read>
+    void ReadOver(const QString &name, Get get, Set set, Read read)
+    {
+        if (!Names(name))
+            return;
+        auto value = std::invoke(get, object_);
+        std::invoke(read, in_, value);
+        std::invoke(set, object_, value);
+    }
+
     // Far beyond any envelope at any resolution, and far enough from the integer limits that
     // the objects' bounds arithmetic cannot overflow.
     static constexpr std::int32_t kLargestCoordinate = 1000000;
