@@ -1,6 +1,6 @@
 # The Debian package, built by `cpack` (scripts/package). The libraries it needs are found
-# by dpkg-shlibdeps; the fonts the symbol mapping draws with are named here, as nothing
-# links them.
+# by dpkg-shlibdeps; the fonts the symbol mapping draws with and Qt's translations of its
+# standard buttons and dialogs are named here, as nothing links them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stampwell)
 set(CPACK_PACKAGE_VENDOR "The Stampwell developers")
@@ -14,7 +14,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, fonts-symbola, fonts-noto-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation2, fonts-dejavu-core, fonts-symbola, fonts-noto-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, cups-client")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

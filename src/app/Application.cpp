@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/InterfaceLanguage.h"
 #include "app/TMainForm.h"
 #include "app/ToolIcons.h"
 #include "dialogs/StandardObjectDialogs.h"
@@ -67,6 +68,7 @@ int RunStampwell(const QString &operand, int argc, char **argv)
         HeldStartNotes().clear();
         QApplication::setApplicationName(QStringLiteral("Stampwell"));
         QApplication::setOrganizationName(QStringLiteral("Stampwell"));
+        const InterfaceLanguage language(InterfaceLanguage::FromEnvironment());
         // A running instance has another working folder.
         const QString documentPath = operand.isEmpty() ? QString() : QFileInfo(operand).absoluteFilePath();
 

@@ -33,10 +33,10 @@ std::optional<double> Millimetres(const QString &text)
     return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("PrinterCalibration", text);
-}
+// The file's texts, under one name for the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PrinterCalibration)
+};
 
 QString Stored(double millimetres)
 {
@@ -118,13 +118,13 @@ void ResetCalibration(IniFile &settings, const CalibrationKey &key)
 QString CalibrationShiftText(const PrinterCalibration &calibration)
 {
     if (calibration.IsNone())
-        return Tr("none");
-    const QString across = calibration.RightMm < 0 ? Tr("%1 mm left") : Tr("%1 mm right");
-    const QString down = calibration.DownMm < 0 ? Tr("%1 mm up") : Tr("%1 mm down");
-    return Tr("%1, %2").arg(across.arg(Stored(std::abs(calibration.RightMm))), down.arg(Stored(std::abs(calibration.DownMm))));
+        return Tr::tr("none");
+    const QString across = calibration.RightMm < 0 ? Tr::tr("%1 mm left") : Tr::tr("%1 mm right");
+    const QString down = calibration.DownMm < 0 ? Tr::tr("%1 mm up") : Tr::tr("%1 mm down");
+    return Tr::tr("%1, %2").arg(across.arg(Stored(std::abs(calibration.RightMm))), down.arg(Stored(std::abs(calibration.DownMm))));
 }
 
 QString CalibrationDescription(const PrinterCalibration &calibration)
 {
-    return Tr("Calibration for this printer, tray and size: %1").arg(CalibrationShiftText(calibration));
+    return Tr::tr("Calibration for this printer, tray and size: %1").arg(CalibrationShiftText(calibration));
 }

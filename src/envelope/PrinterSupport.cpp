@@ -11,10 +11,10 @@
 
 namespace {
 
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("PrinterSupport", text);
-}
+// The file's texts, under one name for the translations.
+struct Translate {
+    Q_DECLARE_TR_FUNCTIONS(PrinterSupport)
+};
 
 void SetTextColour(QLabel *label, TColor colour)
 {
@@ -78,11 +78,11 @@ void ShowSupported(QLabel *supported, const PrinterDevice *printer, bool printer
     if (!printerAvailable || !printer)
         return;
     if (EnvelopeSizeSupported(*printer, envelope)) {
-        supported->setText(Translate("This envelope size is supported by the current printer: ")
+        supported->setText(Translate::tr("This envelope size is supported by the current printer: ")
                            + printer->PrinterDeviceName());
         SetTextColour(supported, clBlack);
     } else {
-        supported->setText(Translate("This envelope size is NOT supported by the current printer: ")
+        supported->setText(Translate::tr("This envelope size is NOT supported by the current printer: ")
                            + printer->PrinterDeviceName());
         SetTextColour(supported, clRed);
     }
@@ -90,14 +90,14 @@ void ShowSupported(QLabel *supported, const PrinterDevice *printer, bool printer
 
 QString UnsupportedSizeQuestion(const QString &envelopeSizeName, const QString &printerName)
 {
-    return Translate("This envelope size \n   ") + envelopeSizeName + QLatin1Char('\n')
-           + Translate("is not supported by the current printer: ") + QLatin1Char('\n') + QStringLiteral("   ")
-           + printerName + QStringLiteral("\n\n") + Translate("Errors may result. Continue anyway?");
+    return Translate::tr("This envelope size \n   ") + envelopeSizeName + QLatin1Char('\n')
+           + Translate::tr("is not supported by the current printer: ") + QLatin1Char('\n') + QStringLiteral("   ")
+           + printerName + QStringLiteral("\n\n") + Translate::tr("Errors may result. Continue anyway?");
 }
 
 QString UnsupportedSizeCaption()
 {
-    return Translate("PAPER SIZE NOT SUPPORTED");
+    return Translate::tr("PAPER SIZE NOT SUPPORTED");
 }
 
 bool AskToPrintOnUnsupportedSize(const QString &envelopeSizeName, const QString &printerName)

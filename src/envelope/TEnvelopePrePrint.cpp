@@ -36,10 +36,10 @@ int Hundredths(double inches)
     return int(std::trunc(inches * 100));
 }
 
-QString Translate(const char *text)
-{
-    return QCoreApplication::translate("TEnvelopePrePrint", text);
-}
+// The file's texts, under one name for the translations.
+struct Translate {
+    Q_DECLARE_TR_FUNCTIONS(TEnvelopePrePrint)
+};
 
 // Inches to the hundredth, without trailing zeros: 4.13, 8.5, 11.
 QString Inches(double inches)
@@ -51,24 +51,24 @@ QString Inches(double inches)
 // never turned, so a sheet narrower or shorter than the design cuts it off.
 QString SheetDescription(const QString &paperName, QSizeF sheetInches, bool landscape, const EnvelopeSize &envelope)
 {
-    const QString size = Translate("%1 × %2 in").arg(Inches(sheetInches.width()), Inches(sheetInches.height()));
-    const QString page = paperName.isEmpty() ? Translate("a page of %1").arg(size)
-                                             : Translate("%1, %2").arg(paperName, size);
-    const QString orientation = landscape ? Translate("landscape") : Translate("portrait");
+    const QString size = Translate::tr("%1 × %2 in").arg(Inches(sheetInches.width()), Inches(sheetInches.height()));
+    const QString page = paperName.isEmpty() ? Translate::tr("a page of %1").arg(size)
+                                             : Translate::tr("%1, %2").arg(paperName, size);
+    const QString orientation = landscape ? Translate::tr("landscape") : Translate::tr("portrait");
     const double across = envelope.LongSideInches;
     const double down = envelope.ShortSideInches;
-    const QString design = across > 0 && down > 0 ? Translate("the %1 × %2 in envelope").arg(Inches(across), Inches(down))
-                                                  : Translate("this envelope");
+    const QString design = across > 0 && down > 0 ? Translate::tr("the %1 × %2 in envelope").arg(Inches(across), Inches(down))
+                                                  : Translate::tr("this envelope");
     constexpr double kSlackInches = 0.005;
     const bool cutAcross = across > sheetInches.width() + kSlackInches;
     const bool cutDown = down > sheetInches.height() + kSlackInches;
     if (!cutAcross && !cutDown)
-        return Translate("The printer will get %1, %2; %3 is placed on it as the feed method says.")
+        return Translate::tr("The printer will get %1, %2; %3 is placed on it as the feed method says.")
             .arg(page, orientation, design);
-    const QString where = !cutDown   ? Translate("at the right")
-                          : !cutAcross ? Translate("at the bottom")
-                                       : Translate("at the right and at the bottom");
-    return Translate("WARNING: The printer will get %1, %2, too small for %3: the design is cut off %4.\n"
+    const QString where = !cutDown   ? Translate::tr("at the right")
+                          : !cutAcross ? Translate::tr("at the bottom")
+                                       : Translate::tr("at the right and at the bottom");
+    return Translate::tr("WARNING: The printer will get %1, %2, too small for %3: the design is cut off %4.\n"
                      "Use Printer Setup to correct this.")
         .arg(page, orientation, design, where);
 }

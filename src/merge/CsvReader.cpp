@@ -11,10 +11,10 @@
 
 namespace {
 
-QString Text(const char *source)
-{
-    return QCoreApplication::translate("CsvReader", source);
-}
+// The file's texts, under one name for the translations.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+};
 
 constexpr QChar kQuote = u'"';
 
@@ -69,7 +69,7 @@ public:
             if (c == kQuote && field.isEmpty()) {
                 field = QuotedField();
                 if (!AtEnd() && text_.Peek() != delimiter_ && !IsLineBreak(text_.Peek()))
-                    throw MergeError(Text("%1, line %2: a quoted field must end at a delimiter or the end of the line")
+                    throw MergeError(Text::tr("%1, line %2: a quoted field must end at a delimiter or the end of the line")
                                          .arg(name_).arg(line_));
                 continue;
             }
@@ -118,7 +118,7 @@ private:
                 value.append(c);
             }
         }
-        throw MergeError(Text("%1, line %2: a quoted field is never closed").arg(name_).arg(startLine));
+        throw MergeError(Text::tr("%1, line %2: a quoted field is never closed").arg(name_).arg(startLine));
     }
 
     SourceTextReader &text_;
@@ -161,17 +161,17 @@ void ReadCsv(const ListInput &input, const QString &name, RecordSink &sink, QLoc
             continue;
         // Spreadsheets leave off a row's empty values at its end.
         if (row.size() < fieldNames.size()) {
-            sink.Skip(Text("%1, line %2: %3 of %4 values").arg(name).arg(rows.RowLine()).arg(row.size()).arg(fieldNames.size()));
+            sink.Skip(Text::tr("%1, line %2: %3 of %4 values").arg(name).arg(rows.RowLine()).arg(row.size()).arg(fieldNames.size()));
             row.resize(fieldNames.size());
         }
         if (row.size() != fieldNames.size())
-            throw MergeError(Text("%1, line %2: %3 fields where the header has %4")
+            throw MergeError(Text::tr("%1, line %2: %3 fields where the header has %4")
                                  .arg(name)
                                  .arg(rows.RowLine())
                                  .arg(row.size())
                                  .arg(fieldNames.size()));
         if (address.HasAddressColumns() && !address.HasAddress(row)) {
-            sink.Skip(Text("%1, line %2: no address").arg(name).arg(rows.RowLine()));
+            sink.Skip(Text::tr("%1, line %2: no address").arg(name).arg(rows.RowLine()));
             continue;
         }
         sink.Add(row + address.AddedValues(row), rows.RowLine());

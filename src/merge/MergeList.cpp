@@ -16,10 +16,10 @@
 
 namespace {
 
-QString Text(const char *source)
-{
-    return QCoreApplication::translate("MergeList", source);
-}
+// The file's texts, under one name for the translations.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MergeList)
+};
 
 void AppendNumber(QByteArray &bytes, quint64 number)
 {
@@ -50,7 +50,7 @@ QString SystemReason()
 
 MergeError ReadBackFailure(const QString &reason)
 {
-    return MergeError(Text("Cannot read the address list back: %1").arg(reason));
+    return MergeError(Text::tr("Cannot read the address list back: %1").arg(reason));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ public:
                 ::unlink(name.constData());
         }
         if (descriptor_ < 0)
-            throw MergeError(Text("Cannot keep the address list in %1: %2").arg(QDir::tempPath(), SystemReason()));
+            throw MergeError(Text::tr("Cannot keep the address list in %1: %2").arg(QDir::tempPath(), SystemReason()));
     }
     ~RecordFile() { ::close(descriptor_); }
     RecordFile(const RecordFile &) = delete;
@@ -117,7 +117,7 @@ public:
             for (quint64 value = 0; value < count; ++value) {
                 quint64 length = 0;
                 if (!TakeNumber(bytes, at, length) || length > quint64(bytes.size() - at) / sizeof(char16_t))
-                    throw ReadBackFailure(Text("its temporary file was cut short"));
+                    throw ReadBackFailure(Text::tr("its temporary file was cut short"));
                 const qsizetype size = qsizetype(length) * qsizetype(sizeof(char16_t));
                 if (record == index) {
                     QString value(qsizetype(length), Qt::Uninitialized);
@@ -129,7 +129,7 @@ public:
             if (record == index)
                 return MergeRecord(fieldNames, values, int(line));
         }
-        throw ReadBackFailure(Text("its temporary file was cut short"));
+        throw ReadBackFailure(Text::tr("its temporary file was cut short"));
     }
 
 private:
@@ -156,7 +156,7 @@ private:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
-                throw ReadBackFailure(got < 0 ? SystemReason() : Text("its temporary file was cut short"));
+                throw ReadBackFailure(got < 0 ? SystemReason() : Text::tr("its temporary file was cut short"));
             done += got;
         }
         cachedBlock_ = index;
@@ -181,7 +181,7 @@ private:
             if (wrote < 0 && errno == EINTR)
                 continue;
             if (wrote <= 0)
-                throw MergeError(Text("Cannot keep the address list in %1: %2").arg(QDir::tempPath(), SystemReason()));
+                throw MergeError(Text::tr("Cannot keep the address list in %1: %2").arg(QDir::tempPath(), SystemReason()));
             done += wrote;
         }
         written_ += pending_.size();
@@ -275,7 +275,7 @@ MergeList ReadMergeList(MergeSourceKind kind, QIODevice &device, const QString &
             return;
         reading->bytesRead.store(position, std::memory_order_relaxed);
         if (reading->cancel.load(std::memory_order_relaxed))
-            throw MergeError(Text("Reading %1 was cancelled").arg(name));
+            throw MergeError(Text::tr("Reading %1 was cancelled").arg(name));
     };
     ReadListInto(kind, device, name, builder, progress);
     MergeList list = builder.Finish();

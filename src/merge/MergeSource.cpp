@@ -18,10 +18,10 @@
 
 namespace {
 
-QString Text(const char *source)
-{
-    return QCoreApplication::translate("MergeSource", source);
-}
+// The file's texts, under one name for the translations.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MergeSource)
+};
 
 constexpr qint64 kCopyBytes = 64 * 1024;
 
@@ -62,18 +62,18 @@ MergeSourceKind ListKind(const QString &path)
         return MergeSourceKind::VCard;
     if (suffix == QLatin1String("txt"))
         return MergeSourceKind::PlainText;
-    throw MergeError(Text("%1 is not an address list: use a .csv, .tsv, .vcf or .txt file").arg(path));
+    throw MergeError(Text::tr("%1 is not an address list: use a .csv, .tsv, .vcf or .txt file").arg(path));
 }
 
 QString ListName(const QString &path)
 {
-    return path == QLatin1String("-") ? Text("Standard input") : path;
+    return path == QLatin1String("-") ? Text::tr("Standard input") : path;
 }
 
 std::unique_ptr<QIODevice> OpenListFile(const QString &path)
 {
     const auto cannotRead = [&](const QString &reason) {
-        return MergeError(Text("Cannot read %1: %2").arg(path, reason));
+        return MergeError(Text::tr("Cannot read %1: %2").arg(path, reason));
     };
     if (path == QLatin1String("-")) {
         // Read again after its encoding is found, so kept where it can be.
@@ -120,12 +120,12 @@ std::unique_ptr<QIODevice> BytesDevice(const QByteArray &bytes)
 void ThrowNoAddresses(const QString &name, const QStringList &skipped, int skippedCount)
 {
     if (skippedCount == 0)
-        throw MergeError(Text("%1 holds no addresses").arg(name));
-    QString message = Text("%1 holds no addresses; left out:").arg(name);
+        throw MergeError(Text::tr("%1 holds no addresses").arg(name));
+    QString message = Text::tr("%1 holds no addresses; left out:").arg(name);
     for (const QString &reason : skipped)
         message += u'\n' + reason;
     if (skippedCount > skipped.size())
-        message += u'\n' + Text("and %1 more").arg(skippedCount - skipped.size());
+        message += u'\n' + Text::tr("and %1 more").arg(skippedCount - skipped.size());
     throw MergeError(message);
 }
 

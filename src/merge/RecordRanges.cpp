@@ -9,10 +9,10 @@
 
 namespace {
 
-QString Text(const char *source)
-{
-    return QCoreApplication::translate("RecordRanges", source);
-}
+// The file's texts, under one name for the translations.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RecordRanges)
+};
 
 }  // namespace
 
@@ -23,14 +23,14 @@ QList<int> ChosenRecords(const QString &ranges, int recordCount)
     for (const QString &part : ranges.split(QLatin1Char(','))) {
         const QRegularExpressionMatch match = range.match(part);
         if (!match.hasMatch())
-            throw MergeError(Text("--records: '%1' is not a record number or a range such as 1-50").arg(part.trimmed()));
+            throw MergeError(Text::tr("--records: '%1' is not a record number or a range such as 1-50").arg(part.trimmed()));
         const int first = match.captured(1).toInt();
         const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
         if (first < 1 || last < first)
-            throw MergeError(Text("--records: '%1' is not a range of records").arg(part.trimmed()));
+            throw MergeError(Text::tr("--records: '%1' is not a range of records").arg(part.trimmed()));
         if (last > recordCount)
             throw MergeError(
-                Text("--records: the source has %1 records, so there is no record %2").arg(recordCount).arg(last));
+                Text::tr("--records: the source has %1 records, so there is no record %2").arg(recordCount).arg(last));
         for (int record = first; record <= last; ++record)
             chosen[std::size_t(record - 1)] = true;
     }

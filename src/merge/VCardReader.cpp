@@ -13,10 +13,10 @@
 
 namespace {
 
-QString Text(const char *source)
-{
-    return QCoreApplication::translate("VCardReader", source);
-}
+// The file's texts, under one name for the translations.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(VCardReader)
+};
 
 struct Parameter {
     QString key;  // upper case; "TYPE" for a bare value
@@ -441,7 +441,7 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
     } else {
         const QStringList label = LabelLines(card.Label(address), addressee, organisationName, senderCountry);
         if (label.isEmpty()) {
-            sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
+            sink.Skip(Text::tr("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
             return;
         }
         block = QStringList{addressee, SameText(organisationName, addressee) ? QString() : organisationName} + label;
@@ -449,7 +449,7 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
     }
     for (const auto &property : card.properties)
         if (!property.unknownCharset.isEmpty()) {
-            sink.Skip(Text("%1, card %2 (%3): unknown character set %4, read as the file's own text")
+            sink.Skip(Text::tr("%1, card %2 (%3): unknown character set %4, read as the file's own text")
                           .arg(name).arg(number).arg(addressee, property.unknownCharset));
             break;
         }

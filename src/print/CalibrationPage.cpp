@@ -23,10 +23,10 @@ constexpr double kLabelGapMm = 2;
 constexpr int kNumberPoints = 6;
 constexpr int kLabelPoints = 8;
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CalibrationPage", text);
-}
+// The file's texts, under one name for the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CalibrationPage)
+};
 
 int Pixels(double millimetres)
 {
@@ -166,14 +166,14 @@ CalibrationPage::CalibrationPage(const EnvelopeSize &envelope, const QString &he
     page.TopRuler(widthMm);
     page.LeftRuler(heightMm);
     page.Crosshair(first.x(), first.y());
-    page.Text(Tr("A: %1 mm from left, %2 mm from top").arg(inset, inset), kLabelPoints, TAlignment::taLeftJustify,
+    page.Text(Tr::tr("A: %1 mm from left, %2 mm from top").arg(inset, inset), kLabelPoints, TAlignment::taLeftJustify,
               first.x() + kLabelGapMm, first.y() + kLabelGapMm, PageBuilder::Vertical::Top);
     page.Crosshair(second.x(), second.y());
-    page.Text(Tr("B: %1 mm from right, %2 mm from bottom").arg(inset, inset), kLabelPoints,
+    page.Text(Tr::tr("B: %1 mm from right, %2 mm from bottom").arg(inset, inset), kLabelPoints,
               TAlignment::taRightJustify, second.x() - kLabelGapMm, second.y() - kLabelGapMm,
               PageBuilder::Vertical::Bottom);
     page.Text(heading, kLabelPoints, TAlignment::taCenter, widthMm / 2, heightMm / 2, PageBuilder::Vertical::Bottom);
-    page.Text(Tr("Measure from the envelope's edges to the centre of each crosshair."), kLabelPoints,
+    page.Text(Tr::tr("Measure from the envelope's edges to the centre of each crosshair."), kLabelPoints,
               TAlignment::taCenter, widthMm / 2, heightMm / 2, PageBuilder::Vertical::Top);
 }
 

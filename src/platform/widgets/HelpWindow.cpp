@@ -22,10 +22,47 @@
 namespace {
 
 const QString kHelpFolder = QStringLiteral(":/help/");
-const QString kContentsPage = QStringLiteral("qrc:/help/index.html");
+const QString kContentsName = QStringLiteral("index.html");
 const QString kSearchScheme = QStringLiteral("search");
 constexpr int kWidth = 600;
 constexpr int kNarrowestWidth = 380;
+
+QString &HelpLanguage()
+{
+    static QString language;
+    return language;
+}
+
+// A page or picture of the help in the help's language when it has one, else in English:
+// a language's folder holds the pages translated so far, and the pictures are shared.
+QString LocalizedPath(const QString &name)
+{
+    if (!HelpLanguage().isEmpty()) {
+        const QString translated = kHelpFolder + HelpLanguage() + QLatin1Char('/') + name;
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return kHelpFolder + name;
+}
+
+QUrl PageUrl(const QString &name)
+{
+    return QUrl(QStringLiteral("qrc") + LocalizedPath(name));
+}
+
+// Links lead to a page's name whichever language the page holding them is in.
+QUrl LocalizedUrl(const QUrl &url)
+{
+    static const QRegularExpression helpFile(QStringLiteral("^/help/(?:[a-z]{2,3}/)?([^/]+)$"));
+    if (url.scheme() != QLatin1String("qrc"))
+        return url;
+    const QRegularExpressionMatch match = helpFile.match(url.path());
+    if (!match.hasMatch())
+        return url;
+    QUrl localized = PageUrl(match.captured(1));
+    localized.setFragment(url.fragment());
+    return localized;
+}
 
 QString PageText(const QString &path, QString *title = nullptr)
 {
@@ -57,7 +94,8 @@ QString SearchResultsPage(const QString &query)
     if (pages.isEmpty()) {
         html += QStringLiteral("<p>%1</p>").arg(HelpWindow::tr("No page holds all of these words. Try fewer or "
                                                                "other words, or open the "
-                                                               "<a href=\"qrc:/help/index.html\">contents</a>."));
+                                                               "<a href=\"%1\">contents</a>.")
+                                                                .arg(PageUrl(kContentsName).toString()));
     } else {
         html += QStringLiteral("<ul>");
         for (const QString &path : pages) {
@@ -79,7 +117,13 @@ public:
     {
         if (type == QTextDocument::HtmlResource && name.scheme() == kSearchScheme)
             return SearchResultsPage(name.path());
-        return QTextBrowser::loadResource(type, name);
+        return QTextBrowser::loadResource(type, LocalizedUrl(name));
+    }
+
+protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override
+    {
+        QTextBrowser::doSetSource(LocalizedUrl(name), type);
     }
 };
 
@@ -146,14 +190,14 @@ HelpWindow *HelpWindow::Instance()
 
 QString HelpWindow::TopicPage(int topic)
 {
-    return kHelpFolder + QStringLiteral("topic%1.html").arg(topic);
+    return LocalizedPath(QStringLiteral("topic%1.html").arg(topic));
 }
 
 QStringList HelpWindow::PagePaths()
 {
     QStringList paths;
     for (const QString &name : QDir(kHelpFolder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
-        paths.append(kHelpFolder + name);
+        paths.append(LocalizedPath(name));
     return paths;
 }
 
@@ -163,7 +207,7 @@ QStringList HelpWindow::PagesMatching(const QString &query)
     if (words.isEmpty())
         return {};
     // The contents and the index name every page; they would answer every search.
-    const QStringList listings = {kHelpFolder + QStringLiteral("index.html"), kHelpFolder + QStringLiteral("keywords.html")};
+    const QStringList listings = {LocalizedPath(kContentsName), LocalizedPath(QStringLiteral("keywords.html"))};
     struct Found {
         qsizetype mentions;
         QString title;
@@ -209,12 +253,12 @@ void HelpWindow::Open(const QUrl &page)
 void HelpWindow::ShowTopic(int topic)
 {
     const QString page = TopicPage(topic);
-    Open(QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : QUrl(kContentsPage));
+    Open(QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : PageUrl(kContentsName));
 }
 
 void HelpWindow::ShowContents()
 {
-    Open(QUrl(kContentsPage));
+    Open(PageUrl(kContentsName));
 }
 
 QUrl HelpWindow::Source() const
@@ -278,6 +322,11 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SetHelpLanguage(const QString &language)
+{
+    HelpLanguage() = language;
 }
 
 void ShowHelpContext(int topic)

@@ -24,7 +24,8 @@ public:
     QTextBrowser *Browser() const { return browser_; }
     QLineEdit *SearchBox() const { return search_; }
 
-    // Every page of the help, as resource paths (":/help/…").
+    // Every page of the help, as resource paths (":/help/…", ":/help/de/…" for a page the
+    // help's language has).
     static QStringList PagePaths();
     static QString TopicPage(int topic);
 
@@ -50,5 +51,8 @@ private:
     bool placed_ = false;
 };
 
+// Pages come from help/LANGUAGE/ where that folder has them, page by page, else from the
+// English help; empty for English alone.
+void SetHelpLanguage(const QString &language);
 void ShowHelpContext(int topic);
 void ShowHelpContents();
