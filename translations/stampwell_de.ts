@@ -857,6 +857,20 @@
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message numerus="yes">
+        <source>Create %n Objects</source>
+        <translation>
+            <numerusform>%n Objekt erstellen</numerusform>
+            <numerusform>%n Objekte erstellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Objects</source>
+        <translation>
+            <numerusform>%n Objekt löschen</numerusform>
+            <numerusform>%n Objekte löschen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>

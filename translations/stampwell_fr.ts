@@ -857,6 +857,20 @@
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message numerus="yes">
+        <source>Create %n Objects</source>
+        <translation>
+            <numerusform>Créer %n objet</numerusform>
+            <numerusform>Créer %n objets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Objects</source>
+        <translation>
+            <numerusform>Supprimer %n objet</numerusform>
+            <numerusform>Supprimer %n objets</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrintCommands</name>

@@ -2,6 +2,7 @@
 #include "batch/CommandLine.h"
 
 #include <QHashFunctions>
+#include <QLocale>
 #include <QTextStream>
 #include <cstdio>
 
@@ -35,6 +36,10 @@ int main(int argc, char **argv)
     // The same design gives the same PDF bytes on every run: Qt's PDF writer lays out its fonts
     // in hash order.
     QHashSeed::setDeterministicGlobalSeed();
+    // What the commands write is the same whatever the locale; the window shows numbers in
+    // the locale's form.
+    const QLocale windowLocale;
+    QLocale::setDefault(QLocale::c());
     const ParsedCommandLine parsed = ParseCommandLine(ProgramArguments(argc, argv));
     {
         QTextStream out(stdout);
@@ -44,5 +49,6 @@ int main(int argc, char **argv)
     }
     if (parsed.kind == ParsedCommandLine::RunCommand)
         return RunBatchCommand(parsed, argc, argv);
+    QLocale::setDefault(windowLocale);
     return RunStampwell(parsed.request.operands.value(0), argc, argv);
 }

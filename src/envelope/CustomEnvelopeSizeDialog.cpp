@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Lengths.h"
+#include "platform/system/ShownNumber.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -133,7 +134,7 @@ LengthUnit CustomEnvelopeSizeDialog::Unit() const
 
 QString CustomEnvelopeSizeDialog::SideText(double inches) const
 {
-    return Unit() == LengthUnit::Millimetres ? MillimetreText(inches) : ShortestInches(inches);
+    return ShownNumber(Unit() == LengthUnit::Millimetres ? MillimetreText(inches) : ShortestInches(inches));
 }
 
 std::optional<double> CustomEnvelopeSizeDialog::SideInches(const QLineEdit *edit, LengthUnit unit)

@@ -3,6 +3,7 @@
 #include "envelope/CustomEnvelopeSizeDialog.h"
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSupport.h"
+#include "platform/system/ShownNumber.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
@@ -172,7 +173,8 @@ void EnvelopeSizeDialog::ShowCustomRow()
     QString text = tr("Custom size…");
     if (customSize_)
         text += QLatin1Char(' ')
-                + tr("(%1 × %2 in)").arg(ShortestInches(customSize_->width()), ShortestInches(customSize_->height()));
+                + tr("(%1 × %2 in)").arg(ShownNumber(ShortestInches(customSize_->width())),
+                                        ShownNumber(ShortestInches(customSize_->height())));
     listOfSizes_->item(kCustomRow)->setText(text);
 }
 

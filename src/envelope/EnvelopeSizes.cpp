@@ -1,6 +1,7 @@
 #include "envelope/EnvelopeSizes.h"
 
 #include "platform/system/Lengths.h"
+#include "platform/system/ShownNumber.h"
 #include "report/CustomPaper.h"
 #include "surface/TGBasePanel.h"
 #include "surface/TSEnvelopePanel.h"
@@ -117,7 +118,7 @@ QString EnvelopeSizeName(const EnvelopeSize &size)
         return EnvelopeSizeName(size.PaperSizeCode);
     const QSizeF sides = ShortSideFirst(QSizeF(size.ShortSideInches, size.LongSideInches));
     return Translated(QT_TRANSLATE_NOOP("EnvelopeSizes", "Custom %1 × %2 in"))
-        .arg(ShortestInches(sides.width()), ShortestInches(sides.height()));
+        .arg(ShownNumber(ShortestInches(sides.width())), ShownNumber(ShortestInches(sides.height())));
 }
 
 QStringList EnvelopeSizeListNames()

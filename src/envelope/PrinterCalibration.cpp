@@ -3,6 +3,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSettings.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/ShownNumber.h"
 #include "report/CustomPaper.h"
 #include "report/PrinterDevice.h"
 
@@ -121,7 +122,8 @@ QString CalibrationShiftText(const PrinterCalibration &calibration)
         return Tr::tr("none");
     const QString across = calibration.RightMm < 0 ? Tr::tr("%1 mm left") : Tr::tr("%1 mm right");
     const QString down = calibration.DownMm < 0 ? Tr::tr("%1 mm up") : Tr::tr("%1 mm down");
-    return Tr::tr("%1, %2").arg(across.arg(Stored(std::abs(calibration.RightMm))), down.arg(Stored(std::abs(calibration.DownMm))));
+    return Tr::tr("%1, %2").arg(across.arg(ShownNumber(Stored(std::abs(calibration.RightMm)))),
+                                down.arg(ShownNumber(Stored(std::abs(calibration.DownMm)))));
 }
 
 QString CalibrationDescription(const PrinterCalibration &calibration)

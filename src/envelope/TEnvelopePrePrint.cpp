@@ -6,6 +6,7 @@
 #include "envelope/PrinterSupport.h"
 #include "envelope/TEnvelopeFeed.h"
 #include "platform/system/IniFile.h"
+#include "platform/system/ShownNumber.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -44,7 +45,7 @@ struct Translate {
 // Inches to the hundredth, without trailing zeros: 4.13, 8.5, 11.
 QString Inches(double inches)
 {
-    return QString::number(std::round(inches * 100) / 100, 'g', 6);
+    return ShownNumber(QString::number(std::round(inches * 100) / 100, 'g', 6));
 }
 
 // What the printer will get: the paper as the job lays it and the envelope on it, which is

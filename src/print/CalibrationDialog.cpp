@@ -1,6 +1,7 @@
 #include "print/CalibrationDialog.h"
 
 #include "platform/system/Lengths.h"
+#include "platform/system/ShownNumber.h"
 #include "platform/widgets/DialogWindow.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/Messages.h"
@@ -40,7 +41,7 @@ QLabel *Caption(const QString &text, QWidget *parent, const QRect &bounds)
 
 QString Percent(double value)
 {
-    return QString::number(value, 'f', 1);
+    return ShownNumber(QString::number(value, 'f', 1));
 }
 
 }  // namespace

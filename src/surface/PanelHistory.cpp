@@ -99,9 +99,9 @@ QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, Pane
     if (added > 0 && !given.isEmpty())
         return given;
     if (added > 0)
-        return Counted(int(added), PanelHistory::tr("Create"), "Create %n Objects");
+        return Counted(int(added), PanelHistory::tr("Create"), QT_TRANSLATE_N_NOOP("PanelHistory", "Create %n Objects"));
     if (added < 0)
-        return Counted(int(-added), PanelHistory::tr("Delete"), "Delete %n Objects");
+        return Counted(int(-added), PanelHistory::tr("Delete"), QT_TRANSLATE_N_NOOP("PanelHistory", "Delete %n Objects"));
     if (!given.isEmpty())
         return given;
     if (!(before.envelope == after.envelope)
