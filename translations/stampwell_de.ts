@@ -1210,7 +1210,7 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation>Aus der Zwischenablage</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Click here to copy the address from the Windows clipboard</source>
@@ -2184,7 +2184,7 @@ Druckers zeigen (rot gepunktete Linie)</translation>
     </message>
     <message>
         <source>&amp;Change Envelope Size</source>
-        <translation>Umschlag&amp;format ändern</translation>
+        <translation>Umschlagfor&amp;mat ändern</translation>
     </message>
     <message>
         <source>&amp;Warn if Envelope Size Not Supported</source>

@@ -1210,7 +1210,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation>Depuis le presse-papiers</translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Click here to copy the address from the Windows clipboard</source>
@@ -1433,7 +1433,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>(note: there are many printers and many ways to feed envelopes - this may take some experimenting)</source>
-        <translation>(remarque : il existe beaucoup d’imprimantes et de façons d’introduire les enveloppes ; quelques essais peuvent être nécessaires)</translation>
+        <translation>(remarque : imprimantes et façons d’introduire les enveloppes sont nombreuses ; faites quelques essais)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1476,7 +1476,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l’imprimante</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Printer:</source>
