@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Click to store the calibration for this printer, tray and size</source>
-        <translation>Cliquez pour enregistrer l’étalonnage pour cette imprimante, ce bac et ce format</translation>
+        <translation>Cliquez pour enregistrer le calibrage pour cette imprimante, ce bac et ce format</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Click to preview the envelope as it prints with this calibration</source>
-        <translation>Cliquez pour afficher l’aperçu de l’enveloppe telle qu’elle s’imprime avec cet étalonnage</translation>
+        <translation>Cliquez pour afficher l’aperçu de l’enveloppe telle qu’elle s’imprime avec ce calibrage</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Click to clear the calibration stored for this printer, tray and size</source>
-        <translation>Cliquez pour effacer l’étalonnage enregistré pour cette imprimante, ce bac et ce format</translation>
+        <translation>Cliquez pour effacer le calibrage enregistré pour cette imprimante, ce bac et ce format</translation>
     </message>
     <message>
         <source>Help</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Click to bring up help on calibrating a printer</source>
-        <translation>Cliquez pour afficher l’aide sur l’étalonnage d’une imprimante</translation>
+        <translation>Cliquez pour afficher l’aide sur le calibrage d’une imprimante</translation>
     </message>
     <message>
         <source>Printer: %1    Tray: %2    Size: %3</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>The calibration would be more than %1 mm to a side: measure again.</source>
-        <translation>L’étalonnage dépasserait %1 mm d’un côté : mesurez à nouveau.</translation>
+        <translation>Le calibrage dépasserait %1 mm d’un côté : mesurez à nouveau.</translation>
     </message>
     <message>
         <source>Measure crosshair B too to check whether the printer scales the page.</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>The measurements ask for a calibration of more than %1 mm to a side, which is a measuring mistake rather than a printer&apos;s shift. Measure crosshair A again from the envelope&apos;s edges.</source>
-        <translation>Les mesures demandent un étalonnage de plus de %1 mm d’un côté, ce qui relève d’une erreur de mesure plutôt que d’un décalage de l’imprimante. Mesurez à nouveau la mire A depuis les bords de l’enveloppe.</translation>
+        <translation>Les mesures demandent un calibrage de plus de %1 mm d’un côté, ce qui relève d’une erreur de mesure plutôt que d’un décalage de l’imprimante. Mesurez à nouveau la mire A depuis les bords de l’enveloppe.</translation>
     </message>
 </context>
 <context>
@@ -976,7 +976,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Calibration for this printer, tray and size: %1</source>
-        <translation>Étalonnage pour cette imprimante, ce bac et ce format : %1</translation>
+        <translation>Calibrage pour cette imprimante, ce bac et ce format : %1</translation>
     </message>
 </context>
 <context>
@@ -2424,7 +2424,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Stampwell calibration page, %1</source>
-        <translation>Page d’étalonnage Stampwell, %1</translation>
+        <translation>Page de calibrage Stampwell, %1</translation>
     </message>
 </context>
 <context>
