@@ -8,6 +8,12 @@ file(RELATIVE_PATH stampwell_data_from_program
 target_compile_definitions(stampwell_system PRIVATE STAMPWELL_DATA_FROM_PROGRAM="${stampwell_data_from_program}")
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/stampwell.1.in ${PROJECT_BINARY_DIR}/packaging/stampwell.1 @ONLY)
+# The manual page's name, summary and environment in the languages the window speaks.
+set(stampwell_manual_languages de fr)
+foreach(language IN LISTS stampwell_manual_languages)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/stampwell.${language}.1.in
+    ${PROJECT_BINARY_DIR}/packaging/${language}/stampwell.1 @ONLY)
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/packaging/stampwell.metainfo.xml.in
   ${PROJECT_BINARY_DIR}/packaging/stampwell.metainfo.xml @ONLY)
 
@@ -21,3 +27,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/stampwell.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/stampwell.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/stampwell.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language IN LISTS stampwell_manual_languages)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/${language}/stampwell.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+endforeach()

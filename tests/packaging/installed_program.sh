@@ -17,7 +17,9 @@ fail() { echo "$*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/stampwell share/applications/stampwell.desktop share/mime/packages/stampwell.xml \
     share/icons/hicolor/scalable/apps/stampwell.svg share/metainfo/stampwell.metainfo.xml \
-    share/man/man1/stampwell.1 share/stampwell/help/index.html share/stampwell/help/topic1017.html \
+    share/man/man1/stampwell.1 share/man/de/man1/stampwell.1 share/man/fr/man1/stampwell.1 \
+    share/stampwell/help/index.html share/stampwell/help/topic1017.html \
+    share/stampwell/help/de/index.html share/stampwell/help/fr/index.html \
     share/stampwell/clipart/heart.wmf; do
   [ -e "$prefix/$file" ] || fail "the install lacks $file"
 done
@@ -27,8 +29,18 @@ grep -qx 'Exec=stampwell %f' "$prefix/share/applications/stampwell.desktop" || f
 if command -v appstreamcli >/dev/null 2>&1; then
   appstreamcli validate --no-net "$prefix/share/metainfo/stampwell.metainfo.xml" >/dev/null || fail "AppStream data"
 fi
-warnings=$(groff -man -ww -z "$prefix/share/man/man1/stampwell.1" 2>&1)
-[ -z "$warnings" ] || fail "manual page: $warnings"
+for page in man1 de/man1 fr/man1; do
+  warnings=$(groff -man -ww -z "$prefix/share/man/$page/stampwell.1" 2>&1)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+# A desktop in German or French names and describes the program in its language.
+for language in de fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$prefix/share/applications/stampwell.desktop" || fail "desktop entry lacks $key[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$prefix/share/metainfo/stampwell.metainfo.xml" \
+    || fail "AppStream data lacks the $language summary"
+done
 
 version=$("$prefix/bin/stampwell" --version)
 [ "$version" = "stampwell $(sed -n 's/^project(Stampwell VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")" ] \
