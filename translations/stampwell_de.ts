@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>not measured</source>
-        <translation>nicht gemessen</translation>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <source>OK</source>

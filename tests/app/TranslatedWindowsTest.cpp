@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -220,6 +222,17 @@ QStringList WhatIsCutOff(QWidget *window)
                    tool && !tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
             text = tool->text();
             fits = TextSize(tool, text).width() <= tool->width() && TextSize(tool, text).height() <= tool->height();
+        } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget); spin && !spin->text().isEmpty()) {
+            text = spin->text();
+            const QLineEdit *edit = spin->findChild<QLineEdit *>();
+            fits = edit && spin->fontMetrics().horizontalAdvance(text) + 4 <= edit->width();
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->currentText().isEmpty()) {
+            text = combo->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            fits = combo->fontMetrics().horizontalAdvance(text) <= room.width();
         } else if (auto *box = qobject_cast<QGroupBox *>(widget); box && !box->title().isEmpty()) {
             text = box->title();
             fits = TextSize(box, text).width() + 2 * box->fontMetrics().averageCharWidth() <= box->width();
