@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <optional>
 
@@ -30,6 +31,13 @@ const Locale kLocales[] = {
     {"German", "de_DE.UTF-8", "de"},
     {"French", "fr_FR.UTF-8", "fr"},
 };
+
+// A PDF says when it was written, to the second; the rest is what the command wrote.
+QByteArray WithoutCreationDate(QByteArray bytes)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
+    return QString::fromLatin1(bytes).remove(date).toLatin1();
+}
 
 QString Example(const char *name)
 {
@@ -66,7 +74,7 @@ protected:
         Answer answer{RunStampwell(arguments, home_.path(), environment), {}};
         QFile written(out);
         if (written.open(QIODevice::ReadOnly))
-            answer.written = written.readAll();
+            answer.written = WithoutCreationDate(written.readAll());
         return answer;
     }
 
