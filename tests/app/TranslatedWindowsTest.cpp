@@ -20,6 +20,7 @@
 #include "report/PrintSetupDialog.h"
 #include "report/PrinterDevice.h"
 
+#include "Mnemonics.h"
 #include "PrinterDeviceFixture.h"
 
 #include <QAbstractButton>
@@ -52,28 +53,6 @@
 #include <optional>
 
 namespace {
-
-QString WithoutMnemonic(QString text)
-{
-    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QChar(1), QLatin1Char('&'));
-    return text;
-}
-
-QChar Mnemonic(const QString &text)
-{
-    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text.at(at) != QLatin1Char('&'))
-            continue;
-        if (text.at(at + 1) == QLatin1Char('&')) {
-            ++at;
-            continue;
-        }
-        return text.at(at + 1).toLower();
-    }
-    return {};
-}
 
 // The program's English texts that a language says otherwise, read from its .ts file: a
 // window showing one of them has a text the translation missed.

@@ -1,3 +1,4 @@
+#include "Mnemonics.h"
 #include "StampwellTest.h"
 
 #include <QDir>
@@ -116,21 +117,6 @@ QSet<QString> Placeholders(const QString &text)
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
         found.insert(match.captured());
     return found;
-}
-
-// The letter after a lone '&', or none.
-QChar Mnemonic(const QString &text)
-{
-    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
-        if (text.at(at) != QLatin1Char('&'))
-            continue;
-        if (text.at(at + 1) == QLatin1Char('&')) {
-            ++at;
-            continue;
-        }
-        return text.at(at + 1).toLower();
-    }
-    return {};
 }
 
 class TranslationFilesTest : public ::testing::TestWithParam<QString> {};
