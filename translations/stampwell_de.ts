@@ -2426,6 +2426,11 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <source>Stampwell calibration page, %1</source>
         <translation>Stampwell-Kalibrierseite, %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom percentage</comment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>

@@ -2426,6 +2426,11 @@ L’opération d’impression ne peut pas continuer.</translation>
         <source>Stampwell calibration page, %1</source>
         <translation>Page de calibrage Stampwell, %1</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom percentage</comment>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>

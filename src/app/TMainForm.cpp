@@ -426,7 +426,7 @@ void TMainForm::ZoomOut()
 void TMainForm::UpdateZoomCaption()
 {
     const long double percent = static_cast<long double>(envelopePanel_->ZoomFactor()) * 100;
-    zoomCaption_->setText(QString::number(RoundHalfEven(percent)) + QLatin1Char('%'));
+    zoomCaption_->setText(tr("%1%", "zoom percentage").arg(QString::number(RoundHalfEven(percent))));
 }
 
 void TMainForm::FitPanelContainer()

@@ -394,3 +394,52 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowsInEveryLanguageTest,
                          ::testing::Combine(::testing::ValuesIn(InterfaceLanguage::Available()),
                                             ::testing::ValuesIn(kWindows)),
                          CaseName);
+
+namespace {
+
+class QtsOwnTextsTest : public StampwellTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        StampwellTest::SetUp();
+        language_.emplace(GetParam());
+    }
+
+    void TearDown() override
+    {
+        language_.reset();
+        StampwellTest::TearDown();
+    }
+
+    std::optional<InterfaceLanguage> language_;
+};
+
+}  // namespace
+
+// The buttons of message boxes and Qt's own file dialog speak the language with the program.
+TEST_P(QtsOwnTextsTest, StandardButtonsAndFileDialogsSpeakTheLanguage)
+{
+    const QStringList english{"Cancel", "Yes", "No", "Open", "Look in:", "File name:", "Files of type:"};
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    for (const QAbstractButton *button : box.buttons())
+        EXPECT_FALSE(english.contains(WithoutMnemonic(button->text()))) << button->text().toStdString();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.show();
+    Settle();
+    QStringList shown;
+    for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        const QLabel *label = dialog.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_TRUE(label) << name;
+        shown << WithoutMnemonic(label->text());
+    }
+    for (const QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons())
+        shown << WithoutMnemonic(button->text());
+    for (const QString &text : shown)
+        EXPECT_FALSE(english.contains(text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtsOwnTextsTest, ::testing::ValuesIn(Translations()),
+                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
