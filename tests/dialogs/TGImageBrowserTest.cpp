@@ -5,8 +5,8 @@
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "dialogs/TGImageBrowser.h"
-#include "dialogs/TGImageBrowser.h"
 #include "objects/ObjectDialogs.h"
+#include "platform/system/ProgramPaths.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -317,7 +317,7 @@ TEST_F(ImageBrowserTest, TheTreeAndThePlacesMoveTheCurrentFolder)
 
     ASSERT_TRUE(browser->ClipArtButton()->isEnabled());
     QTest::mouseClick(browser->ClipArtButton(), Qt::LeftButton);
-    EXPECT_EQ(QDir::currentPath(), QDir(TGImageBrowser::ClipArtFolder()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), QDir(ClipArtFolder()).canonicalPath());
     EXPECT_TRUE(Files(*browser).contains("heart.wmf"));
     EXPECT_TRUE(Files(*browser).contains("stamp.bmp"));
 }
