@@ -15,6 +15,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 
@@ -71,7 +72,10 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
     choices.merged = &pages;
     choices.envelope = envelope;
     choices.feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
-    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit())
+    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit()) {
+        statusLine_->setText(tr("Saved as %1").arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         return;
+    }
+    statusLine_->clear();
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
