@@ -417,6 +417,7 @@ void TGBaseLabel::AppendTextCommands(QMenu &menu)
             UpdateMenuChecks();
         });
     }
+    MakeOneOf(rotationMenu_);
 }
 
 void TGBaseLabel::UpdateMenuChecks()
