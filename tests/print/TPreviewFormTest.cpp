@@ -77,6 +77,21 @@ TEST_F(TPreviewFormTest, OpensOnTheWholePageWithTheZoomInTheCaption)
     EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
 }
 
+// The whole page fits the window without a scroll bar, whatever size the window has.
+TEST_F(TPreviewFormTest, TheWholePageShowsNoScrollBarAtAnyWindowSize)
+{
+    for (int width = 300; width <= 1000; width += 37)
+        for (const int height : {300, 424, 517, 700}) {
+            form_->resize(width, height);
+            Settle();
+            Click("sbZoomPage");
+            Settle();
+            const QScrollArea *box = form_->ScrollBox();
+            EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << width << " x " << height;
+            EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << width << " x " << height;
+        }
+}
+
 TEST_F(TPreviewFormTest, ZoomStaysBetweenTenAndTwoHundredPercent)
 {
     for (int press = 0; press < 20; ++press)
