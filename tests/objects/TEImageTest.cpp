@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -171,7 +172,10 @@ protected:
         const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        // On the folder's name, near its start: the row may reach far past the list's edge.
+        const QRect row = tree->visualItemRect(found.first());
+        const int x = std::clamp(row.left() + 20, 2, tree->viewport()->width() - 2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
     }
 };
 
