@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -176,40 +177,23 @@ TEST_F(MergeDialogTest, FileMenuOpensMergePrintAfterPreview)
 }
 
 // Stepping is for watching the envelope, so the dialog opens where it hides the least of the
-// panel on the screen, never over its middle as a centred dialog would.
-TEST_F(MergeDialogTest, OpensBesideTheEnvelopeRatherThanOverIt)
+// panel, wholly on the screen, never over its middle as a centred dialog would: beside the
+// main window where there is room, and also where there is none, the main window maximised
+// or as wide as the screen.
+TEST_F(MergeDialogTest, OpensWhereItHidesTheLeastOfTheEnvelopeOnTheScreen)
 {
     const QRect screen = form_->screen()->availableGeometry();
-    form_->move(screen.topLeft());
-    Settle();
-    const QRect envelope(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
-    QRect placed;
-    AnswerModals({[&placed](QWidget *dialog) {
-        placed = dialog->frameGeometry();
-        dialog->close();
-    }});
-    ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
-    ASSERT_FALSE(placed.isEmpty());
-    EXPECT_TRUE(screen.contains(placed));
-    EXPECT_FALSE(placed.contains(envelope.center()));
-    const QRect centred(form_->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2), placed.size());
-    const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
-    EXPECT_LT(hidden(placed), hidden(centred));
-}
-
-// On a screen with no room beside the main window the dialog still lies wholly on the
-// screen, over as little of the envelope as it can, whether the main window is maximised or
-// merely as wide as the screen.
-TEST_F(MergeDialogTest, StaysOnANarrowScreenOverAsLittleOfTheEnvelopeAsItCan)
-{
-    const QRect screen = form_->screen()->availableGeometry();
-    for (const bool maximised : {true, false}) {
-        if (maximised) {
-            form_->showMaximized();
-        } else {
-            form_->showNormal();
-            form_->setGeometry(screen.adjusted(0, 0, 0, -screen.height() / 4));
-        }
+    const std::pair<const char *, std::function<void()>> arrangements[] = {
+        {"at the screen's corner", [&]() { form_->move(screen.topLeft()); }},
+        {"maximised", [&]() { form_->showMaximized(); }},
+        {"as wide as the screen",
+         [&]() {
+             form_->showNormal();
+             form_->setGeometry(screen.adjusted(0, 0, 0, -screen.height() / 4));
+         }},
+    };
+    for (const auto &[arrangement, arrange] : arrangements) {
+        arrange();
         Settle();
         const QRect envelope(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
         QRect placed;
@@ -218,13 +202,13 @@ TEST_F(MergeDialogTest, StaysOnANarrowScreenOverAsLittleOfTheEnvelopeAsItCan)
             dialog->close();
         }});
         ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
-        ASSERT_FALSE(placed.isEmpty());
-        EXPECT_TRUE(screen.contains(placed)) << maximised;
-        const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
+        ASSERT_FALSE(placed.isEmpty()) << arrangement;
+        EXPECT_TRUE(screen.contains(placed)) << arrangement;
+        EXPECT_FALSE(placed.contains(envelope.center())) << arrangement;
         const QRect centred(form_->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2),
                             placed.size());
-        EXPECT_LT(hidden(placed), hidden(centred)) << maximised;
-        EXPECT_FALSE(placed.contains(envelope.center())) << maximised;
+        const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
+        EXPECT_LT(hidden(placed), hidden(centred)) << arrangement;
     }
 }
 
