@@ -92,6 +92,27 @@ TEST_F(TPreviewFormTest, TheWholePageShowsNoScrollBarAtAnyWindowSize)
         }
 }
 
+// The whole page stays whole when the window changes size, until the user zooms otherwise.
+TEST_F(TPreviewFormTest, TheWholePageFollowsTheWindowsSizeUntilTheUserZooms)
+{
+    form_->resize(700, 500);
+    Settle();
+    EXPECT_DOUBLE_EQ(Preview().ZoomFactor(), Preview().WholePageZoom());
+    const double large = Preview().ZoomFactor();
+    form_->resize(420, 330);
+    Settle();
+    EXPECT_DOUBLE_EQ(Preview().ZoomFactor(), Preview().WholePageZoom());
+    EXPECT_LT(Preview().ZoomFactor(), large);
+    EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
+
+    Click("sbZoomIn");
+    const double zoomed = Preview().ZoomFactor();
+    form_->resize(700, 500);
+    Settle();
+    EXPECT_EQ(Preview().ZoomFactor(), zoomed);
+}
+
 TEST_F(TPreviewFormTest, ZoomStaysBetweenTenAndTwoHundredPercent)
 {
     for (int press = 0; press < 20; ++press)
