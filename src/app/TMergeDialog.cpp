@@ -114,35 +114,40 @@ void TMergeDialog::PlaceClearOfEnvelope()
     const QRect frame = main.frameGeometry();
     // Until it shows, the dialog has no frame; the window manager gives it one like the main window's.
     const QSize decoration = frame.size() - main.size();
-    const QSize fitting = (area.size() - decoration).expandedTo(minimumSizeHint());
-    resize(size().boundedTo(fitting));
-    const QSize outer = size() + decoration;
+    const QSize full = size().boundedTo((area.size() - decoration).expandedTo(minimumSizeHint()));
+    const QSize least = minimumSizeHint().boundedTo(full);
     const QRect envelope(panel_.mapToGlobal(QPoint(0, 0)), panel_.size());
     const QRect seen = envelope & area;
-    const auto onScreen = [&](QPoint corner) {
-        return QPoint(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                      std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    struct Placement {
+        QSize size;
+        QPoint corner;
+        qint64 hidden;
     };
-    const auto hidden = [&](QPoint corner) {
-        const QRect covered = QRect(corner, outer) & seen;
-        return qint64(covered.width()) * covered.height();
-    };
-    // Beside the main window first; where the screen leaves no room there, beside the
-    // envelope itself or in a corner of the screen, over the rest of the main window.
-    const QPoint candidates[] = {
-        {frame.right() + 1, frame.top()},           {frame.left() - outer.width(), frame.top()},
-        {frame.left(), frame.bottom() + 1},          {frame.left(), frame.top() - outer.height()},
-        {envelope.right() + 1, envelope.top()},      {envelope.left() - outer.width(), envelope.top()},
-        {envelope.left(), envelope.bottom() + 1},    {envelope.left(), envelope.top() - outer.height()},
-        area.topRight() - QPoint(outer.width(), 0), area.bottomRight() - QPoint(outer.width(), outer.height()),
-        area.bottomLeft() - QPoint(0, outer.height()), area.topLeft()};
-    std::optional<QPoint> best;
-    for (const QPoint corner : candidates) {
-        const QPoint placed = onScreen(corner);
-        if (!best || hidden(placed) < hidden(*best))
-            best = placed;
+    std::optional<Placement> best;
+    // Smaller only where that hides less of the envelope: the table and the lists give way.
+    for (const QSize size : {full, QSize(least.width(), full.height()), QSize(full.width(), least.height()), least}) {
+        const QSize outer = size + decoration;
+        // Beside the main window first; where the screen leaves no room there, beside the
+        // envelope itself or in a corner of the screen, over the rest of the main window.
+        const QPoint candidates[] = {
+            {frame.right() + 1, frame.top()},           {frame.left() - outer.width(), frame.top()},
+            {frame.left(), frame.bottom() + 1},          {frame.left(), frame.top() - outer.height()},
+            {envelope.right() + 1, envelope.top()},      {envelope.left() - outer.width(), envelope.top()},
+            {envelope.left(), envelope.bottom() + 1},    {envelope.left(), envelope.top() - outer.height()},
+            area.topRight() - QPoint(outer.width(), 0), area.bottomRight() - QPoint(outer.width(), outer.height()),
+            area.bottomLeft() - QPoint(0, outer.height()), area.topLeft()};
+        for (const QPoint corner : candidates) {
+            const QPoint placed(
+                std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+            const QRect covered = QRect(placed, outer) & seen;
+            const qint64 hidden = qint64(covered.width()) * covered.height();
+            if (!best || hidden < best->hidden)
+                best = Placement{size, placed, hidden};
+        }
     }
-    move(*best);
+    resize(best->size);
+    move(best->corner);
 }
 
 void TMergeDialog::showEvent(QShowEvent *event)
@@ -235,6 +240,9 @@ void TMergeDialog::BuildLayout()
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TMergeDialog::RecordPicked);
     // A click on the row already current shows it again after stepping away from it.
     connect(table_, &QAbstractItemView::clicked, this, &TMergeDialog::RecordPicked);
+    // Room for a few records however small the window is made to keep clear of the envelope.
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height()
+                             + 4 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth());
     layout->addWidget(table_, 1);
     countLabel_ = new QLabel(this);
     countLabel_->setObjectName(QStringLiteral("ChosenCount"));
