@@ -253,7 +253,7 @@ void TMergeDialog::BuildLayout()
     fieldList_->setObjectName(QStringLiteral("Fields"));
     fieldList_->setMaximumHeight(90);
     Explain(fieldList_, tr("Fields"),
-            tr("The fields of the address list; Insert Field puts the chosen one into the selected text"));
+            tr("The fields of the address list; Insert Field puts the chosen one into the text object named in Into"));
     connect(fieldList_, &QListWidget::itemDoubleClicked, this, &TMergeDialog::InsertField);
     designRow->addWidget(fieldList_, 1);
     auto *designButtons = new QVBoxLayout;
@@ -269,7 +269,7 @@ void TMergeDialog::BuildLayout()
     connect(targetList_, &QComboBox::activated, this, &TMergeDialog::TargetChosen);
     designButtons->addWidget(targetList_);
     insertButton_ = MakeButton(tr("Insert Field"), "InsertField",
-                               tr("Click here to add the field chosen in the list to the text object selected on the envelope"),
+                               tr("Click here to add the field chosen in the list to the text object named in Into"),
                                this);
     connect(insertButton_, &QPushButton::clicked, this, &TMergeDialog::InsertField);
     designButtons->addWidget(insertButton_);
