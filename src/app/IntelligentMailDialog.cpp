@@ -20,10 +20,14 @@
 
 namespace {
 
-void Explain(QWidget *control, const char *name, const QString &whatsThis)
+// A control's name for tests, what a screen reader calls it and its "What's this?" text.
+template <typename Control>
+Control *Explain(Control *control, const char *name, const QString &accessibleName, const QString &whatsThis)
 {
     control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(accessibleName);
     AttachWhatsThis(control, whatsThis);
+    return control;
 }
 
 QLineEdit *DigitsEdit(int most, const QString &text, QWidget *parent)
@@ -58,40 +62,28 @@ IntelligentMailDialog::IntelligentMailDialog(const QStringList &fields, QWidget 
     auto *form = new QFormLayout;
     layout->addLayout(form);
 
-    identifier_ = DigitsEdit(2, QStringLiteral("00"), this);
-    identifier_->setAccessibleName(tr("Barcode identifier"));
-    Explain(identifier_, "BarcodeIdentifier",
-            tr("Two digits the Postal Service assigns for presort information; the second is 0 to 4. "
-               "Use 00 unless your mail preparer says otherwise."));
+    identifier_ = Explain(DigitsEdit(2, QStringLiteral("00"), this), "BarcodeIdentifier", tr("Barcode identifier"),
+                          tr("Two digits the Postal Service assigns for presort information; the second is 0 to 4. "
+                             "Use 00 unless your mail preparer says otherwise."));
     form->addRow(tr("&Barcode identifier:"), identifier_);
-
-    service_ = DigitsEdit(3, QStringLiteral("270"), this);
-    service_->setAccessibleName(tr("Service type"));
-    Explain(service_, "ServiceType",
-            tr("Three digits for the class of mail and the services asked for, such as 270 for "
-               "First-Class Mail with address correction."));
+    service_ = Explain(DigitsEdit(3, QStringLiteral("270"), this), "ServiceType", tr("Service type"),
+                       tr("Three digits for the class of mail and the services asked for, such as 270 for "
+                          "First-Class Mail with address correction."));
     form->addRow(tr("&Service type:"), service_);
-
-    mailer_ = DigitsEdit(9, QString(), this);
-    mailer_->setAccessibleName(tr("Mailer identifier"));
-    Explain(mailer_, "MailerIdentifier",
-            tr("The number the Postal Service gave you as a mailer: 6 digits, or 9 digits beginning "
-               "with 9."));
+    mailer_ = Explain(DigitsEdit(9, QString(), this), "MailerIdentifier", tr("Mailer identifier"),
+                      tr("The number the Postal Service gave you as a mailer: 6 digits, or 9 digits beginning "
+                         "with 9."));
     form->addRow(tr("&Mailer identifier:"), mailer_);
 
+    typedSerial_ = Explain(new QRadioButton(tr("Serial &number:"), this), "TypedSerial", tr("Serial number"),
+                           tr("Every envelope carries the serial number typed beside."));
+    serial_ = Explain(DigitsEdit(9, QString(), this), "SerialNumber", tr("Serial digits"),
+                      tr("9 digits after a 6-digit mailer identifier, 6 digits after a 9-digit one."));
+    numberEach_ = Explain(new QRadioButton(tr("N&umber each envelope"), this), "NumberEachEnvelope",
+                          tr("Number each envelope"),
+                          tr("Each envelope of a merge takes its record's number as its serial, so that every "
+                             "piece is told apart."));
     auto *serialRow = new QHBoxLayout;
-    typedSerial_ = new QRadioButton(tr("Serial &number:"), this);
-    typedSerial_->setAccessibleName(tr("Serial number"));
-    Explain(typedSerial_, "TypedSerial", tr("Every envelope carries the serial number typed beside."));
-    serial_ = DigitsEdit(9, QString(), this);
-    serial_->setAccessibleName(tr("Serial digits"));
-    Explain(serial_, "SerialNumber",
-            tr("9 digits after a 6-digit mailer identifier, 6 digits after a 9-digit one."));
-    numberEach_ = new QRadioButton(tr("N&umber each envelope"), this);
-    numberEach_->setAccessibleName(tr("Number each envelope"));
-    Explain(numberEach_, "NumberEachEnvelope",
-            tr("Each envelope of a merge takes its record's number as its serial, so that every "
-               "piece is told apart."));
     serialRow->addWidget(typedSerial_);
     serialRow->addWidget(serial_);
     serialRow->addWidget(numberEach_);
@@ -101,38 +93,31 @@ IntelligentMailDialog::IntelligentMailDialog(const QStringList &fields, QWidget 
     serialGroup->addButton(numberEach_);
     numberEach_->setChecked(true);
 
-    auto *routingBox = new QVBoxLayout;
-    noRouting_ = new QRadioButton(tr("N&one"), this);
-    noRouting_->setAccessibleName(tr("No routing code"));
-    Explain(noRouting_, "NoRouting", tr("The barcode carries no ZIP Code."));
-    auto *typedRow = new QHBoxLayout;
-    typedRouting_ = new QRadioButton(tr("&ZIP Code:"), this);
-    typedRouting_->setAccessibleName(tr("Typed routing code"));
-    Explain(typedRouting_, "TypedRouting", tr("Every envelope carries the ZIP Code typed beside."));
-    routing_ = DigitsEdit(11, QString(), this);
-    routing_->setAccessibleName(tr("ZIP Code digits"));
-    Explain(routing_, "RoutingDigits",
-            tr("The delivery address's ZIP Code: 5 digits, ZIP+4 as 9, or 11 with the delivery point."));
-    typedRow->addWidget(typedRouting_);
-    typedRow->addWidget(routing_);
-    auto *fieldRow = new QHBoxLayout;
-    fieldRouting_ = new QRadioButton(tr("&From the field:"), this);
-    fieldRouting_->setAccessibleName(tr("Routing code from a field"));
-    Explain(fieldRouting_, "FieldRouting",
-            tr("Each envelope of a merge takes the ZIP Code of its record from the field chosen beside."));
-    field_ = new QComboBox(this);
+    noRouting_ = Explain(new QRadioButton(tr("N&one"), this), "NoRouting", tr("No routing code"),
+                         tr("The barcode carries no ZIP Code."));
+    typedRouting_ = Explain(new QRadioButton(tr("&ZIP Code:"), this), "TypedRouting", tr("Typed routing code"),
+                            tr("Every envelope carries the ZIP Code typed beside."));
+    routing_ = Explain(DigitsEdit(11, QString(), this), "RoutingDigits", tr("ZIP Code digits"),
+                       tr("The delivery address's ZIP Code: 5 digits, ZIP+4 as 9, or 11 with the delivery point."));
+    fieldRouting_ = Explain(new QRadioButton(tr("&From the field:"), this), "FieldRouting",
+                            tr("Routing code from a field"),
+                            tr("Each envelope of a merge takes the ZIP Code of its record from the field chosen beside."));
+    field_ = Explain(new QComboBox(this), "RoutingField", tr("Routing field"),
+                     tr("The address list's field that holds the ZIP Code digits."));
     field_->setEditable(true);
     field_->addItems(fields);
     SelectRoutingField(field_);
-    field_->setAccessibleName(tr("Routing field"));
-    Explain(field_, "RoutingField", tr("The address list's field that holds the ZIP Code digits."));
-    listButton_ = new QPushButton(tr("&List…"), this);
+    listButton_ = Explain(new QPushButton(tr("&List…"), this), "ListFields", tr("Fields of a list"),
+                          tr("Offers the fields of an address list you choose."));
     listButton_->setAutoDefault(false);
-    listButton_->setAccessibleName(tr("Fields of a list"));
-    Explain(listButton_, "ListFields", tr("Offers the fields of an address list you choose."));
+    auto *typedRow = new QHBoxLayout;
+    typedRow->addWidget(typedRouting_);
+    typedRow->addWidget(routing_);
+    auto *fieldRow = new QHBoxLayout;
     fieldRow->addWidget(fieldRouting_);
     fieldRow->addWidget(field_, 1);
     fieldRow->addWidget(listButton_);
+    auto *routingBox = new QVBoxLayout;
     routingBox->addWidget(noRouting_);
     routingBox->addLayout(typedRow);
     routingBox->addLayout(fieldRow);
@@ -149,10 +134,10 @@ IntelligentMailDialog::IntelligentMailDialog(const QStringList &fields, QWidget 
     layout->addWidget(problem_);
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *ok = buttons_->button(QDialogButtonBox::Ok);
-    Explain(ok, "OkButton", tr("Puts the barcode in the envelope's barcode clear zone."));
-    QPushButton *cancel = buttons_->button(QDialogButtonBox::Cancel);
-    Explain(cancel, "CancelButton", tr("Closes the window without adding a barcode."));
+    Explain(buttons_->button(QDialogButtonBox::Ok), "OkButton", tr("OK"),
+            tr("Puts the barcode in the envelope's barcode clear zone."));
+    Explain(buttons_->button(QDialogButtonBox::Cancel), "CancelButton", tr("Cancel"),
+            tr("Closes the window without adding a barcode."));
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
