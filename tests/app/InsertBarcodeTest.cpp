@@ -6,12 +6,14 @@
 #include "PrintTestSupport.h"
 
 #include "app/TMainForm.h"
+#include "app/TMergeDialog.h"
 #include "objects/TELabel.h"
 #include "surface/PanelHistory.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -190,4 +193,35 @@ TEST_F(InsertBarcodeTest, ChoicesThatMakeNoBarcodeAreRefusedWithTheReason)
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_TRUE(Barcodes().isEmpty());
+}
+
+// Merge Print's Save as PDF refuses a record whose data makes no barcode before asking where
+// to save, naming the object and the record.
+TEST_F(InsertBarcodeTest, MergeSaveAsPdfRefusesARecordWithBadData)
+{
+    Insert([](QWidget *dialog) {
+        TypeOver(dialog, "MailerIdentifier", "123456");
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    ASSERT_EQ(Barcodes().size(), 1);
+    const QString list = DataPath("list.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701\nB,2 Oak Ave,Austin,TX,7870\n");
+    }
+    auto merge = std::make_unique<TMergeDialog>(*form_);
+    merge->show();
+    Settle();
+    AnswerModals({ChooseFile(list)});
+    QTest::mouseClick(merge->findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
+    Settle();
+    SeenMessage refusal;
+    AnswerModals({ClickButton("OK", &refusal)});
+    QTest::mouseClick(merge->findChild<QPushButton *>("SaveMergePdf"), Qt::LeftButton);
+    Settle();
+    // The merge draws a copy of the document as read, whose objects are named as a read names them.
+    EXPECT_TRUE(refusal.text.contains("The barcode Component1 of record 2")) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains("it has 4")) << refusal.text.toStdString();
+    EXPECT_TRUE(QDir(home_.path()).entryList({"*.pdf"}).isEmpty());
 }
