@@ -118,6 +118,11 @@ TEST_F(InsertBarcodeTest, ChoicesBecomeOneBarcodeAtTheStandardsPlaceThatMergesAn
     EXPECT_EQ(stored.left(), 528);
     EXPECT_EQ(stored.top() + stored.height(), 378);
     EXPECT_GE(stored.width() / 96.0, IntelligentMail::BoxInches().width());
+    const QRectF bars = barcodes.first()->BarcodeInches();
+    EXPECT_DOUBLE_EQ(bars.left(), 5.5);
+    EXPECT_DOUBLE_EQ(bars.bottom(), 4.125 - 3.0 / 16);
+    EXPECT_DOUBLE_EQ(bars.width(), IntelligentMail::BoxInches().width());
+    EXPECT_DOUBLE_EQ(bars.height(), IntelligentMail::kFullBarHeight);
     QUndoStack &stack = form_->EnvelopePanel()->History()->Stack();
     EXPECT_EQ(stack.count(), stepsBefore + 1);
 
