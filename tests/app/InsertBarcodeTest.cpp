@@ -230,3 +230,30 @@ TEST_F(InsertBarcodeTest, MergeSaveAsPdfRefusesARecordWithBadData)
     EXPECT_TRUE(refusal.text.contains("it has 4")) << refusal.text.toStdString();
     EXPECT_TRUE(QDir(home_.path()).entryList({"*.pdf"}).isEmpty());
 }
+
+// List… offers the fields of an address list the user picks, its ZIP Code field first.
+TEST_F(InsertBarcodeTest, ListOffersTheFieldsOfAChosenList)
+{
+    const QString list = DataPath("contacts.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Full Name,Mailing Street,PostalCode\nA,1 Main St,62701\n");
+    }
+    Insert([&list](QWidget *dialog) {
+        TypeOver(dialog, "MailerIdentifier", "123456");
+        AnswerModals({ChooseFile(list)});
+        Click(dialog, "ListFields");
+        auto *fields = PartOf<QComboBox>(dialog, "RoutingField");
+        QStringList offered;
+        for (int index = 0; index < fields->count(); ++index)
+            offered << fields->itemText(index);
+        // The list's own columns first, then what the merge composes from them.
+        EXPECT_EQ(offered.mid(0, 3), (QStringList{"Full Name", "Mailing Street", "PostalCode"}));
+        EXPECT_FALSE(offered.contains("Zip"));
+        EXPECT_EQ(fields->currentText(), "PostalCode");
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    ASSERT_EQ(Barcodes().size(), 1);
+    EXPECT_EQ(Barcodes().first()->Caption(), "00 270 123456 {Record:9} {PostalCode}");
+}
