@@ -1,13 +1,17 @@
 #include "BarcodeReader.h"
+#include "CupsServers.h"
 #include "DocumentDriver.h"
 #include "MainWindowTest.h"
 #include "MenuDriver.h"
+#include "ModalDriver.h"
 #include "PdfRaster.h"
 #include "PrintTestSupport.h"
 
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
+#include "envelope/TEnvelopePrePrint.h"
 #include "objects/TELabel.h"
+#include "print/TPrintStatus.h"
 #include "surface/PanelHistory.h"
 #include "surface/TSEnvelopePanel.h"
 
@@ -23,6 +27,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -256,4 +261,55 @@ TEST_F(InsertBarcodeTest, ListOffersTheFieldsOfAChosenList)
     });
     ASSERT_EQ(Barcodes().size(), 1);
     EXPECT_EQ(Barcodes().first()->Caption(), "00 270 123456 {Record:9} {PostalCode}");
+}
+
+// The same with the printers of the private print server.
+class PrintBarcodeTest : public InsertBarcodeTest {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_CUPS_SERVERS();
+        server_.emplace(CupsServer::Printers);
+        InsertBarcodeTest::SetUp();
+    }
+
+    std::optional<UseCupsServer> server_;
+};
+
+// Merge Print's Print stops at a record whose data makes no barcode, saying so, and sends
+// no job.
+TEST_F(PrintBarcodeTest, MergePrintRefusesARecordWithBadDataAndSendsNoJob)
+{
+    ASSERT_TRUE(form_->PrinterAvailable);
+    form_->Action("mnuWarnifEnvelopeSizeNotSupported")->setChecked(false);
+    Insert([](QWidget *dialog) {
+        TypeOver(dialog, "MailerIdentifier", "123456");
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    const QString list = DataPath("list.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701-12\n");
+    }
+    auto merge = std::make_unique<TMergeDialog>(*form_);
+    merge->show();
+    Settle();
+    AnswerModals({ChooseFile(list)});
+    QTest::mouseClick(merge->findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
+    Settle();
+    WhenShown<TEnvelopePrePrint>([](TEnvelopePrePrint *setup) { QTest::mouseClick(setup->OkButton, Qt::LeftButton); });
+    bool statusShown = false;
+    const QPointer<QTimer> watch = WhenShown<TPrintStatus>([&statusShown](TPrintStatus *status) {
+        statusShown = true;
+        status->close();
+    });
+    SeenMessage refusal;
+    AnswerModals({ClickButton("OK", &refusal)});
+    QTest::mouseClick(merge->findChild<QPushButton *>("PrintMerge"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(refusal.text.contains("of record 1 cannot print")) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.text.contains("it has 7")) << refusal.text.toStdString();
+    EXPECT_FALSE(statusShown) << "no job was started";
+    delete watch.data();
 }
