@@ -81,6 +81,32 @@ protected:
         EXPECT_EQ(ForgetUnusedAnswers(), 0);
     }
 
+    // A barcode numbering each envelope and routed by the list's Zip field.
+    void InsertNumberedBarcode()
+    {
+        Insert([](QWidget *dialog) {
+            TypeOver(dialog, "MailerIdentifier", "123456");
+            QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+        });
+    }
+
+    // Merge Print opened on the design with a list of these rows read.
+    std::unique_ptr<TMergeDialog> OpenMergeWith(const QByteArray &csv)
+    {
+        const QString list = DataPath("list.csv");
+        QFile file(list);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        file.close();
+        auto merge = std::make_unique<TMergeDialog>(*form_);
+        merge->show();
+        Settle();
+        AnswerModals({ChooseFile(list)});
+        QTest::mouseClick(merge->findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
+        Settle();
+        return merge;
+    }
+
     QList<TELabel *> Barcodes() const
     {
         QList<TELabel *> barcodes;
@@ -209,23 +235,9 @@ TEST_F(InsertBarcodeTest, ChoicesThatMakeNoBarcodeAreRefusedWithTheReason)
 // to save, naming the object and the record.
 TEST_F(InsertBarcodeTest, MergeSaveAsPdfRefusesARecordWithBadData)
 {
-    Insert([](QWidget *dialog) {
-        TypeOver(dialog, "MailerIdentifier", "123456");
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-    });
+    InsertNumberedBarcode();
     ASSERT_EQ(Barcodes().size(), 1);
-    const QString list = DataPath("list.csv");
-    {
-        QFile file(list);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701\nB,2 Oak Ave,Austin,TX,7870\n");
-    }
-    auto merge = std::make_unique<TMergeDialog>(*form_);
-    merge->show();
-    Settle();
-    AnswerModals({ChooseFile(list)});
-    QTest::mouseClick(merge->findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
-    Settle();
+    const std::unique_ptr<TMergeDialog> merge = OpenMergeWith("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701\nB,2 Oak Ave,Austin,TX,7870\n");
     SeenMessage refusal;
     AnswerModals({ClickButton("OK", &refusal)});
     QTest::mouseClick(merge->findChild<QPushButton *>("SaveMergePdf"), Qt::LeftButton);
@@ -282,22 +294,8 @@ TEST_F(PrintBarcodeTest, MergePrintRefusesARecordWithBadDataAndSendsNoJob)
 {
     ASSERT_TRUE(form_->PrinterAvailable);
     form_->Action("mnuWarnifEnvelopeSizeNotSupported")->setChecked(false);
-    Insert([](QWidget *dialog) {
-        TypeOver(dialog, "MailerIdentifier", "123456");
-        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
-    });
-    const QString list = DataPath("list.csv");
-    {
-        QFile file(list);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701-12\n");
-    }
-    auto merge = std::make_unique<TMergeDialog>(*form_);
-    merge->show();
-    Settle();
-    AnswerModals({ChooseFile(list)});
-    QTest::mouseClick(merge->findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
-    Settle();
+    InsertNumberedBarcode();
+    const std::unique_ptr<TMergeDialog> merge = OpenMergeWith("Name,Street,City,State,Zip\nA,1 Main St,Springfield,IL,62701-12\n");
     WhenShown<TEnvelopePrePrint>([](TEnvelopePrePrint *setup) { QTest::mouseClick(setup->OkButton, Qt::LeftButton); });
     bool statusShown = false;
     const QPointer<QTimer> watch = WhenShown<TPrintStatus>([&statusShown](TPrintStatus *status) {
