@@ -102,6 +102,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, Envelope()));
     choices.preview = !IsPrinting;
     const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (IsPrinting) {
+        if (const QString reason = job.InvalidBarcode(); !reason.isEmpty()) {
+            ShowError(reason);
+            return false;
+        }
+    }
 
     QByteArray recorded;
     QBuffer previewStream(&recorded);
