@@ -137,6 +137,7 @@ private:
     // The Edit menu (TMainForm_Edit.cpp): undo, redo and the panel's selection commands.
     void CreateEditMenu();
     void UpdateEditItems();
+    void InsertIntelligentMailBarcode();
     void CreateToolbar();
     QToolButton *AddToolButton(const QString &name, int left, const QString &hint, const QString &whatsThis,
                                bool checkable);

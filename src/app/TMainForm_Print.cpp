@@ -21,47 +21,12 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
-#include <algorithm>
 #include <optional>
 
 namespace {
 
 const char *const kWarnAction = "mnuWarnifEnvelopeSizeNotSupported";
-
-// Stepping through records is for watching the envelope, so the dialog goes where it hides
-// the least of the panel: beside the main window, below or above it, kept on the screen.
-void PlaceClearOf(QWidget &dialog, const QWidget &main, const QWidget &panel)
-{
-    const QScreen *screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
-    if (!screen || main.isMaximized()) {
-        CentreOnMainForm(&dialog);
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    const QRect frame = main.frameGeometry();
-    // Until it shows, the dialog has no frame; the window manager gives it one like the main window's.
-    const QSize size = dialog.size() + (frame.size() - main.size());
-    const QRect envelope(panel.mapToGlobal(QPoint(0, 0)), panel.size());
-    const auto onScreen = [&](QPoint corner) {
-        return QPoint(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-                      std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    };
-    const auto hidden = [&](QPoint corner) {
-        const QRect covered = QRect(corner, size) & envelope;
-        return qint64(covered.width()) * covered.height();
-    };
-    std::optional<QPoint> best;
-    for (const QPoint corner : {QPoint(frame.right() + 1, frame.top()), QPoint(frame.left() - size.width(), frame.top()),
-                                QPoint(frame.left(), frame.bottom() + 1), QPoint(frame.left(), frame.top() - size.height())}) {
-        const QPoint placed = onScreen(corner);
-        if (!best || hidden(placed) < hidden(*best))
-            best = placed;
-    }
-    dialog.move(*best);
-}
 
 }  // namespace
 
@@ -137,6 +102,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, Envelope()));
     choices.preview = !IsPrinting;
     const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (IsPrinting) {
+        if (const QString reason = job.InvalidBarcode(); !reason.isEmpty()) {
+            ShowError(reason);
+            return false;
+        }
+    }
 
     QByteArray recorded;
     QBuffer previewStream(&recorded);
@@ -233,7 +204,7 @@ void TMainForm::mnuMergePrintClick()
     if (!DocumentOpen())
         return;
     TMergeDialog dialog(*this);
-    PlaceClearOf(dialog, *this, *envelopePanel_);
+    dialog.PlaceClearOfEnvelope();
     dialog.exec();
 }
 

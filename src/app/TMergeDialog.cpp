@@ -12,10 +12,12 @@
 #include "platform/widgets/WhatsThis.h"
 #include "surface/TSEnvelopePanel.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +25,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,7 +100,54 @@ TMergeDialog::TMergeDialog(TMainForm &form)
     filter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
     BuildLayout();
     connect(records_, &MergeRecordsModel::ChosenChanged, this, &TMergeDialog::ShowCurrentRecord);
+    ListTextObjects();
     UpdateControls();
+}
+
+void TMergeDialog::PlaceClearOfEnvelope()
+{
+    const QWidget &main = form_;
+    const QScreen *screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = main.frameGeometry();
+    // Until it shows, the dialog has no frame; the window manager gives it one like the main window's.
+    const QSize decoration = frame.size() - main.size();
+    const QSize full = size().boundedTo((area.size() - decoration).expandedTo(minimumSizeHint()));
+    const QSize least = minimumSizeHint().boundedTo(full);
+    const QRect envelope(panel_.mapToGlobal(QPoint(0, 0)), panel_.size());
+    const QRect seen = envelope & area;
+    struct Placement {
+        QSize size;
+        QPoint corner;
+        qint64 hidden;
+    };
+    std::optional<Placement> best;
+    // Smaller only where that hides less of the envelope: the table and the lists give way.
+    for (const QSize size : {full, QSize(least.width(), full.height()), QSize(full.width(), least.height()), least}) {
+        const QSize outer = size + decoration;
+        // Beside the main window first; where the screen leaves no room there, beside the
+        // envelope itself or in a corner of the screen, over the rest of the main window.
+        const QPoint candidates[] = {
+            {frame.right() + 1, frame.top()},           {frame.left() - outer.width(), frame.top()},
+            {frame.left(), frame.bottom() + 1},          {frame.left(), frame.top() - outer.height()},
+            {envelope.right() + 1, envelope.top()},      {envelope.left() - outer.width(), envelope.top()},
+            {envelope.left(), envelope.bottom() + 1},    {envelope.left(), envelope.top() - outer.height()},
+            area.topRight() - QPoint(outer.width(), 0), area.bottomRight() - QPoint(outer.width(), outer.height()),
+            area.bottomLeft() - QPoint(0, outer.height()), area.topLeft()};
+        for (const QPoint corner : candidates) {
+            const QPoint placed(
+                std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+            const QRect covered = QRect(placed, outer) & seen;
+            const qint64 hidden = qint64(covered.width()) * covered.height();
+            if (!best || hidden < best->hidden)
+                best = Placement{size, placed, hidden};
+        }
+    }
+    resize(best->size);
+    move(best->corner);
 }
 
 void TMergeDialog::showEvent(QShowEvent *event)
@@ -118,6 +171,12 @@ void TMergeDialog::BuildLayout()
     sourceEdit_ = new QLineEdit(this);
     sourceEdit_->setObjectName(QStringLiteral("SourcePath"));
     sourceEdit_->setReadOnly(true);
+    // Shown as text, not as a box to type into: the buttons beside it choose the list.
+    sourceEdit_->setFrame(false);
+    QPalette asText = sourceEdit_->palette();
+    asText.setColor(QPalette::Base, asText.color(QPalette::Window));
+    sourceEdit_->setPalette(asText);
+    sourceEdit_->setFocusPolicy(Qt::ClickFocus);
     Explain(sourceEdit_, tr("Address list"), tr("The address list the envelopes are made from"));
     sourceRow->addWidget(sourceEdit_, 1);
     QPushButton *chooseButton = MakeButton(tr("Open List\u2026"), "ChooseSource",
@@ -167,7 +226,7 @@ void TMergeDialog::BuildLayout()
     searchEdit_->setPlaceholderText(tr("Search"));
     Explain(searchEdit_, tr("Search"),
             tr("Type here to show only the records holding this text; the ticks stay as they are"));
-    connect(searchEdit_, &QLineEdit::textChanged, filter_, &QSortFilterProxyModel::setFilterFixedString);
+    connect(searchEdit_, &QLineEdit::textChanged, this, &TMergeDialog::Search);
     layout->addWidget(searchEdit_);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("Records"));
@@ -176,7 +235,14 @@ void TMergeDialog::BuildLayout()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    Explain(table_, tr("Records"), tr("The records of the address list; an envelope is made for each ticked one"));
+    Explain(table_, tr("Records"),
+            tr("The records of the address list; an envelope is made for each ticked one. Click a record to see it on the envelope"));
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TMergeDialog::RecordPicked);
+    // A click on the row already current shows it again after stepping away from it.
+    connect(table_, &QAbstractItemView::clicked, this, &TMergeDialog::RecordPicked);
+    // Room for a few records however small the window is made to keep clear of the envelope.
+    table_->setMinimumHeight(table_->horizontalHeader()->sizeHint().height()
+                             + 4 * table_->verticalHeader()->defaultSectionSize() + 2 * table_->frameWidth());
     layout->addWidget(table_, 1);
     countLabel_ = new QLabel(this);
     countLabel_->setObjectName(QStringLiteral("ChosenCount"));
@@ -187,12 +253,23 @@ void TMergeDialog::BuildLayout()
     fieldList_->setObjectName(QStringLiteral("Fields"));
     fieldList_->setMaximumHeight(90);
     Explain(fieldList_, tr("Fields"),
-            tr("The fields of the address list; Insert Field puts the chosen one into the selected text"));
+            tr("The fields of the address list; Insert Field puts the chosen one into the text object named in Into"));
     connect(fieldList_, &QListWidget::itemDoubleClicked, this, &TMergeDialog::InsertField);
     designRow->addWidget(fieldList_, 1);
     auto *designButtons = new QVBoxLayout;
+    auto *targetCaption = new QLabel(tr("&Into:"), this);
+    designButtons->addWidget(targetCaption);
+    targetList_ = new QComboBox(this);
+    targetList_->setObjectName(QStringLiteral("TextObjects"));
+    targetList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    targetList_->setMinimumContentsLength(16);
+    targetCaption->setBuddy(targetList_);
+    Explain(targetList_, tr("Text object"),
+            tr("The text object Insert Field puts the field into; choosing one here selects it on the envelope"));
+    connect(targetList_, &QComboBox::activated, this, &TMergeDialog::TargetChosen);
+    designButtons->addWidget(targetList_);
     insertButton_ = MakeButton(tr("Insert Field"), "InsertField",
-                               tr("Click here to add the field chosen in the list to the text object selected on the envelope"),
+                               tr("Click here to add the field chosen in the list to the text object named in Into"),
                                this);
     connect(insertButton_, &QPushButton::clicked, this, &TMergeDialog::InsertField);
     designButtons->addWidget(insertButton_);
@@ -251,12 +328,20 @@ void TMergeDialog::BuildLayout()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     outputRow->addWidget(closeButton);
     layout->addLayout(outputRow);
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName(QStringLiteral("MergeStatus"));
+    statusLine_->setWordWrap(true);
+    statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(statusLine_);
     resize(560, 520);
 }
 
 void TMergeDialog::ChooseSourceFile()
 {
-    const QString folder = sourcePath_.isEmpty() ? DocumentsFolder() : QFileInfo(sourcePath_).absolutePath();
+    // Lists are usually kept with the designs they fill.
+    const QString folder = !documentPath_.isEmpty() ? QFileInfo(documentPath_).absolutePath()
+                         : !sourcePath_.isEmpty()   ? QFileInfo(sourcePath_).absolutePath()
+                                                    : DocumentsFolder();
     QFileDialog dialog(this, tr("Open Address List"), folder, tr(kSourceFilter));
     dialog.setObjectName(QStringLiteral("OpenSourceDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -354,6 +439,7 @@ void TMergeDialog::UseSource(const MergeList &source, const QString &path)
     sourceEdit_->setText(path.isEmpty() ? tr("Pasted addresses") : QDir::toNativeSeparators(path));
     preview_.ShowDesign();
     shownRecord_ = -1;
+    shownPicked_ = false;
     records_->SetSource(source);
     table_->resizeColumnsToContents();
     fieldList_->clear();
@@ -420,26 +506,73 @@ void TMergeDialog::done(int result)
 void TMergeDialog::ShowCurrentRecord()
 {
     const QList<int> chosen = records_->Chosen();
-    if (!chosen.contains(shownRecord_)) {
+    if (shownRecord_ >= records_->Source().Count())
+        shownRecord_ = -1;
+    if (shownRecord_ < 0 || (!shownPicked_ && !chosen.contains(shownRecord_))) {
         // The record shown was unticked: the next chosen one after it, else the last.
         const auto next = std::lower_bound(chosen.begin(), chosen.end(), shownRecord_);
         shownRecord_ = chosen.isEmpty() ? -1 : next != chosen.end() ? *next : chosen.last();
+        shownPicked_ = false;
     }
     if (shownRecord_ < 0)
         preview_.ShowDesign();
     else
         preview_.ShowRecord(records_->Source().Record(shownRecord_));
+    SelectShownRow();
     UpdateControls();
 }
 
 void TMergeDialog::Step(int by)
 {
     const QList<int> chosen = records_->Chosen();
-    const qsizetype place = chosen.indexOf(shownRecord_) + by;
-    if (place < 0 || place >= chosen.size())
+    // From a record not chosen, the nearest chosen one on that side.
+    const auto after = std::upper_bound(chosen.begin(), chosen.end(), shownRecord_);
+    const auto before = std::lower_bound(chosen.begin(), chosen.end(), shownRecord_);
+    if (by > 0 && after == chosen.end())
         return;
-    shownRecord_ = chosen.at(place);
+    if (by < 0 && before == chosen.begin())
+        return;
+    shownRecord_ = by > 0 ? *after : *(before - 1);
+    shownPicked_ = false;
     ShowCurrentRecord();
+}
+
+void TMergeDialog::RecordPicked(const QModelIndex &current)
+{
+    if (selectingRow_ || !current.isValid())
+        return;
+    const int record = filter_->mapToSource(current).row();
+    if (record < 0 || (record == shownRecord_ && shownPicked_))
+        return;
+    shownRecord_ = record;
+    shownPicked_ = true;
+    ShowCurrentRecord();
+}
+
+void TMergeDialog::SelectShownRow()
+{
+    const QModelIndex row = shownRecord_ < 0 ? QModelIndex() : filter_->mapFromSource(records_->index(shownRecord_, 0));
+    QItemSelectionModel *selection = table_->selectionModel();
+    if (filter_->mapToSource(selection->currentIndex()).row() == shownRecord_ && row.isValid())
+        return;
+    const QScopedValueRollback<bool> following(selectingRow_, true);
+    if (!row.isValid()) {
+        selection->clear();
+        return;
+    }
+    selection->setCurrentIndex(row.siblingAtColumn(std::max(selection->currentIndex().column(), 0)),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(row);
+}
+
+void TMergeDialog::Search(const QString &text)
+{
+    {
+        // Rows hidden by the search move the table's current row; the record shown stays.
+        const QScopedValueRollback<bool> following(selectingRow_, true);
+        filter_->setFilterFixedString(text);
+    }
+    SelectShownRow();
 }
 
 void TMergeDialog::UpdateControls()
@@ -448,11 +581,18 @@ void TMergeDialog::UpdateControls()
     const int chosenCount = records_->ChosenCount();
     countLabel_->setText(total == 0 ? tr("No address list")
                                     : tr("%1 of %2 records chosen").arg(chosenCount).arg(total));
-    const qsizetype place = records_->Chosen().indexOf(shownRecord_);
-    recordLabel_->setText(place < 0 ? tr("No record shown") : tr("Record %1 of %2").arg(place + 1).arg(chosenCount));
-    previousButton_->setEnabled(place > 0);
-    nextButton_->setEnabled(place >= 0 && place + 1 < chosenCount);
-    insertButton_->setEnabled(fieldList_->currentItem() && SelectedTextObject());
+    const QList<int> chosen = records_->Chosen();
+    // Numbered as the table numbers the records.
+    if (shownRecord_ < 0)
+        recordLabel_->setText(tr("No record shown"));
+    else if (chosen.contains(shownRecord_))
+        recordLabel_->setText(tr("Record %1 of %2").arg(shownRecord_ + 1).arg(total));
+    else
+        recordLabel_->setText(tr("Record %1 of %2 (not chosen)").arg(shownRecord_ + 1).arg(total));
+    previousButton_->setEnabled(shownRecord_ >= 0 && !chosen.isEmpty() && chosen.first() < shownRecord_);
+    nextButton_->setEnabled(shownRecord_ >= 0 && !chosen.isEmpty() && chosen.last() > shownRecord_);
+    insertButton_->setEnabled(fieldList_->currentItem() && TargetTextObject());
+    targetList_->setEnabled(!targets_.isEmpty());
     addressButton_->setEnabled(panel_.MailingAddressObject() != nullptr);
     missingLabel_->setText(MissingFieldsMessage(missingFields_));
     missingLabel_->setVisible(!missingFields_.isEmpty());

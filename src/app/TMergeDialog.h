@@ -8,11 +8,13 @@
 #include <functional>
 
 class MergedEnvelopes;
+class QComboBox;
 class MergeRecordsModel;
 struct EnvelopeSize;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QModelIndex;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -36,6 +38,10 @@ public:
     // shows how far it has come and offers Cancel; the call returns when it is done.
     bool LoadSourceFile(const QString &path);
 
+    // Moves the window where it hides the least of the envelope on the main window's
+    // screen, wholly on that screen, smaller when the screen is smaller than the window.
+    void PlaceClearOfEnvelope();
+
     void done(int result) override;
 
 protected:
@@ -51,16 +57,24 @@ private:
     void RestoreChoice();
     void RememberChoice();
 
-    // Edits of the design from the dialog (TMergeDialog_Design.cpp).
+    // Edits of the design from the dialog (TMergeDialog_Design.cpp). The window keeps the
+    // envelope from being clicked, so it lists the text objects a field can go into.
     TGGraphicControl *SelectedTextObject() const;
+    TGGraphicControl *TargetTextObject() const;
+    void ListTextObjects();
+    void TargetChosen();
     void InsertField();
     void UseAddressField();
     void EditDesign(const QString &name, const std::function<void()> &edit);
     void DesignChanged();
 
-    // Stepping through the chosen records on the panel.
+    // Stepping through the chosen records on the panel; a record clicked in the table is
+    // shown whether it is chosen or not.
     void ShowCurrentRecord();
     void Step(int by);
+    void RecordPicked(const QModelIndex &current);
+    void SelectShownRow();
+    void Search(const QString &text);
     void UpdateControls();
 
     // Preview, Print and Save as PDF, on a copy of the design (TMergeDialog_Output.cpp).
@@ -75,6 +89,8 @@ private:
     QString sourcePath_;
     QStringList missingFields_;
     int shownRecord_ = -1;  // the source's index of the record on the panel; -1 for none
+    bool shownPicked_ = false;  // the user picked it in the table, so unticking keeps it shown
+    bool selectingRow_ = false;  // the table's selection follows the record, not the reverse
     bool choiceRestored_ = false;
     MergeListReading *reading_ = nullptr;  // while a list is read
 
@@ -90,6 +106,8 @@ private:
     QTableView *table_ = nullptr;
     QLabel *countLabel_ = nullptr;
     QListWidget *fieldList_ = nullptr;
+    QComboBox *targetList_ = nullptr;
+    QList<TGGraphicControl *> targets_;  // the objects targetList_ lists, in its order
     QPushButton *insertButton_ = nullptr;
     QPushButton *addressButton_ = nullptr;
     QPushButton *previousButton_ = nullptr;
@@ -99,4 +117,5 @@ private:
     QPushButton *previewButton_ = nullptr;
     QPushButton *printButton_ = nullptr;
     QPushButton *pdfButton_ = nullptr;
+    QLabel *statusLine_ = nullptr;
 };

@@ -8,13 +8,29 @@
 #include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace {
 
 QString Placeholder(const QString &field)
 {
     return QLatin1Char('{') + field + QLatin1Char('}');
+}
+
+bool IsTextObject(const TGGraphicControl *object)
+{
+    return qobject_cast<const TELabel *>(object) || qobject_cast<const TEMultiLineLabel *>(object);
+}
+
+// An object as the list names it: its text as the design has it, on one line.
+QString TextObjectName(const TGGraphicControl *object)
+{
+    if (const auto *label = qobject_cast<const TELabel *>(object))
+        return label->Caption().isEmpty() ? TMergeDialog::tr("(empty text)") : label->Caption();
+    const QStringList lines = qobject_cast<const TEMultiLineLabel *>(object)->Items();
+    return lines.isEmpty() ? TMergeDialog::tr("(empty lines)") : lines.join(QStringLiteral(" / "));
 }
 
 }  // namespace
@@ -25,12 +41,50 @@ TGGraphicControl *TMergeDialog::SelectedTextObject() const
     if (selected.size() != 1)
         return nullptr;
     TGGraphicControl *object = selected.first();
-    return qobject_cast<TELabel *>(object) || qobject_cast<TEMultiLineLabel *>(object) ? object : nullptr;
+    return IsTextObject(object) ? object : nullptr;
+}
+
+TGGraphicControl *TMergeDialog::TargetTextObject() const
+{
+    const int place = targetList_->currentIndex();
+    return place >= 0 && place < targets_.size() ? targets_.at(place) : nullptr;
+}
+
+void TMergeDialog::ListTextObjects()
+{
+    // The design's own texts: the list is made while no record is shown.
+    TGGraphicControl *keep = TargetTextObject();
+    if (TGGraphicControl *selected = SelectedTextObject())
+        keep = selected;
+    targets_.clear();
+    for (TGGraphicControl *object : panel_.Objects())
+        if (IsTextObject(object))
+            targets_.append(object);
+    const QSignalBlocker quiet(targetList_);
+    targetList_->clear();
+    for (const TGGraphicControl *object : std::as_const(targets_)) {
+        const QString name = TextObjectName(object);
+        targetList_->addItem(targetList_->fontMetrics().elidedText(name, Qt::ElideRight, 240));
+        targetList_->setItemData(targetList_->count() - 1, name, Qt::ToolTipRole);
+    }
+    const qsizetype kept = targets_.indexOf(keep);
+    targetList_->setCurrentIndex(kept >= 0 ? int(kept) : targets_.isEmpty() ? -1 : 0);
+}
+
+void TMergeDialog::TargetChosen()
+{
+    TGGraphicControl *object = TargetTextObject();
+    if (!object)
+        return;
+    // Selected on the envelope too, so the user sees which text the field goes into.
+    panel_.ClearSelection();
+    panel_.AddToSelection(object);
+    UpdateControls();
 }
 
 void TMergeDialog::InsertField()
 {
-    TGGraphicControl *object = SelectedTextObject();
+    TGGraphicControl *object = TargetTextObject();
     const QListWidgetItem *field = fieldList_->currentItem();
     if (!object || !field)
         return;
@@ -78,5 +132,6 @@ void TMergeDialog::DesignChanged()
 {
     preview_.ShowDesign();
     missingFields_ = records_->Source().IsEmpty() ? QStringList() : MissingFields(panel_, records_->Source());
+    ListTextObjects();
     ShowCurrentRecord();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -21,6 +22,10 @@ FolderTree::FolderTree(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(1);
     header()->hide();
+    // Deep folders reach past the list's width: the column grows with them and the list
+    // scrolls sideways rather than cutting their names off.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setSelectionMode(QAbstractItemView::SingleSelection);
     AddFolder(nullptr, QDir::rootPath(), QDir::rootPath());
     connect(this, &QTreeWidget::itemExpanded, this, &FolderTree::Populate);
@@ -90,6 +95,26 @@ bool FolderTree::ShowFolder(const QString &path)
     // Its own subfolders show as well, one click away.
     item->setExpanded(true);
     setCurrentItem(item);
-    scrollToItem(item);
+    RevealCurrent();
     return true;
+}
+
+void FolderTree::showEvent(QShowEvent *event)
+{
+    QTreeWidget::showEvent(event);
+    RevealCurrent();
+}
+
+void FolderTree::RevealCurrent()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    // The column's width and the scroll range follow the items only once they are laid out.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    scrollToItem(item);
+    // The name shows from its start, with the level above it just in view.
+    QScrollBar *across = horizontalScrollBar();
+    across->setValue(across->value() + visualItemRect(item).left() - indentation());
 }

@@ -17,7 +17,12 @@ Q_SIGNALS:
     // The user or ShowFolder made another folder the current one.
     void FolderChosen(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Scrolls the current folder into view, its name from the start.
+    void RevealCurrent();
     QTreeWidgetItem *AddFolder(QTreeWidgetItem *parent, const QString &path, const QString &name);
     void Populate(QTreeWidgetItem *item);
     static QString PathOf(const QTreeWidgetItem *item);

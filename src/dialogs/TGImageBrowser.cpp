@@ -27,7 +27,7 @@ constexpr int kPathRole = Qt::UserRole;
 
 }  // namespace
 
-TGImageBrowser::TGImageBrowser(QWidget *parent)
+TGImageBrowser::TGImageBrowser(QWidget *parent, const QString &startFolder)
     : QDialog(parent, kDialogWindowFlags)
 {
     UseArialFont(*this);
@@ -114,7 +114,8 @@ TGImageBrowser::TGImageBrowser(QWidget *parent)
     connect(cbStretch_, &QCheckBox::toggled, this, &TGImageBrowser::CBStretchClick);
     connect(cbAutoSize_, &QCheckBox::toggled, this, &TGImageBrowser::CBAutoSizeClick);
 
-    directoryListBox1_->ShowFolder(QDir::currentPath());
+    if (startFolder.isEmpty() || !directoryListBox1_->ShowFolder(startFolder))
+        directoryListBox1_->ShowFolder(QDir::currentPath());
     fileListBox1_->setFocus();
     PlaceDialogWindow(*this, tr("Load Image File "));
     ShowNormalCursor();
@@ -126,11 +127,6 @@ QStringList TGImageBrowser::Mask()
     for (const QString &suffix : ReadablePictureSuffixes())
         patterns.append(QStringLiteral("*.") + suffix);
     return patterns;
-}
-
-QString TGImageBrowser::ClipArtFolder()
-{
-    return ShippedDataFolder() + QStringLiteral("clipart");
 }
 
 QString TGImageBrowser::FileName() const
@@ -200,7 +196,7 @@ void TGImageBrowser::FitImage1()
 
 bool ExecImageBrowser(ImageBrowserChoice &choice)
 {
-    TGImageBrowser browser(MainForm());
+    TGImageBrowser browser(MainForm(), choice.startFolder);
     browser.CBStretch()->setChecked(choice.stretch);
     browser.CBAutoSize()->setChecked(choice.autoSize);
     if (browser.exec() != QDialog::Accepted)

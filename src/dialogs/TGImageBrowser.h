@@ -13,13 +13,15 @@ class PicturePreview;
 
 // Walks the folders, lists the picture files in one and previews the chosen file before a
 // picture object takes it. The folder shown is the process's current directory: the
-// browser starts there and moves it; whoever opens the browser puts it back.
+// browser starts there unless told another folder, and moves it; whoever opens the browser
+// puts it back.
 class TGImageBrowser : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kHelpTopic = 40003;
 
-    explicit TGImageBrowser(QWidget *parent = nullptr);
+    // startFolder: the folder shown first; the current directory when empty or unreadable.
+    explicit TGImageBrowser(QWidget *parent = nullptr, const QString &startFolder = QString());
 
     QPushButton *ClipArtButton() const { return clipArtButton_; }
     QPushButton *HomeButton() const { return homeButton_; }
@@ -35,8 +37,6 @@ public:
     QString FileName() const;
     // The file kinds listed, as name patterns; matched without regard to case.
     static QStringList Mask();
-    // Where the program's own clip art lies.
-    static QString ClipArtFolder();
 
     void FileListBox1Change();
     void CBStretchClick();

@@ -15,10 +15,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
 constexpr int kStripHeight = 49;
+constexpr int kRowHeight = 14;
 // The custom entry follows the catalogue's sizes.
 constexpr int kCustomRow = kEnvelopeSizeCount;
 
@@ -34,6 +36,39 @@ QPushButton *AddButton(QWidget *strip, const char *name, const QString &caption,
     return button;
 }
 
+// A list whose rows all show whole: the part of its box below the last whole row is left
+// blank instead of showing half a row, which reads as another size.
+class WholeRowsList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    void ShowWholeRows(int rowHeight)
+    {
+        rowHeight_ = rowHeight;
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+        FitRows();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        FitRows();
+        QListWidget::resizeEvent(event);
+    }
+
+private:
+    void FitRows()
+    {
+        if (rowHeight_ <= 0)
+            return;
+        const int inside = height() - 2 * frameWidth();
+        setViewportMargins(0, 0, 0, std::max(0, inside % rowHeight_));
+    }
+
+    int rowHeight_ = 0;
+};
+
 }  // namespace
 
 EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printerAvailable, const Layout &layout,
@@ -47,14 +82,16 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
     setFont(arial);
     setFixedSize(layout.client);
 
-    listOfSizes_ = new QListWidget(this);
+    auto *list = new WholeRowsList(this);
+    listOfSizes_ = list;
     listOfSizes_->setObjectName(QStringLiteral("ListOfSizes"));
     listOfSizes_->setGeometry(layout.list);
+    list->ShowWholeRows(kRowHeight);
     listOfSizes_->setUniformItemSizes(true);
     const QStringList names = EnvelopeSizeListNames() << QString();
     for (const QString &name : names) {
         auto *item = new QListWidgetItem(name, listOfSizes_);
-        item->setSizeHint(QSize(0, 14));
+        item->setSizeHint(QSize(0, kRowHeight));
     }
     ShowCustomRow();
     AttachWhatsThis(listOfSizes_, layout.listWhatsThis, layout.helpTopic);

@@ -127,6 +127,8 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     PageSizeWarning->setAutoFillBackground(true);
     PageSizeWarning->setBackgroundRole(QPalette::Highlight);
     PageSizeWarning->setForegroundRole(QPalette::HighlightedText);
+    // The text sits in a coloured box of its own and must not touch its edges.
+    PageSizeWarning->setMargin(6);
     PageSizeWarning->setGeometry(6, 136, 272, 96);
     PageSizeWarning->hide();
 

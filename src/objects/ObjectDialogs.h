@@ -10,6 +10,8 @@
 class TGBaseLabel;
 
 struct ImageBrowserChoice {
+    // The folder the browser shows first; the process's current directory when empty.
+    QString startFolder;
     bool stretch = true;
     bool autoSize = false;
     // Filled on OK: the previewed picture (a bitmap or a metafile; none when the chosen

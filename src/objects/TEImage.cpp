@@ -2,10 +2,12 @@
 
 #include "objects/ObjectDialogs.h"
 #include "platform/gdi/GdiCanvas.h"
+#include "platform/system/ProgramPaths.h"
 #include "platform/widgets/Messages.h"
 #include "report/TBaseReport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 
@@ -106,12 +108,16 @@ void TEImage::LoadImageFromDisk()
     // The browser walks the folders by moving the current directory.
     const QString startFolder = QDir::currentPath();
     ImageBrowserChoice choice;
+    // The process's current folder says nothing to the user; the picture's own folder or
+    // the clip art does.
+    choice.startFolder = !pictureFolder_.isEmpty() && QFileInfo(pictureFolder_).isDir() ? pictureFolder_ : ClipArtFolder();
     choice.stretch = stretch_;
     choice.autoSize = autoSize_;
     ObjectDialogs *dialogs = Dialogs();
     if (dialogs && dialogs->BrowseImage(choice) && !choice.fileName.isEmpty()) {
         if (choice.picture && !choice.picture->IsEmpty()) {
             picture_ = choice.picture;
+            pictureFolder_ = QFileInfo(choice.fileName).absolutePath();
             stretch_ = choice.stretch;
             autoSize_ = choice.autoSize;
             PictureChanged();

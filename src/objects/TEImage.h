@@ -31,7 +31,8 @@ public:
     // Whether the object covers all of its area, so the panel paints nothing under it.
     bool Opaque() const;
 
-    // Takes a picture from the clip-art browser.
+    // Takes a picture from the clip-art browser, which starts in the folder the object's
+    // picture was last taken from, else in the program's clip art.
     void LoadImageFromDisk();
 
     void UpdateMenuChecks() override;
@@ -45,6 +46,8 @@ private:
     bool HasPicture() const { return picture_ && !picture_->IsEmpty(); }
 
     std::optional<StoredGraphic> picture_;
+    // Where picture_ was loaded from in this session; documents keep no file names.
+    QString pictureFolder_;
     bool stretch_ = true;
     bool autoSize_ = false;
     QPointer<QAction> stretchItem_;

@@ -270,8 +270,12 @@ void TGBaseLabel::DrawTo(QPainter &canvas)
         canvas.fillRect(QRect(0, 0, Width(), Height()), ToQColor(backColor_));
 
     const QFont font = CanvasFont();
-    DrawTextAt(canvas, font, colorShadow_, shadowOrigin_, angle_, caption_, shadowRect_.ToQRect());
-    DrawTextAt(canvas, font, colorHighlight_, highlightOrigin_, angle_, caption_, highlightRect_.ToQRect());
+    // A copy with no offset lies exactly under the face and would show only as a tint of its
+    // colour in the face's anti-aliased edges.
+    if (!shadowOffset_.isNull())
+        DrawTextAt(canvas, font, colorShadow_, shadowOrigin_, angle_, caption_, shadowRect_.ToQRect());
+    if (!highlightOffset_.isNull())
+        DrawTextAt(canvas, font, colorHighlight_, highlightOrigin_, angle_, caption_, highlightRect_.ToQRect());
     DrawTextAt(canvas, font, font_.color, textOrigin_, angle_, caption_, textRect_.ToQRect());
 
     canvas.restore();
@@ -413,6 +417,7 @@ void TGBaseLabel::AppendTextCommands(QMenu &menu)
             UpdateMenuChecks();
         });
     }
+    MakeOneOf(rotationMenu_);
 }
 
 void TGBaseLabel::UpdateMenuChecks()

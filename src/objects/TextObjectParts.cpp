@@ -3,6 +3,7 @@
 #include "objects/TGGraphicControl.h"
 #include "report/TBaseReport.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
@@ -30,7 +31,17 @@ QMenu *AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlign
         item->setData(int(value));
         QObject::connect(item, &QAction::triggered, context, [chosen, value = value]() { chosen(value); });
     }
+    MakeOneOf(submenu);
     return submenu;
+}
+
+void MakeOneOf(QMenu *submenu)
+{
+    auto *choice = new QActionGroup(submenu);
+    choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction *item : submenu->actions())
+        if (item->isCheckable())
+            choice->addAction(item);
 }
 
 void TickByData(QMenu *submenu, int value)

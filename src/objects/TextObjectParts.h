@@ -32,6 +32,8 @@ QFont ZoomedFont(const StoredFont &font, float zoom);
 QMenu *AddAlignmentMenu(QMenu *menu, QObject *context, std::function<void(TAlignment)> chosen);
 // Ticks exactly the item whose data is value; a null menu is left alone.
 void TickByData(QMenu *submenu, int value);
+// Makes the submenu's checkable items one choice of several, shown as such (radio marks).
+void MakeOneOf(QMenu *submenu);
 
 // A recording of draw whose bounding rectangle is (0, 0, size): the object in screen pixels.
 QPicture RecordDrawing(QSize size, const std::function<void(QPainter &)> &draw);

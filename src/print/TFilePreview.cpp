@@ -151,8 +151,28 @@ double TFilePreview::WholePageZoom() const
         return zoom_;
     const double margin = MarginPercent / 100 * page.width();
     const QSize viewport = scrollBox_->maximumViewportSize();
-    return std::min(viewport.width() / (page.width() + 2 * margin), viewport.height() / (page.height() + 2 * margin))
-           * 100;
+    double zoom = std::min(viewport.width() / (page.width() + 2 * margin), viewport.height() / (page.height() + 2 * margin))
+                * 100;
+    // The page and its margins are rounded to whole pixels one by one, which may add a pixel
+    // or two and bring a scroll bar: step down until the laid-out page fits.
+    const auto fits = [&]() {
+        const QRect page = PagePlace(zoom);
+        return page.width() + 2 * page.left() <= viewport.width() && page.height() + 2 * page.top() <= viewport.height();
+    };
+    // About a pixel of the page a step.
+    const double step = zoom / std::max({1, viewport.width(), viewport.height()});
+    for (int tries = 0; tries < 8 && !fits(); ++tries)
+        zoom -= step;
+    return zoom;
+}
+
+QRect TFilePreview::PagePlace(double zoom) const
+{
+    const double dotsPerInch = ScreenPixelsPerInch() * zoom / 100;
+    const QSizeF inches = shownPage_.paperInches;
+    const QSize pageSize(int(std::lround(inches.width() * dotsPerInch)), int(std::lround(inches.height() * dotsPerInch)));
+    const int margin = int(std::lround(MarginPercent / 100 * pageSize.width()));
+    return QRect(QPoint(margin, margin), pageSize);
 }
 
 void TFilePreview::Layout()
@@ -161,10 +181,8 @@ void TFilePreview::Layout()
         return;
     const RecordedPage &page = shownPage_;
     const double dotsPerInch = ScreenPixelsPerInch() * zoom_ / 100;
-    const QSize pageSize(int(std::lround(page.paperInches.width() * dotsPerInch)),
-                         int(std::lround(page.paperInches.height() * dotsPerInch)));
-    const int margin = int(std::lround(MarginPercent / 100 * pageSize.width()));
-    desk_->resize(pageSize + QSize(2 * margin, 2 * margin));
-    view_->setGeometry(QRect(QPoint(margin, margin), pageSize));
+    const QRect place = PagePlace(zoom_);
+    desk_->resize(place.size() + 2 * QSize(place.left(), place.top()));
+    view_->setGeometry(place);
     view_->ShowRecordedPage(&page, dotsPerInch);
 }

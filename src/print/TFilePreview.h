@@ -72,6 +72,9 @@ Q_SIGNALS:
 
 private:
     QSizeF PagePixelsAt100() const;
+    // Where the shown page lies on the desk at a zoom, in whole pixels; the desk is the page
+    // with that margin on every side.
+    QRect PagePlace(double zoom) const;
     void Layout();
 
     QScrollArea *scrollBox_;

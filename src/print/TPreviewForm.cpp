@@ -144,13 +144,11 @@ TPreviewForm::TPreviewForm(QWidget *parent)
     layout->addWidget(Panel2);
 
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(zoomIn, &QAbstractButton::clicked, FilePreview1, &TFilePreview::ZoomIn);
-    connect(zoomOut, &QAbstractButton::clicked, FilePreview1, &TFilePreview::ZoomOut);
-    connect(pageWidth, &QAbstractButton::clicked, this,
-            [this]() { FilePreview1->SetZoomFactor(FilePreview1->PageWidthZoom()); });
-    connect(wholePage, &QAbstractButton::clicked, this,
-            [this]() { FilePreview1->SetZoomFactor(FilePreview1->WholePageZoom()); });
-    connect(full, &QAbstractButton::clicked, this, [this]() { FilePreview1->SetZoomFactor(100); });
+    connect(zoomIn, &QAbstractButton::clicked, this, [this]() { ZoomBy(+1); });
+    connect(zoomOut, &QAbstractButton::clicked, this, [this]() { ZoomBy(-1); });
+    connect(pageWidth, &QAbstractButton::clicked, this, [this]() { FitPage(Fit::PageWidth); });
+    connect(wholePage, &QAbstractButton::clicked, this, [this]() { FitPage(Fit::WholePage); });
+    connect(full, &QAbstractButton::clicked, this, [this]() { ZoomTo(100); });
     connect(first, &QAbstractButton::clicked, this, [this]() { FilePreview1->ShowPage(FilePreview1->FirstPage); });
     connect(previous, &QAbstractButton::clicked, FilePreview1, &TFilePreview::PreviousPage);
     connect(next, &QAbstractButton::clicked, FilePreview1, &TFilePreview::NextPage);
@@ -192,9 +190,9 @@ void TPreviewForm::FormActivate()
     layout()->activate();
     FilePreview1->StartPreview();
     switch (StartingZoomMode) {
-    case WholePage: FilePreview1->SetZoomFactor(FilePreview1->WholePageZoom()); break;
-    case PageWidth: FilePreview1->SetZoomFactor(FilePreview1->PageWidthZoom()); break;
-    default: FilePreview1->SetZoomFactor(StartingZoomMode); break;
+    case WholePage: FitPage(Fit::WholePage); break;
+    case PageWidth: FitPage(Fit::PageWidth); break;
+    default: ZoomTo(StartingZoomMode); break;
     }
     if (QWidget *page = FilePreview1->PageView())
         page->installEventFilter(this);
@@ -204,15 +202,40 @@ void TPreviewForm::FormActivate()
     }
 }
 
+void TPreviewForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!firstActivation_ && fit_ != Fit::None)
+        FitPage(fit_);
+}
+
+void TPreviewForm::FitPage(Fit fit)
+{
+    fit_ = fit;
+    FilePreview1->SetZoomFactor(fit == Fit::WholePage ? FilePreview1->WholePageZoom() : FilePreview1->PageWidthZoom());
+}
+
+void TPreviewForm::ZoomTo(double percent)
+{
+    fit_ = Fit::None;
+    FilePreview1->SetZoomFactor(percent);
+}
+
+void TPreviewForm::ZoomBy(int steps)
+{
+    fit_ = Fit::None;
+    if (steps > 0)
+        FilePreview1->ZoomIn();
+    else
+        FilePreview1->ZoomOut();
+}
+
 bool TPreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
     // The desk around the page passes its presses on to the viewport.
     const bool onPage = watched == ScrollBox1->viewport() || watched == FilePreview1->PageView();
     if (onPage && event->type() == QEvent::MouseButtonPress) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            FilePreview1->ZoomIn();
-        else
-            FilePreview1->ZoomOut();
+        ZoomBy(static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton ? +1 : -1);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -27,11 +27,20 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
 
 private:
+    // A fit chosen (at the start or with its button) holds while the window changes size,
+    // until the user zooms otherwise.
+    enum class Fit { None, WholePage, PageWidth };
+    void FitPage(Fit fit);
+    void ZoomTo(double percent);
+    // One zoom step in (steps > 0) or out.
+    void ZoomBy(int steps);
+
     void FormActivate();
     void FilePreview1ZoomChange();
     void FilePreview1PageChange();
@@ -40,4 +49,5 @@ private:
     QScrollArea *ScrollBox1;
     QMap<QString, QAbstractButton *> buttons_;
     bool firstActivation_ = true;
+    Fit fit_ = Fit::None;
 };

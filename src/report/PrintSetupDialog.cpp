@@ -39,7 +39,8 @@ void Refill(QComboBox *box, const QStringList &entries, int fallback)
 PrintSetupDialog::PrintSetupDialog(PrinterDevice &device, QWidget *parent) : QDialog(parent), device_(device)
 {
     setObjectName(QStringLiteral("PrintSetupDialog"));
-    setWindowTitle(tr("Print Setup"));
+    // Named after the button that opens it: the window it opens from may be "Print Setup".
+    setWindowTitle(tr("Printer Setup"));
 
     auto *printerGroup = new QGroupBox(tr("Printer"), this);
     auto *printerForm = new QFormLayout(printerGroup);

@@ -153,6 +153,7 @@ void TSEnvelopePanel::DropObject(const GdiRect &dropped)
         auto *image = new TEImage;
         image->ObjectLoaded();
         PlaceDroppedObject(image, rect);
+        image->LoadImageFromDisk();
         return;
     }
     case TLPanelState::psSymbol: {

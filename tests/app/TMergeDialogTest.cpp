@@ -14,10 +14,15 @@
 #include "objects/TEMultiLineLabel.h"
 #include "print/TPreviewForm.h"
 #include "surface/PanelHistory.h"
+#include "surface/TGHandle.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -171,25 +177,39 @@ TEST_F(MergeDialogTest, FileMenuOpensMergePrintAfterPreview)
 }
 
 // Stepping is for watching the envelope, so the dialog opens where it hides the least of the
-// panel on the screen, never over its middle as a centred dialog would.
-TEST_F(MergeDialogTest, OpensBesideTheEnvelopeRatherThanOverIt)
+// panel, wholly on the screen, never over its middle as a centred dialog would: beside the
+// main window where there is room, and also where there is none, the main window maximised
+// or as wide as the screen.
+TEST_F(MergeDialogTest, OpensWhereItHidesTheLeastOfTheEnvelopeOnTheScreen)
 {
     const QRect screen = form_->screen()->availableGeometry();
-    form_->move(screen.topLeft());
-    Settle();
-    const QRect envelope(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
-    QRect placed;
-    AnswerModals({[&placed](QWidget *dialog) {
-        placed = dialog->frameGeometry();
-        dialog->close();
-    }});
-    ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
-    ASSERT_FALSE(placed.isEmpty());
-    EXPECT_TRUE(screen.contains(placed));
-    EXPECT_FALSE(placed.contains(envelope.center()));
-    const QRect centred(form_->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2), placed.size());
-    const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
-    EXPECT_LT(hidden(placed), hidden(centred));
+    const std::pair<const char *, std::function<void()>> arrangements[] = {
+        {"at the screen's corner", [&]() { form_->move(screen.topLeft()); }},
+        {"maximised", [&]() { form_->showMaximized(); }},
+        {"as wide as the screen",
+         [&]() {
+             form_->showNormal();
+             form_->setGeometry(screen.adjusted(0, 0, 0, -screen.height() / 4));
+         }},
+    };
+    for (const auto &[arrangement, arrange] : arrangements) {
+        arrange();
+        Settle();
+        const QRect envelope(Panel().mapToGlobal(QPoint(0, 0)), Panel().size());
+        QRect placed;
+        AnswerModals({[&placed](QWidget *dialog) {
+            placed = dialog->frameGeometry();
+            dialog->close();
+        }});
+        ASSERT_TRUE(ChooseMenuCommand(form_.get(), {QStringLiteral("File"), QStringLiteral("Merge Print\u2026")}));
+        ASSERT_FALSE(placed.isEmpty()) << arrangement;
+        EXPECT_TRUE(screen.contains(placed)) << arrangement;
+        EXPECT_FALSE(placed.contains(envelope.center())) << arrangement;
+        const QRect centred(form_->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2),
+                            placed.size());
+        const auto hidden = [&](const QRect &rect) { return (rect & envelope).width() * (rect & envelope).height(); };
+        EXPECT_LT(hidden(placed), hidden(centred)) << arrangement;
+    }
 }
 
 // A list loaded shows its fields and records; stepping shows each chosen record's text on
@@ -223,7 +243,7 @@ TEST_F(MergeDialogTest, StepsThroughChosenRecordsOnTheDesignAndLeavesTheDocument
 
     ToggleShownRow(0);
     EXPECT_EQ(Shown("ChosenCount"), "2 of 3 records chosen");
-    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 2");
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 3 (not chosen)");
     Search(QStringLiteral("london"));
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->index(0, 1).data().toString(), "Jane Doe");
@@ -232,8 +252,12 @@ TEST_F(MergeDialogTest, StepsThroughChosenRecordsOnTheDesignAndLeavesTheDocument
     ASSERT_EQ(model->rowCount(), 3);
     EXPECT_FALSE(ShownRowTicked(0));
     EXPECT_EQ(Shown("ChosenCount"), "2 of 3 records chosen");
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 3 (not chosen)") << "a search leaves the record shown";
+    EXPECT_FALSE(Enabled("PreviousRecord"));
     Click("NextRecord");
-    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 2");
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 3");
+    Click("NextRecord");
+    EXPECT_EQ(Shown("RecordShown"), "Record 3 of 3");
     EXPECT_EQ(Address()->Items(), QStringList({"Jane Doe", "Doe & Co", "12 High Street", "London"}));
     EXPECT_FALSE(Enabled("NextRecord"));
 
@@ -242,6 +266,117 @@ TEST_F(MergeDialogTest, StepsThroughChosenRecordsOnTheDesignAndLeavesTheDocument
     EXPECT_EQ(Address()->Items(), QStringList({"{Name}", "{Company}", "{Street}", "{City}"}));
     EXPECT_FALSE(form_->Modified());
     EXPECT_EQ(UndoSteps(), undoSteps);
+}
+
+// A record clicked, double-clicked or reached with the arrow keys in the table is shown on
+// the envelope, numbered as the table numbers it; stepping moves the table's row along.
+TEST_F(MergeDialogTest, ARecordClickedInTheTableIsShownOnTheEnvelope)
+{
+    OpenDialog();
+    LoadList(list_);
+    QTableView *table = Table();
+    const auto cellOf = [table](int row) { return table->visualRect(table->model()->index(row, 2)).center(); };
+    const auto currentRow = [table]() { return table->selectionModel()->currentIndex().row(); };
+    const QStringList jane({"Jane Doe", "Doe & Co", "12 High Street", "London"});
+    const QStringList smith({"Smith, John", "ACME \"Rockets\"", "1 Main St", "Suite 200", "Springfield, IL 62701"});
+    EXPECT_EQ(currentRow(), 0);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellOf(2));
+    Settle();
+    EXPECT_EQ(Shown("RecordShown"), "Record 3 of 3");
+    EXPECT_EQ(Address()->Items(), jane);
+    EXPECT_EQ(table->model()->index(2, 0).data().toInt(), 3) << "the table and the counter number alike";
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cellOf(1));
+    Settle();
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 3");
+    EXPECT_EQ(Address()->Items(), smith);
+
+    QTest::keyClick(table, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 3");
+    EXPECT_EQ(Greeting()->Caption(), "{Sender} Erika Mustermann");
+
+    Click("NextRecord");
+    Click("NextRecord");
+    EXPECT_EQ(Shown("RecordShown"), "Record 3 of 3");
+    EXPECT_EQ(currentRow(), 2);
+    // The row already current after stepping away from it shows again when clicked.
+    Click("PreviousRecord");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellOf(2));
+    Settle();
+    EXPECT_EQ(Address()->Items(), jane);
+
+    // A record not chosen is shown when clicked, and said to be left out.
+    ToggleShownRow(1);
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 3 (not chosen)");
+    EXPECT_EQ(Address()->Items(), smith);
+    CloseDialog();
+    EXPECT_FALSE(form_->Modified());
+}
+
+// With the envelope out of reach while the window is open, the window lists the text
+// objects; Insert Field goes into the one chosen there, which is selected on the envelope.
+TEST_F(MergeDialogTest, InsertFieldGoesIntoTheTextObjectChosenInTheWindow)
+{
+    Panel().ClearSelection();
+    OpenDialog();
+    LoadList(list_);
+    auto *targets = Part<QComboBox>("TextObjects");
+    ASSERT_EQ(targets->count(), 2);
+    QStringList names;
+    for (int item = 0; item < targets->count(); ++item)
+        names << targets->itemData(item, Qt::ToolTipRole).toString();
+    EXPECT_EQ(names, QStringList({"{{Sender}} {Name}", "{Name} / {Company} / {Street} / {City}"}));
+
+    targets->setFocus();
+    QTest::keyClick(targets, Qt::Key_Down);
+    Settle();
+    EXPECT_EQ(Panel().Frame()->SelectedObjects(), QList<TGGraphicControl *>({Address()}));
+    QListWidget *fields = Part<QListWidget>("Fields");
+    const QListWidgetItem *company = fields->findItems(QStringLiteral("Company"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(company);
+    QTest::mouseClick(fields->viewport(), Qt::LeftButton, {}, fields->visualItemRect(company).center());
+    ASSERT_TRUE(Enabled("InsertField"));
+    Click("InsertField");
+    CloseDialog();
+    EXPECT_EQ(Address()->Items(), QStringList({"{Name}", "{Company}", "{Street}", "{City}", "{Company}"}));
+    EXPECT_EQ(Greeting()->Caption(), "{{Sender}} {Name}");
+    EXPECT_TRUE(form_->Modified());
+}
+
+// The list's name is text to read, not a box to type into: no frame, the window's colour.
+TEST_F(MergeDialogTest, TheListsNameDoesNotLookEditable)
+{
+    OpenDialog();
+    LoadList(list_);
+    auto *source = Part<QLineEdit>("SourcePath");
+    EXPECT_TRUE(source->isReadOnly());
+    EXPECT_FALSE(source->hasFrame());
+    const QImage shown = source->grab().toImage();
+    const QColor window = dialog_->palette().color(QPalette::Window);
+    EXPECT_EQ(shown.pixelColor(1, 1), window);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() - 2), window);
+    CloseDialog();
+}
+
+// Open List starts in the folder of the design, where its lists are usually kept.
+TEST_F(MergeDialogTest, OpenListStartsInTheDesignsFolder)
+{
+    const QString folder = DataPath(QStringLiteral("designs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString design = folder + QStringLiteral("/Mailing.SW");
+    ASSERT_TRUE(QFile::copy(document_, design));
+    OpenDocument(form_.get(), design);
+    OpenDialog();
+    QString started;
+    AnswerModals({[&started](QWidget *dialog) {
+        started = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        dialog->close();
+    }});
+    Click("ChooseSource");
+    EXPECT_EQ(started, QDir(folder).absolutePath());
+    CloseDialog();
 }
 
 // Insert Field and Use {Address} change the design as edits do: the document is modified
@@ -303,6 +438,7 @@ TEST_F(MergeDialogTest, SaveAsPdfWritesOnePagePerChosenRecord)
     const QString pdf = DataPath(QStringLiteral("mailing.pdf"));
     AnswerModals({ChooseFile(pdf)});
     Click("SaveMergePdf");
+    EXPECT_EQ(Shown("MergeStatus"), "Saved as " + QFileInfo(pdf).absoluteFilePath());
 
     const QList<PdfPage> pages = ReadPdfText(pdf);
     ASSERT_EQ(pages.size(), 2);
@@ -511,8 +647,9 @@ TEST_F(MergePreviewTest, PreviewPagesThroughEveryChosenRecord)
     Click("PreviewMerge");
     EXPECT_TRUE(setupShown);
     EXPECT_EQ(captions, QStringList({"Preview Page 1 of 2", "Preview Page 2 of 2"}));
-    EXPECT_EQ(Shown("RecordShown"), "Record 1 of 2");
-    EXPECT_EQ(Address()->Items(), QStringList({"Erika Mustermann", "Heidestraße 17", "51147 Köln"}));
+    EXPECT_EQ(Shown("RecordShown"), "Record 2 of 3 (not chosen)");
+    EXPECT_EQ(Address()->Items(),
+              QStringList({"Smith, John", "ACME \"Rockets\"", "1 Main St", "Suite 200", "Springfield, IL 62701"}));
     CloseDialog();
     EXPECT_FALSE(form_->Modified());
 }

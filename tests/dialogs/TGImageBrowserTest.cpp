@@ -5,8 +5,8 @@
 #include "dialogs/FolderTree.h"
 #include "dialogs/PicturePreview.h"
 #include "dialogs/TGImageBrowser.h"
-#include "dialogs/TGImageBrowser.h"
 #include "objects/ObjectDialogs.h"
+#include "platform/system/ProgramPaths.h"
 #include "platform/widgets/HelpWindow.h"
 #include "platform/widgets/WhatsThis.h"
 
@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -123,7 +124,10 @@ protected:
         const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        // On the folder's name, near its start: the row may reach far past the list's edge.
+        const QRect row = tree->visualItemRect(found.first());
+        const int x = std::clamp(row.left() + 20, 2, tree->viewport()->width() - 2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
     }
 
     // On the box itself: a check box takes clicks on its mark and caption only.
@@ -317,9 +321,30 @@ TEST_F(ImageBrowserTest, TheTreeAndThePlacesMoveTheCurrentFolder)
 
     ASSERT_TRUE(browser->ClipArtButton()->isEnabled());
     QTest::mouseClick(browser->ClipArtButton(), Qt::LeftButton);
-    EXPECT_EQ(QDir::currentPath(), QDir(TGImageBrowser::ClipArtFolder()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), QDir(ClipArtFolder()).canonicalPath());
     EXPECT_TRUE(Files(*browser).contains("heart.wmf"));
     EXPECT_TRUE(Files(*browser).contains("stamp.bmp"));
+}
+
+// A folder deep in the tree shows with its name in view, the list scrolled sideways to it
+// rather than cutting it off at the list's edge.
+TEST_F(ImageBrowserTest, ADeepStartingFolderShowsItsName)
+{
+    QString deep = folder_;
+    for (const char *level : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"})
+        deep += QLatin1Char('/') + QLatin1String(level);
+    ASSERT_TRUE(QDir().mkpath(deep + "/pictures-here"));
+    deep += "/pictures-here";
+    TGImageBrowser browser(nullptr, deep);
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    FolderTree *tree = browser.DirectoryListBox1();
+    ASSERT_EQ(tree->CurrentFolder(), deep);
+    const QRect name = tree->visualItemRect(tree->currentItem());
+    const QRect shown = tree->viewport()->rect();
+    EXPECT_GE(name.left(), 0);
+    EXPECT_LT(name.left() + tree->fontMetrics().horizontalAdvance("pictures-here"), shown.right());
+    EXPECT_TRUE(shown.contains(QPoint(name.left() + 1, name.center().y())));
 }
 
 TEST_F(ImageBrowserTest, KeysWalkTheFilesAndEnterTakesThePicture)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -363,6 +364,29 @@ TEST_P(CustomEntryTest, OpeningOnACustomEnvelopeSelectsTheEntryShowingItsSides)
     EXPECT_EQ(dialog_->Supported()->text(),
               "This envelope size is NOT supported by the current printer: EnvelopeWriter");
     EXPECT_EQ(dialog_->Supported()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+
+// The size list shows whole rows only, scrolled to its top or its end.
+TEST_P(CustomEntryTest, TheSizeListShowsWholeRows)
+{
+    Open(GetParam(), 20, false);
+    QListWidget *list = Sizes();
+    const QRect shown = list->viewport()->rect();
+    const auto cutRows = [&]() {
+        QStringList cut;
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect place = list->visualItemRect(list->item(row));
+            if (place.intersects(shown) && !shown.contains(place))
+                cut << list->item(row)->text();
+        }
+        return cut;
+    };
+    EXPECT_EQ(cutRows(), QStringList());
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    Settle();
+    EXPECT_EQ(cutRows(), QStringList());
+    EXPECT_TRUE(shown.contains(list->visualItemRect(list->item(list->count() - 1))));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, CustomEntryTest, ::testing::Values(Kind::Create, Kind::Choose), KindName);

@@ -2,6 +2,7 @@
 #include "envelope/TEnvelopeFeed.h"
 #include "platform/widgets/WhatsThis.h"
 
+#include "LayoutCheck.h"
 #include "ModalDriver.h"
 #include "StampwellTest.h"
 
@@ -91,6 +92,17 @@ TEST_F(EnvelopeFeedTest, IsTheFixedPaperFeedMethodDialog)
     for (const char *heading : {"PositionLabel", "OrientationLabel", "FacingLabel"})
         EXPECT_TRUE(dialog_->findChild<QLabel *>(heading)->font().bold()) << heading;
     EXPECT_EQ(dialog_->findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+}
+
+// Every text is whole and keeps clear of the window's edges, with the clockwise box shown
+// and without it.
+TEST_F(EnvelopeFeedTest, TextsKeepAMarginFromTheFrame)
+{
+    Open({1, 1, 2, false});
+    EXPECT_EQ(CrampedTexts(*dialog_, 4), QStringList());
+    delete dialog_;
+    Open({0, 0, 0, false});
+    EXPECT_EQ(CrampedTexts(*dialog_, 4), QStringList());
 }
 
 TEST_F(EnvelopeFeedTest, EveryControlExplainsItselfOnWhatsThis)

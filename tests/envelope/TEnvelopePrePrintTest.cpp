@@ -7,6 +7,7 @@
 #include "report/PrinterDevice.h"
 
 #include "CupsServers.h"
+#include "LayoutCheck.h"
 #include "ModalDriver.h"
 #include "StampwellTest.h"
 
@@ -210,6 +211,20 @@ TEST_F(EnvelopePrePrintTest, CancellingTheFeedMethodDialogChangesNothing)
     Click("ChangeFeedMethodButton");
     EXPECT_EQ(dialog_->FeedMethod, FeedMethod());
     EXPECT_EQ(device_->DeviceOrientation(), 1);
+}
+
+// Every text is whole and keeps clear of the edges of its panel, and the note on the page
+// keeps clear of the coloured box it sits in, whether it tells the page or warns.
+TEST_F(EnvelopePrePrintTest, TextsKeepAMarginFromTheirFrames)
+{
+    int warned = 0;
+    for (const int code : {20, 30, 36}) {
+        Open(code);
+        warned += dialog_->PageSizeWarning->isVisible() ? 1 : 0;
+        EXPECT_EQ(CrampedTexts(*dialog_, 4), QStringList()) << code;
+        dialog_.reset();
+    }
+    EXPECT_GT(warned, 0);
 }
 
 TEST_F(EnvelopePrePrintTest, PrinterSetupActsOnTheSharedDeviceAtOnceEvenWhenTheDialogIsCancelled)

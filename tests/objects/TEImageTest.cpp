@@ -6,6 +6,7 @@
 #include "dialogs/TGImageBrowser.h"
 #include "objects/TEImage.h"
 #include "platform/picture/PictureFile.h"
+#include "platform/system/ProgramPaths.h"
 #include "WmfWriter.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -170,7 +172,10 @@ protected:
         const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         tree->scrollToItem(found.first());
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+        // On the folder's name, near its start: the row may reach far past the list's edge.
+        const QRect row = tree->visualItemRect(found.first());
+        const int x = std::clamp(row.left() + 20, 2, tree->viewport()->width() - 2);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(x, row.center().y()));
     }
 };
 
@@ -381,27 +386,33 @@ TEST_F(PictureTest, ValuesReadFromADocumentAreTakenAsStored)
     EXPECT_EQ(changes_, 0);
 }
 
-TEST_F(PictureTest, LoadImageFromDiskTakesThePreviewedFileAndPutsTheFolderBack)
+// The browser starts on the shipped clip art, never in the process's current folder, and
+// then in the folder the picture came from; the current folder is put back after each.
+TEST_F(PictureTest, LoadImageFromDiskStartsAtTheClipArtThenAtThePicturesFolder)
 {
     const QString root = DataPath("browse");
     QDir().mkpath(root + "/pictures");
     ASSERT_TRUE(QFile::copy(Sample("quadrants.bmp"), root + "/pictures/quadrants.bmp"));
+    ASSERT_TRUE(QFile::copy(Sample("quadrants.png"), root + "/pictures/quadrants.png"));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(root));
     TEImage *image = AddImage();
+    QString firstFolder;
     QString folderWhileOpen;
     LoadFromDisk(image, [&](TGImageBrowser *browser) {
+        firstFolder = browser->DirectoryListBox1()->CurrentFolder();
+        ASSERT_TRUE(browser->DirectoryListBox1()->ShowFolder(root));
         ClickFolder(browser, "pictures");
         folderWhileOpen = QDir::currentPath();
         ClickFile(browser, "quadrants.bmp");
         QTest::mouseClick(browser->CBAutoSize(), Qt::LeftButton, {}, QPoint(6, browser->CBAutoSize()->height() / 2));
         QTest::mouseClick(Button(browser, "Ok"), Qt::LeftButton);
     });
-    const QString after = QDir::currentPath();
-    QDir::setCurrent(before);
+    const QString afterFirst = QDir::currentPath();
 
+    EXPECT_EQ(firstFolder, QDir(ClipArtFolder()).canonicalPath());
     EXPECT_EQ(folderWhileOpen, QDir(root + "/pictures").canonicalPath());
-    EXPECT_EQ(after, QDir(root).canonicalPath());
+    EXPECT_EQ(afterFirst, QDir(root).canonicalPath());
     ASSERT_TRUE(image->Picture());
     EXPECT_EQ(image->Picture()->ClassName(), "TBitmap");
     EXPECT_EQ(image->Picture()->FileBytes(), ReadFile(Sample("quadrants.bmp")));
@@ -409,6 +420,20 @@ TEST_F(PictureTest, LoadImageFromDiskTakesThePreviewedFileAndPutsTheFolderBack)
     EXPECT_FALSE(image->Stretch());
     EXPECT_EQ(image->size(), image->Picture()->NaturalSize());
     EXPECT_GT(changes_, 0);
+
+    QString secondFolder;
+    QStringList secondFiles;
+    LoadFromDisk(image, [&](TGImageBrowser *browser) {
+        secondFolder = browser->DirectoryListBox1()->CurrentFolder();
+        for (int row = 0; row < browser->FileListBox1()->count(); ++row)
+            secondFiles << browser->FileListBox1()->item(row)->text();
+        QTest::keyClick(browser->FileListBox1(), Qt::Key_Escape);
+    });
+    const QString afterSecond = QDir::currentPath();
+    QDir::setCurrent(before);
+    EXPECT_EQ(secondFolder, QDir(root + "/pictures").canonicalPath());
+    EXPECT_EQ(secondFiles, QStringList({"quadrants.bmp", "quadrants.png"}));
+    EXPECT_EQ(afterSecond, QDir(root).canonicalPath());
 }
 
 TEST_F(PictureTest, OkWithoutAFileKeepsThePicture)
@@ -431,17 +456,15 @@ TEST_F(PictureTest, AFileThatGaveNoPictureIsReportedAndLeavesTheObjectEmpty)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(ReadFile(Sample("quadrants.jpg")).left(200));
     damaged.close();
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder));
     TEImage *image = AddImage();
     image->SetPicture(Bitmap(Pattern(QSize(30, 20))));
     QString message;
     LoadFromDisk(image, [&](TGImageBrowser *browser) {
+        ASSERT_TRUE(browser->DirectoryListBox1()->ShowFolder(folder));
         ClickFile(browser, "broken.jpg");
         AnswerNextMessage(&message);
         QTest::mouseClick(Button(browser, "Ok"), Qt::LeftButton);
     });
-    QDir::setCurrent(before);
     EXPECT_EQ(message, "Error loading file!");
     EXPECT_FALSE(image->Picture());
 }

@@ -6,6 +6,7 @@
 #include "objects/TGPLabel.h"
 #include "surface/TGBasePanel.h"
 
+#include <QActionGroup>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
@@ -114,6 +115,29 @@ TEST_F(TextObjectTest, ChoosingARotationTurnsTheObjectAndReportsIt)
     ChooseFromMenu(label, {"Rotation", "No Rotation"});
     EXPECT_EQ(label->Angle(), 0);
     EXPECT_GT(label->Width(), label->Height());
+}
+
+// Rotation and alignment are each one choice of several: the menu shows them as such, and
+// choosing the ticked one again keeps it ticked.
+TEST_F(TextObjectTest, RotationAndAlignmentItemsAreOneChoiceEach)
+{
+    TELabel *label = AddLabel(20, 20);
+    label->PopupObjectMenu(label->mapToGlobal(QPoint(2, 2)));
+    for (const char *submenu : {"Rotation", "Alignment"}) {
+        const QList<QAction *> items = Item(label->ObjectMenu(), submenu)->menu()->actions();
+        ASSERT_FALSE(items.isEmpty());
+        QActionGroup *group = items.first()->actionGroup();
+        ASSERT_TRUE(group) << submenu;
+        EXPECT_TRUE(group->isExclusive()) << submenu;
+        for (QAction *item : items)
+            EXPECT_EQ(item->actionGroup(), group) << item->text().toStdString();
+    }
+    label->ObjectMenu()->close();
+    ChooseFromMenu(label, {"Rotation", "90 Degrees"});
+    ChooseFromMenu(label, {"Rotation", "90 Degrees"});
+    label->PopupObjectMenu(label->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(Ticked(Item(label->ObjectMenu(), "Rotation")->menu()), QStringList{"90 Degrees"});
+    label->ObjectMenu()->close();
 }
 
 TEST_F(TextObjectTest, TogglingBorderAndTransparentFromTheMenu)

@@ -1,10 +1,14 @@
+#include "ObjectOnPanel.h"
 #include "StampwellTest.h"
 
 #include "objects/TELabel.h"
+#include "platform/gdi/StoredColor.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -358,3 +362,74 @@ TEST_F(SingleLineTextTest, LoadingSetsPropertiesWithoutSideEffects)
     EXPECT_EQ(label.Alignment(), TAlignment::taCenter);
     EXPECT_EQ(label.size(), QSize(20, 90));
 }
+
+namespace {
+
+// How far a pixel strays from the blend of the ground and the face colour that anti-aliasing
+// gives: the largest channel difference from the nearest point on the line between them.
+int StrayFromBlend(QColor pixel, QColor ground, QColor face)
+{
+    const int span[3] = {face.red() - ground.red(), face.green() - ground.green(), face.blue() - ground.blue()};
+    const int seen[3] = {pixel.red() - ground.red(), pixel.green() - ground.green(), pixel.blue() - ground.blue()};
+    const int widest = std::abs(span[0]) >= std::abs(span[1]) && std::abs(span[0]) >= std::abs(span[2]) ? 0
+                     : std::abs(span[1]) >= std::abs(span[2])                                              ? 1
+                                                                                                           : 2;
+    const double share = span[widest] == 0 ? 0.0 : std::clamp(double(seen[widest]) / span[widest], 0.0, 1.0);
+    int stray = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        stray = std::max(stray, int(std::lround(std::abs(seen[channel] - share * span[channel]))));
+    return stray;
+}
+
+int MostStray(const QImage &image, const QRect &area, QColor face)
+{
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, StrayFromBlend(image.pixelColor(x, y), Qt::white, face));
+    return most;
+}
+
+struct PureFaceCase {
+    const char *name;
+    TColor face;
+};
+
+class PureFaceTest : public ObjectOnPanelTest, public ::testing::WithParamInterface<PureFaceCase> {};
+
+}  // namespace
+
+// Text with the default effects at depth 0 shows its face colour alone, anti-aliased
+// against the white envelope, with no tint of the gray shadow or the aqua highlight at
+// its edges: on screen, on a sheet and in a PDF.
+TEST_P(PureFaceTest, DepthZeroTextIsDrawnInItsOwnColourAlone)
+{
+    QImage white(1, 1, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    panel_->SetColorPicture(white);
+    auto *label = Place<TELabel>(QRect(20, 20, 142, 33));
+    label->SetCaption(QStringLiteral("Sample Wg@ 1234"));
+    StoredFont font = label->Font();
+    font.color = GetParam().face;
+    label->SetFont(font);
+    ASSERT_EQ(label->DepthShadow(), 0);
+    ASSERT_EQ(label->DepthHighlight(), 0);
+    Settle();
+    const QColor face = ToQColor(GetParam().face);
+
+    const QImage screen = OnScreen(label->geometry());
+    EXPECT_FALSE(Ink(screen, [&](QColor c) { return StrayFromBlend(c, Qt::white, face) == 0 && c != Qt::white; }).isEmpty());
+    EXPECT_LE(MostStray(screen, screen.rect(), face), 2);
+
+    const QImage sheet = PrintedSheet(QSizeF(3, 1), 300);
+    const QRect printed(QPoint(20 * 300 / 96, 20 * 300 / 96), QSize(142 * 300 / 96, 33 * 300 / 96));
+    EXPECT_LE(MostStray(sheet, printed, face), 2);
+    const QImage pdf = PrintedPdf(QSizeF(3, 1));
+    ASSERT_FALSE(pdf.isNull());
+    EXPECT_LE(MostStray(pdf, printed, face), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, PureFaceTest,
+                         ::testing::Values(PureFaceCase{"Black", 0}, PureFaceCase{"Red", RgbColor(255, 0, 0)},
+                                           PureFaceCase{"Navy", RgbColor(0, 0, 128)}),
+                         [](const ::testing::TestParamInfo<PureFaceCase> &info) { return std::string(info.param.name); });

@@ -136,11 +136,12 @@ TEST_F(PrintJobTest, PrintSetupsCancelKeepsTheFeedMethodButSavesThePrinterChosen
 {
     Start();
     LoadEnvelope();
-    QString caption, okText;
+    QString caption, okText, printersCaption;
     WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
         caption = setup->windowTitle();
         okText = setup->OkButton->text();
-        WhenShown<QDialog>([](QDialog *printers) {
+        WhenShown<QDialog>([&printersCaption](QDialog *printers) {
+            printersCaption = printers->windowTitle();
             auto *names = printers->findChild<QComboBox *>("PrinterName");
             names->setCurrentIndex(names->findText("PlainOffice"));
             printers->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
@@ -155,6 +156,7 @@ TEST_F(PrintJobTest, PrintSetupsCancelKeepsTheFeedMethodButSavesThePrinterChosen
     });
     Trigger("mnuPrintSetup");
     EXPECT_EQ(caption, "Print Setup");
+    EXPECT_EQ(printersCaption, "Printer Setup") << "the printer window is told from the one it opens from";
     EXPECT_EQ(okText, "Save");
     EXPECT_EQ(form_->Preferences().FeedMethod, FeedMethod());
     EXPECT_TRUE(form_->Preferences().ShowSetupBeforePrint);

@@ -77,6 +77,42 @@ TEST_F(TPreviewFormTest, OpensOnTheWholePageWithTheZoomInTheCaption)
     EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
 }
 
+// The whole page fits the window without a scroll bar, whatever size the window has.
+TEST_F(TPreviewFormTest, TheWholePageShowsNoScrollBarAtAnyWindowSize)
+{
+    for (int width = 300; width <= 1000; width += 37)
+        for (const int height : {300, 424, 517, 700}) {
+            form_->resize(width, height);
+            Settle();
+            Click("sbZoomPage");
+            Settle();
+            const QScrollArea *box = form_->ScrollBox();
+            EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << width << " x " << height;
+            EXPECT_FALSE(box->horizontalScrollBar()->isVisible()) << width << " x " << height;
+        }
+}
+
+// The whole page stays whole when the window changes size, until the user zooms otherwise.
+TEST_F(TPreviewFormTest, TheWholePageFollowsTheWindowsSizeUntilTheUserZooms)
+{
+    form_->resize(700, 500);
+    Settle();
+    EXPECT_DOUBLE_EQ(Preview().ZoomFactor(), Preview().WholePageZoom());
+    const double large = Preview().ZoomFactor();
+    form_->resize(420, 330);
+    Settle();
+    EXPECT_DOUBLE_EQ(Preview().ZoomFactor(), Preview().WholePageZoom());
+    EXPECT_LT(Preview().ZoomFactor(), large);
+    EXPECT_FALSE(form_->ScrollBox()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form_->ScrollBox()->horizontalScrollBar()->isVisible());
+
+    Click("sbZoomIn");
+    const double zoomed = Preview().ZoomFactor();
+    form_->resize(700, 500);
+    Settle();
+    EXPECT_EQ(Preview().ZoomFactor(), zoomed);
+}
+
 TEST_F(TPreviewFormTest, ZoomStaysBetweenTenAndTwoHundredPercent)
 {
     for (int press = 0; press < 20; ++press)

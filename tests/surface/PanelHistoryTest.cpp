@@ -3,6 +3,7 @@
 #include "StampwellTest.h"
 
 #include "app/TMainForm.h"
+#include "dialogs/FolderTree.h"
 #include "envelope/EnvelopeSizes.h"
 #include "objects/TGGraphicControl.h"
 #include "platform/system/Tick.h"
@@ -190,15 +191,21 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
     }
 
-    // A picture object drawn with the clip-art tool, then given `file` through the browser.
+    // A picture object drawn with the clip-art tool, given `file` in the browser the tool opens.
     void DrawPicture(const QString &file)
     {
+        ChooseInNextBrowser(file);
         DrawWith("DrawImageButton", {300, 150}, {360, 200});
-        LoadPicture(int(panel_->Objects().size()) - 1, file);
     }
 
-    // The browser opens in the current folder: one holding the test pictures and a large one.
     void LoadPicture(int place, const QString &file)
+    {
+        ChooseInNextBrowser(file);
+        ObjectMenu(place, {"Load Image From Disk"});
+    }
+
+    // The browser is walked to a folder holding the test pictures and a large one.
+    void ChooseInNextBrowser(const QString &file)
     {
         const QString folder = DataPath(QStringLiteral("pictures"));
         QDir().mkpath(folder);
@@ -211,8 +218,10 @@ public:
                     large.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
             ASSERT_TRUE(large.save(folder + "/large.bmp"));
         }
-        ASSERT_TRUE(QDir::setCurrent(folder));
-        WhenModalShows([file](QWidget *dialog) {
+        WhenModalShows([file, folder](QWidget *dialog) {
+            auto *tree = dialog->findChild<FolderTree *>("DirectoryListBox1");
+            ASSERT_NE(tree, nullptr);
+            ASSERT_TRUE(tree->ShowFolder(folder));
             auto *files = dialog->findChild<QListWidget *>("FileListBox1");
             ASSERT_NE(files, nullptr);
             const QList<QListWidgetItem *> found = files->findItems(file, Qt::MatchExactly);
@@ -220,7 +229,6 @@ public:
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(found.first()).center());
             PressOk(dialog);
         });
-        ObjectMenu(place, {"Load Image From Disk"});
     }
 
     static void PressOk(QWidget *dialog)
@@ -343,6 +351,7 @@ void DrawSymbol(HistoryTest &t)
 
 void DrawEmptyPicture(HistoryTest &t)
 {
+    WhenModalShows([](QWidget *browser) { QTest::keyClick(browser, Qt::Key_Escape); });
     t.DrawWith("DrawImageButton", {300, 150}, {360, 200});
 }
 

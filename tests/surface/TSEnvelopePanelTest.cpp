@@ -4,17 +4,21 @@
 #include "StampwellTest.h"
 
 #include "app/TMainForm.h"
+#include "dialogs/FolderTree.h"
 #include "objects/TELabel.h"
 #include "objects/TELineShape.h"
 #include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "objects/TEImage.h"
 #include "objects/TESymbol.h"
+#include "platform/system/ProgramPaths.h"
 #include "platform/system/ScreenMetrics.h"
 #include "report/TBaseReport.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -207,7 +211,7 @@ TEST_F(EnvelopePanelTest, PrinterMarginsFrameScalesWithTheZoom)
     EXPECT_NE(panel_->grab().toImage().pixelColor(at, at + 2), QColor(255, 0, 0));
 }
 
-TEST_F(EnvelopePanelTest, SymbolToolOpensThePickerAndImageToolMakesAnEmptyPicture)
+TEST_F(EnvelopePanelTest, SymbolToolOpensThePicker)
 {
     WhenModalShows([](QWidget *dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Symbol Selector");
@@ -216,8 +220,56 @@ TEST_F(EnvelopePanelTest, SymbolToolOpensThePickerAndImageToolMakesAnEmptyPictur
     auto *symbol = dynamic_cast<TESymbol *>(DrawWith("DrawSymbolButton", {30, 30}, {40, 40}));
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->Caption(), "[");
-    auto *image = dynamic_cast<TEImage *>(DrawWith("DrawImageButton", {100, 30}, {180, 90}));
-    ASSERT_NE(image, nullptr);
-    EXPECT_FALSE(image->Picture());
-    EXPECT_EQ(image->geometry(), QRect(100, 30, 80, 60));
+}
+
+// The clip-art tool opens the browser on the shipped clip art, as the symbol tool opens its
+// picker; Cancel leaves the empty picture, a file chosen goes into it.
+TEST_F(EnvelopePanelTest, ClipArtToolOpensTheBrowserOnTheShippedClipArt)
+{
+    const QString clipArt = QDir(ClipArtFolder()).canonicalPath();
+    ASSERT_FALSE(clipArt.isEmpty());
+    const QString current = QDir::currentPath();
+    ASSERT_NE(current, clipArt);
+    struct Seen {
+        QString title;
+        QString folder;
+        QStringList files;
+    };
+    const auto look = [](QWidget *dialog, Seen &seen) {
+        seen.title = dialog->windowTitle();
+        seen.folder = dialog->findChild<FolderTree *>("DirectoryListBox1")->CurrentFolder();
+        const QListWidget *files = dialog->findChild<QListWidget *>("FileListBox1");
+        for (int row = 0; row < files->count(); ++row)
+            seen.files << files->item(row)->text();
+    };
+
+    Seen cancelled;
+    WhenModalShows([&](QWidget *dialog) {
+        look(dialog, cancelled);
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("Cancelbutton"), Qt::LeftButton);
+    });
+    auto *empty = dynamic_cast<TEImage *>(DrawWith("DrawImageButton", {100, 30}, {180, 90}));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(cancelled.title, "Load Image File ");
+    EXPECT_EQ(cancelled.folder, clipArt);
+    EXPECT_TRUE(cancelled.files.contains("heart.wmf"));
+    EXPECT_FALSE(empty->Picture());
+    EXPECT_EQ(empty->geometry(), QRect(100, 30, 80, 60));
+    EXPECT_EQ(QDir::currentPath(), current);
+
+    Seen chosen;
+    WhenModalShows([&](QWidget *dialog) {
+        look(dialog, chosen);
+        auto *files = dialog->findChild<QListWidget *>("FileListBox1");
+        const QList<QListWidgetItem *> heart = files->findItems("heart.wmf", Qt::MatchExactly);
+        ASSERT_EQ(heart.size(), 1);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(heart.first()).center());
+        QTest::mouseClick(dialog->findChild<QAbstractButton *>("OKButton"), Qt::LeftButton);
+    });
+    auto *heart = dynamic_cast<TEImage *>(DrawWith("DrawImageButton", {200, 30}, {260, 90}));
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(chosen.folder, clipArt);
+    ASSERT_TRUE(heart->Picture());
+    EXPECT_EQ(heart->Picture()->ClassName(), "TMetafile");
+    EXPECT_EQ(QDir::currentPath(), current);
 }

@@ -36,6 +36,11 @@ QString ShippedDataFolder()
     return IsInstalledCopy() ? InstalledDataFolder() : ProgramFolder();
 }
 
+QString ClipArtFolder()
+{
+    return ShippedDataFolder() + QStringLiteral("clipart");
+}
+
 QString DataFolder()
 {
     const QString fromEnvironment = qEnvironmentVariable("STAMPWELL_HOME");

@@ -10,6 +10,10 @@ QString ProgramFolder();
 // program folder itself (the build tree, a portable copy).
 QString ShippedDataFolder();
 
+// The clip art that comes with the program, in the shipped data folder (no separator at
+// the end).
+QString ClipArtFolder();
+
 // Whether the program runs from an installation prefix rather than from where it was built
 // or unpacked.
 bool IsInstalledCopy();

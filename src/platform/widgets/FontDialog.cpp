@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,6 +69,10 @@ public:
             colors_->SetColor(font.color);
         }
         colorLabel->setBuddy(colors_);
+        // The sample shows the text as it will look, colour and all.
+        sample_ = faces_->findChild<QLineEdit *>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        ShowColorInSample(font.color);
+        connect(colors_, &ColorCombo::ColorChanged, this, &FontWithColorDialog::ShowColorInSample);
         colorRow->addWidget(colorLabel);
         colorRow->addWidget(colors_);
         colorRow->addStretch();
@@ -95,10 +100,26 @@ public:
     }
 
 private:
+    void ShowColorInSample(TColor color)
+    {
+        if (!sample_)
+            return;
+        QPalette palette = sample_->palette();
+        const QColor shown = ToQColor(color);
+        palette.setColor(QPalette::Text, shown);
+        // White text needs a ground it shows on.
+        if (qGray(shown.rgb()) > 220)
+            palette.setColor(QPalette::Base, QColor(96, 96, 96));
+        else
+            palette.setColor(QPalette::Base, faces_->palette().color(QPalette::Base));
+        sample_->setPalette(palette);
+    }
+
     StoredFont font_;
     QFont shown_;
     QFontDialog *faces_;
     ColorCombo *colors_;
+    QLineEdit *sample_ = nullptr;
 };
 
 }  // namespace

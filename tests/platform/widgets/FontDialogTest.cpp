@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +78,39 @@ TEST_F(FontDialogTest, OffersColourUnderlineAndStrikeOutAndKeepsTheRest)
     // Nothing else was touched: the stored name and pixel height survive the round trip.
     EXPECT_EQ(font.name, "Arial");
     EXPECT_EQ(font.height, -13);
+}
+
+// The sample text is drawn in the colour chosen, from the start and after each choice.
+TEST_F(FontDialogTest, TheSampleShowsTheChosenColour)
+{
+    StoredFont font;
+    font.SetPointSize(24);
+    font.color = RgbColor(0, 128, 0);
+    std::function<QColor()> sampleInk;
+    QColor atStart;
+    QColor afterChoice;
+    WhenModalShows([&](QWidget *dialog) {
+        auto *sample = dialog->findChild<QLineEdit *>("qt_fontDialog_sampleEdit");
+        ASSERT_TRUE(sample);
+        // The darkest pixel of the sample is the middle of a stroke of its text.
+        sampleInk = [sample]() {
+            const QImage shown = sample->grab().toImage();
+            QColor darkest = Qt::white;
+            for (int y = 3; y < shown.height() - 3; ++y)
+                for (int x = 3; x < shown.width() - 3; ++x)
+                    if (qGray(shown.pixel(x, y)) < qGray(darkest.rgb()))
+                        darkest = shown.pixelColor(x, y);
+            return darkest;
+        };
+        atStart = sampleInk();
+        PickColor(Colors(dialog), "Red");
+        afterChoice = sampleInk();
+        ClickOk(dialog);
+    });
+    ASSERT_TRUE(ExecFontDialog(font, nullptr));
+    EXPECT_EQ(atStart, QColor(0, 128, 0));
+    EXPECT_EQ(afterChoice, QColor(255, 0, 0));
+    EXPECT_EQ(font.color, clRed);
 }
 
 TEST_F(FontDialogTest, ANewSizeInPointsBecomesPixelsOfTheScreen)
