@@ -415,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>EnvelopeJob</name>
+    <message>
+        <source>The barcode %1 of record %2 cannot print: %3</source>
+        <translation>Der Barcode %1 des Datensatzes %2 lässt sich nicht drucken: %3</translation>
+    </message>
+    <message>
+        <source>The barcode %1 cannot print: %2</source>
+        <translation>Der Barcode %1 lässt sich nicht drucken: %2</translation>
+    </message>
+</context>
+<context>
     <name>EnvelopeSizeDialog</name>
     <message>
         <source>Ok</source>
@@ -714,6 +725,244 @@
     </message>
 </context>
 <context>
+    <name>IntelligentMail</name>
+    <message>
+        <source>The barcode may hold only digits, spaces and hyphens; it holds &quot;%1&quot;.</source>
+        <translation>Der Barcode darf nur Ziffern, Leerzeichen und Bindestriche enthalten; er enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>The barcode holds no digits: it needs a 20-digit tracking code and a routing code of 0, 5, 9 or 11 digits.</source>
+        <translation>Der Barcode enthält keine Ziffern: Er braucht einen 20-stelligen Tracking-Code und einen Leitcode mit 0, 5, 9 oder 11 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The tracking code needs 20 digits; the barcode holds only %1.</source>
+        <translation>Der Tracking-Code braucht 20 Ziffern; der Barcode enthält nur %1.</translation>
+    </message>
+    <message>
+        <source>The routing code (ZIP Code) must have 0, 5, 9 or 11 digits; it has %1.</source>
+        <translation>Der Leitcode (ZIP-Code) muss 0, 5, 9 oder 11 Ziffern haben; er hat %1.</translation>
+    </message>
+    <message>
+        <source>The second digit of the barcode identifier must be 0 to 4; it is %1.</source>
+        <translation>Die zweite Ziffer der Barcode-Kennung muss 0 bis 4 sein; sie ist %1.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>The barcode cannot be encoded: %1</source>
+        <translation>Der Barcode lässt sich nicht kodieren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentMailDialog</name>
+    <message>
+        <source>Insert Intelligent Mail Barcode</source>
+        <translation>Intelligent-Mail-Barcode einfügen</translation>
+    </message>
+    <message>
+        <source>Barcode identifier</source>
+        <translation>Barcode-Kennung</translation>
+    </message>
+    <message>
+        <source>Two digits the Postal Service assigns for presort information; the second is 0 to 4. Use 00 unless your mail preparer says otherwise.</source>
+        <translation>Zwei Ziffern, die der US Postal Service für Angaben zur Vorsortierung vergibt; die zweite ist 0 bis 4. Verwenden Sie 00, sofern Ihr Postdienstleister nichts anderes sagt.</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode identifier:</source>
+        <translation>&amp;Barcode-Kennung:</translation>
+    </message>
+    <message>
+        <source>Service type</source>
+        <translation>Diensttyp</translation>
+    </message>
+    <message>
+        <source>Three digits for the class of mail and the services asked for, such as 270 for First-Class Mail with address correction.</source>
+        <translation>Drei Ziffern für die Versandart und die gewünschten Zusatzleistungen, etwa 270 für First-Class Mail mit Adressberichtigung.</translation>
+    </message>
+    <message>
+        <source>&amp;Service type:</source>
+        <translation>&amp;Diensttyp:</translation>
+    </message>
+    <message>
+        <source>Mailer identifier</source>
+        <translation>Absenderkennung</translation>
+    </message>
+    <message>
+        <source>The number the Postal Service gave you as a mailer: 6 digits, or 9 digits beginning with 9.</source>
+        <translation>Die Nummer, die Ihnen der US Postal Service als Versender gegeben hat: 6 Ziffern oder 9 Ziffern, beginnend mit 9.</translation>
+    </message>
+    <message>
+        <source>&amp;Mailer identifier:</source>
+        <translation>&amp;Absenderkennung:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;number:</source>
+        <translation>&amp;Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Every envelope carries the serial number typed beside.</source>
+        <translation>Jeder Umschlag trägt die daneben eingegebene Seriennummer.</translation>
+    </message>
+    <message>
+        <source>Serial digits</source>
+        <translation>Ziffern der Seriennummer</translation>
+    </message>
+    <message>
+        <source>9 digits after a 6-digit mailer identifier, 6 digits after a 9-digit one.</source>
+        <translation>9 Ziffern nach einer 6-stelligen Absenderkennung, 6 Ziffern nach einer 9-stelligen.</translation>
+    </message>
+    <message>
+        <source>N&amp;umber each envelope</source>
+        <translation>Jeden Umschlag &amp;nummerieren</translation>
+    </message>
+    <message>
+        <source>Number each envelope</source>
+        <translation>Jeden Umschlag nummerieren</translation>
+    </message>
+    <message>
+        <source>Each envelope of a merge takes its record&apos;s number as its serial, so that every piece is told apart.</source>
+        <translation>Jeder Umschlag eines Seriendrucks erhält die Nummer seines Datensatzes als Seriennummer, sodass jede Sendung unterscheidbar ist.</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Nummer:</translation>
+    </message>
+    <message>
+        <source>N&amp;one</source>
+        <translation>&amp;Keiner</translation>
+    </message>
+    <message>
+        <source>No routing code</source>
+        <translation>Kein Leitcode</translation>
+    </message>
+    <message>
+        <source>The barcode carries no ZIP Code.</source>
+        <translation>Der Barcode enthält keinen ZIP-Code.</translation>
+    </message>
+    <message>
+        <source>&amp;ZIP Code:</source>
+        <translation>&amp;ZIP-Code:</translation>
+    </message>
+    <message>
+        <source>Typed routing code</source>
+        <translation>Eingegebener Leitcode</translation>
+    </message>
+    <message>
+        <source>Every envelope carries the ZIP Code typed beside.</source>
+        <translation>Jeder Umschlag trägt den daneben eingegebenen ZIP-Code.</translation>
+    </message>
+    <message>
+        <source>ZIP Code digits</source>
+        <translation>Ziffern des ZIP-Codes</translation>
+    </message>
+    <message>
+        <source>The delivery address&apos;s ZIP Code: 5 digits, ZIP+4 as 9, or 11 with the delivery point.</source>
+        <translation>Der ZIP-Code der Zustelladresse: 5 Ziffern, ZIP+4 als 9 oder 11 mit dem Zustellpunkt.</translation>
+    </message>
+    <message>
+        <source>&amp;From the field:</source>
+        <translation>Aus dem &amp;Feld:</translation>
+    </message>
+    <message>
+        <source>Routing code from a field</source>
+        <translation>Leitcode aus einem Feld</translation>
+    </message>
+    <message>
+        <source>Each envelope of a merge takes the ZIP Code of its record from the field chosen beside.</source>
+        <translation>Jeder Umschlag eines Seriendrucks erhält den ZIP-Code seines Datensatzes aus dem daneben gewählten Feld.</translation>
+    </message>
+    <message>
+        <source>Routing field</source>
+        <translation>Feld für den Leitcode</translation>
+    </message>
+    <message>
+        <source>The address list&apos;s field that holds the ZIP Code digits.</source>
+        <translation>Das Feld der Adressliste, das die Ziffern des ZIP-Codes enthält.</translation>
+    </message>
+    <message>
+        <source>&amp;List…</source>
+        <translation>&amp;Liste…</translation>
+    </message>
+    <message>
+        <source>Fields of a list</source>
+        <translation>Felder einer Liste</translation>
+    </message>
+    <message>
+        <source>Offers the fields of an address list you choose.</source>
+        <translation>Bietet die Felder einer Adressliste Ihrer Wahl an.</translation>
+    </message>
+    <message>
+        <source>Routing:</source>
+        <translation>Leitcode:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puts the barcode in the envelope&apos;s barcode clear zone.</source>
+        <translation>Setzt den Barcode in die dafür freizuhaltende Zone des Umschlags.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Closes the window without adding a barcode.</source>
+        <translation>Schließt das Fenster, ohne einen Barcode hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The barcode identifier has 2 digits.</source>
+        <translation>Die Barcode-Kennung hat 2 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The second digit of the barcode identifier must be 0 to 4.</source>
+        <translation>Die zweite Ziffer der Barcode-Kennung muss 0 bis 4 sein.</translation>
+    </message>
+    <message>
+        <source>The service type has 3 digits.</source>
+        <translation>Der Diensttyp hat 3 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The mailer identifier has 6 digits, or 9 beginning with 9.</source>
+        <translation>Die Absenderkennung hat 6 Ziffern oder 9, beginnend mit 9.</translation>
+    </message>
+    <message>
+        <source>A 9-digit mailer identifier begins with 9.</source>
+        <translation>Eine 9-stellige Absenderkennung beginnt mit 9.</translation>
+    </message>
+    <message>
+        <source>A 6-digit mailer identifier never begins with 9.</source>
+        <translation>Eine 6-stellige Absenderkennung beginnt nie mit 9.</translation>
+    </message>
+    <message>
+        <source>After a %1-digit mailer identifier the serial number has %2 digits.</source>
+        <translation>Nach einer %1-stelligen Absenderkennung hat die Seriennummer %2 Ziffern.</translation>
+    </message>
+    <message>
+        <source>The ZIP Code has 5, 9 or 11 digits.</source>
+        <translation>Der ZIP-Code hat 5, 9 oder 11 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Choose the address list&apos;s field that holds the ZIP Code.</source>
+        <translation>Wählen Sie das Feld der Adressliste, das den ZIP-Code enthält.</translation>
+    </message>
+    <message>
+        <source>Open Address List</source>
+        <translation>Adressliste öffnen</translation>
+    </message>
+    <message>
+        <source>Address lists (*.csv *.tsv *.vcf *.txt)</source>
+        <translation>Adresslisten (*.csv *.tsv *.vcf *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LineThicknessMenu</name>
     <message>
         <source>Line Thickness</source>
@@ -884,10 +1133,6 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
 <context>
     <name>PrintSetupDialog</name>
     <message>
-        <source>Print Setup</source>
-        <translation>Druckereinrichtung</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
@@ -946,6 +1191,10 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>Click here to close this window and keep the printer settings as they were.</source>
         <translation>Klicken Sie hier, um dieses Fenster zu schließen und die bisherigen Druckereinstellungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
     </message>
 </context>
 <context>
@@ -2431,6 +2680,14 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <comment>zoom percentage</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Insert Intelligent Mail &amp;Barcode…</source>
+        <translation>Intelligent-Mail-&amp;Barcode einfügen…</translation>
+    </message>
+    <message>
+        <source>Insert Barcode</source>
+        <translation>Barcode einfügen</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>
@@ -2515,24 +2772,12 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <translation>Datensätze</translation>
     </message>
     <message>
-        <source>The records of the address list; an envelope is made for each ticked one</source>
-        <translation>Die Datensätze der Adressliste; für jeden abgehakten entsteht ein Umschlag</translation>
-    </message>
-    <message>
         <source>Fields</source>
         <translation>Felder</translation>
     </message>
     <message>
-        <source>The fields of the address list; Insert Field puts the chosen one into the selected text</source>
-        <translation>Die Felder der Adressliste; „Feld einfügen“ setzt das gewählte in den ausgewählten Text</translation>
-    </message>
-    <message>
         <source>Insert Field</source>
         <translation>Feld einfügen</translation>
-    </message>
-    <message>
-        <source>Click here to add the field chosen in the list to the text object selected on the envelope</source>
-        <translation>Klicken Sie hier, um das in der Liste gewählte Feld in das auf dem Umschlag ausgewählte Textobjekt einzufügen</translation>
     </message>
     <message>
         <source>Use {Address}</source>
@@ -2657,6 +2902,46 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The records of the address list; an envelope is made for each ticked one. Click a record to see it on the envelope</source>
+        <translation>Die Datensätze der Adressliste; für jeden abgehakten entsteht ein Umschlag. Klicken Sie auf einen Datensatz, um ihn auf dem Umschlag zu sehen</translation>
+    </message>
+    <message>
+        <source>The fields of the address list; Insert Field puts the chosen one into the text object named in Into</source>
+        <translation>Die Felder der Adressliste; „Feld einfügen“ setzt das gewählte in das unter „In“ genannte Textobjekt</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;In:</translation>
+    </message>
+    <message>
+        <source>Text object</source>
+        <translation>Textobjekt</translation>
+    </message>
+    <message>
+        <source>The text object Insert Field puts the field into; choosing one here selects it on the envelope</source>
+        <translation>Das Textobjekt, in das „Feld einfügen“ das Feld setzt; eine Wahl hier wählt es auf dem Umschlag aus</translation>
+    </message>
+    <message>
+        <source>Click here to add the field chosen in the list to the text object named in Into</source>
+        <translation>Klicken Sie hier, um das in der Liste gewählte Feld in das unter „In“ genannte Textobjekt einzufügen</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 (not chosen)</source>
+        <translation>Datensatz %1 von %2 (nicht gewählt)</translation>
+    </message>
+    <message>
+        <source>(empty text)</source>
+        <translation>(leerer Text)</translation>
+    </message>
+    <message>
+        <source>(empty lines)</source>
+        <translation>(leere Zeilen)</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>EnvelopeJob</name>
+    <message>
+        <source>The barcode %1 of record %2 cannot print: %3</source>
+        <translation>Le code-barres %1 de l’enregistrement %2 ne peut pas être imprimé : %3</translation>
+    </message>
+    <message>
+        <source>The barcode %1 cannot print: %2</source>
+        <translation>Le code-barres %1 ne peut pas être imprimé : %2</translation>
+    </message>
+</context>
+<context>
     <name>EnvelopeSizeDialog</name>
     <message>
         <source>Ok</source>
@@ -714,6 +725,244 @@
     </message>
 </context>
 <context>
+    <name>IntelligentMail</name>
+    <message>
+        <source>The barcode may hold only digits, spaces and hyphens; it holds &quot;%1&quot;.</source>
+        <translation>Le code-barres ne peut contenir que des chiffres, des espaces et des traits d’union ; il contient « %1 ».</translation>
+    </message>
+    <message>
+        <source>The barcode holds no digits: it needs a 20-digit tracking code and a routing code of 0, 5, 9 or 11 digits.</source>
+        <translation>Le code-barres ne contient aucun chiffre : il lui faut un code de suivi de 20 chiffres et un code d’acheminement de 0, 5, 9 ou 11 chiffres.</translation>
+    </message>
+    <message>
+        <source>The tracking code needs 20 digits; the barcode holds only %1.</source>
+        <translation>Le code de suivi exige 20 chiffres ; le code-barres n’en contient que %1.</translation>
+    </message>
+    <message>
+        <source>The routing code (ZIP Code) must have 0, 5, 9 or 11 digits; it has %1.</source>
+        <translation>Le code d’acheminement (code ZIP) doit avoir 0, 5, 9 ou 11 chiffres ; il en a %1.</translation>
+    </message>
+    <message>
+        <source>The second digit of the barcode identifier must be 0 to 4; it is %1.</source>
+        <translation>Le second chiffre de l’identifiant du code-barres doit aller de 0 à 4 ; c’est %1.</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The barcode cannot be encoded: %1</source>
+        <translation>Le code-barres ne peut pas être encodé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentMailDialog</name>
+    <message>
+        <source>Insert Intelligent Mail Barcode</source>
+        <translation>Insérer un code-barres Intelligent Mail</translation>
+    </message>
+    <message>
+        <source>Barcode identifier</source>
+        <translation>Identifiant du code-barres</translation>
+    </message>
+    <message>
+        <source>Two digits the Postal Service assigns for presort information; the second is 0 to 4. Use 00 unless your mail preparer says otherwise.</source>
+        <translation>Deux chiffres que le Postal Service attribue pour les informations de pré-tri ; le second va de 0 à 4. Utilisez 00, sauf indication contraire de votre prestataire d’envoi.</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode identifier:</source>
+        <translation>&amp;Identifiant du code-barres :</translation>
+    </message>
+    <message>
+        <source>Service type</source>
+        <translation>Type de service</translation>
+    </message>
+    <message>
+        <source>Three digits for the class of mail and the services asked for, such as 270 for First-Class Mail with address correction.</source>
+        <translation>Trois chiffres pour la classe d’envoi et les services demandés, par exemple 270 pour la First-Class Mail avec correction d’adresse.</translation>
+    </message>
+    <message>
+        <source>&amp;Service type:</source>
+        <translation>&amp;Type de service :</translation>
+    </message>
+    <message>
+        <source>Mailer identifier</source>
+        <translation>Identifiant de l’expéditeur</translation>
+    </message>
+    <message>
+        <source>The number the Postal Service gave you as a mailer: 6 digits, or 9 digits beginning with 9.</source>
+        <translation>Le numéro que le Postal Service vous a attribué comme expéditeur : 6 chiffres, ou 9 chiffres commençant par 9.</translation>
+    </message>
+    <message>
+        <source>&amp;Mailer identifier:</source>
+        <translation>Identifiant de l’&amp;expéditeur :</translation>
+    </message>
+    <message>
+        <source>Serial &amp;number:</source>
+        <translation>&amp;Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Every envelope carries the serial number typed beside.</source>
+        <translation>Chaque enveloppe porte le numéro de série saisi à côté.</translation>
+    </message>
+    <message>
+        <source>Serial digits</source>
+        <translation>Chiffres du numéro de série</translation>
+    </message>
+    <message>
+        <source>9 digits after a 6-digit mailer identifier, 6 digits after a 9-digit one.</source>
+        <translation>9 chiffres après un identifiant d’expéditeur à 6 chiffres, 6 chiffres après un identifiant à 9 chiffres.</translation>
+    </message>
+    <message>
+        <source>N&amp;umber each envelope</source>
+        <translation>Numéroter &amp;chaque enveloppe</translation>
+    </message>
+    <message>
+        <source>Number each envelope</source>
+        <translation>Numéroter chaque enveloppe</translation>
+    </message>
+    <message>
+        <source>Each envelope of a merge takes its record&apos;s number as its serial, so that every piece is told apart.</source>
+        <translation>Chaque enveloppe d’un publipostage prend le numéro de son enregistrement comme numéro de série, pour que chaque envoi se distingue.</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Série :</translation>
+    </message>
+    <message>
+        <source>N&amp;one</source>
+        <translation>&amp;Aucun</translation>
+    </message>
+    <message>
+        <source>No routing code</source>
+        <translation>Aucun code d’acheminement</translation>
+    </message>
+    <message>
+        <source>The barcode carries no ZIP Code.</source>
+        <translation>Le code-barres ne contient aucun code ZIP.</translation>
+    </message>
+    <message>
+        <source>&amp;ZIP Code:</source>
+        <translation>Code &amp;ZIP :</translation>
+    </message>
+    <message>
+        <source>Typed routing code</source>
+        <translation>Code d’acheminement saisi</translation>
+    </message>
+    <message>
+        <source>Every envelope carries the ZIP Code typed beside.</source>
+        <translation>Chaque enveloppe porte le code ZIP saisi à côté.</translation>
+    </message>
+    <message>
+        <source>ZIP Code digits</source>
+        <translation>Chiffres du code ZIP</translation>
+    </message>
+    <message>
+        <source>The delivery address&apos;s ZIP Code: 5 digits, ZIP+4 as 9, or 11 with the delivery point.</source>
+        <translation>Le code ZIP de l’adresse de livraison : 5 chiffres, ZIP+4 en 9, ou 11 avec le point de distribution.</translation>
+    </message>
+    <message>
+        <source>&amp;From the field:</source>
+        <translation>Depuis le c&amp;hamp :</translation>
+    </message>
+    <message>
+        <source>Routing code from a field</source>
+        <translation>Code d’acheminement tiré d’un champ</translation>
+    </message>
+    <message>
+        <source>Each envelope of a merge takes the ZIP Code of its record from the field chosen beside.</source>
+        <translation>Chaque enveloppe d’un publipostage prend le code ZIP de son enregistrement dans le champ choisi à côté.</translation>
+    </message>
+    <message>
+        <source>Routing field</source>
+        <translation>Champ d’acheminement</translation>
+    </message>
+    <message>
+        <source>The address list&apos;s field that holds the ZIP Code digits.</source>
+        <translation>Le champ de la liste d’adresses qui contient les chiffres du code ZIP.</translation>
+    </message>
+    <message>
+        <source>&amp;List…</source>
+        <translation>&amp;Liste…</translation>
+    </message>
+    <message>
+        <source>Fields of a list</source>
+        <translation>Champs d’une liste</translation>
+    </message>
+    <message>
+        <source>Offers the fields of an address list you choose.</source>
+        <translation>Propose les champs d’une liste d’adresses de votre choix.</translation>
+    </message>
+    <message>
+        <source>Routing:</source>
+        <translation>Acheminement :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Puts the barcode in the envelope&apos;s barcode clear zone.</source>
+        <translation>Place le code-barres dans la zone réservée au code-barres de l’enveloppe.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Closes the window without adding a barcode.</source>
+        <translation>Ferme la fenêtre sans ajouter de code-barres.</translation>
+    </message>
+    <message>
+        <source>The barcode identifier has 2 digits.</source>
+        <translation>L’identifiant du code-barres compte 2 chiffres.</translation>
+    </message>
+    <message>
+        <source>The second digit of the barcode identifier must be 0 to 4.</source>
+        <translation>Le second chiffre de l’identifiant du code-barres doit aller de 0 à 4.</translation>
+    </message>
+    <message>
+        <source>The service type has 3 digits.</source>
+        <translation>Le type de service compte 3 chiffres.</translation>
+    </message>
+    <message>
+        <source>The mailer identifier has 6 digits, or 9 beginning with 9.</source>
+        <translation>L’identifiant de l’expéditeur compte 6 chiffres, ou 9 commençant par 9.</translation>
+    </message>
+    <message>
+        <source>A 9-digit mailer identifier begins with 9.</source>
+        <translation>Un identifiant d’expéditeur à 9 chiffres commence par 9.</translation>
+    </message>
+    <message>
+        <source>A 6-digit mailer identifier never begins with 9.</source>
+        <translation>Un identifiant d’expéditeur à 6 chiffres ne commence jamais par 9.</translation>
+    </message>
+    <message>
+        <source>After a %1-digit mailer identifier the serial number has %2 digits.</source>
+        <translation>Après un identifiant d’expéditeur à %1 chiffres, le numéro de série compte %2 chiffres.</translation>
+    </message>
+    <message>
+        <source>The ZIP Code has 5, 9 or 11 digits.</source>
+        <translation>Le code ZIP compte 5, 9 ou 11 chiffres.</translation>
+    </message>
+    <message>
+        <source>Choose the address list&apos;s field that holds the ZIP Code.</source>
+        <translation>Choisissez le champ de la liste d’adresses qui contient le code ZIP.</translation>
+    </message>
+    <message>
+        <source>Open Address List</source>
+        <translation>Ouvrir une liste d’adresses</translation>
+    </message>
+    <message>
+        <source>Address lists (*.csv *.tsv *.vcf *.txt)</source>
+        <translation>Listes d’adresses (*.csv *.tsv *.vcf *.txt)</translation>
+    </message>
+</context>
+<context>
     <name>LineThicknessMenu</name>
     <message>
         <source>Line Thickness</source>
@@ -884,10 +1133,6 @@ L’opération d’impression ne peut pas continuer.</translation>
 <context>
     <name>PrintSetupDialog</name>
     <message>
-        <source>Print Setup</source>
-        <translation>Configuration de l’impression</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Imprimante</translation>
     </message>
@@ -946,6 +1191,10 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>Click here to close this window and keep the printer settings as they were.</source>
         <translation>Cliquez ici pour fermer cette fenêtre en gardant les réglages d’impression tels qu’ils étaient.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l’imprimante</translation>
     </message>
 </context>
 <context>
@@ -2431,6 +2680,14 @@ L’opération d’impression ne peut pas continuer.</translation>
         <comment>zoom percentage</comment>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Insert Intelligent Mail &amp;Barcode…</source>
+        <translation>Insérer un code-barres Intelligent &amp;Mail…</translation>
+    </message>
+    <message>
+        <source>Insert Barcode</source>
+        <translation>Insérer un code-barres</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>
@@ -2515,24 +2772,12 @@ L’opération d’impression ne peut pas continuer.</translation>
         <translation>Enregistrements</translation>
     </message>
     <message>
-        <source>The records of the address list; an envelope is made for each ticked one</source>
-        <translation>Les enregistrements de la liste d’adresses ; une enveloppe est créée pour chaque enregistrement coché</translation>
-    </message>
-    <message>
         <source>Fields</source>
         <translation>Champs</translation>
     </message>
     <message>
-        <source>The fields of the address list; Insert Field puts the chosen one into the selected text</source>
-        <translation>Les champs de la liste d’adresses ; « Insérer le champ » place le champ choisi dans le texte sélectionné</translation>
-    </message>
-    <message>
         <source>Insert Field</source>
         <translation>Insérer le champ</translation>
-    </message>
-    <message>
-        <source>Click here to add the field chosen in the list to the text object selected on the envelope</source>
-        <translation>Cliquez ici pour ajouter le champ choisi dans la liste à l’objet texte sélectionné sur l’enveloppe</translation>
     </message>
     <message>
         <source>Use {Address}</source>
@@ -2657,6 +2902,46 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>Unable to write %1: %2</source>
         <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>The records of the address list; an envelope is made for each ticked one. Click a record to see it on the envelope</source>
+        <translation>Les enregistrements de la liste d’adresses ; une enveloppe est créée pour chaque enregistrement coché. Cliquez sur un enregistrement pour le voir sur l’enveloppe</translation>
+    </message>
+    <message>
+        <source>The fields of the address list; Insert Field puts the chosen one into the text object named in Into</source>
+        <translation>Les champs de la liste d’adresses ; « Insérer le champ » place le champ choisi dans l’objet texte indiqué dans « Dans »</translation>
+    </message>
+    <message>
+        <source>&amp;Into:</source>
+        <translation>&amp;Dans :</translation>
+    </message>
+    <message>
+        <source>Text object</source>
+        <translation>Objet texte</translation>
+    </message>
+    <message>
+        <source>The text object Insert Field puts the field into; choosing one here selects it on the envelope</source>
+        <translation>L’objet texte dans lequel « Insérer le champ » place le champ ; le choisir ici le sélectionne sur l’enveloppe</translation>
+    </message>
+    <message>
+        <source>Click here to add the field chosen in the list to the text object named in Into</source>
+        <translation>Cliquez ici pour ajouter le champ choisi dans la liste à l’objet texte indiqué dans « Dans »</translation>
+    </message>
+    <message>
+        <source>Record %1 of %2 (not chosen)</source>
+        <translation>Enregistrement %1 sur %2 (non choisi)</translation>
+    </message>
+    <message>
+        <source>(empty text)</source>
+        <translation>(texte vide)</translation>
+    </message>
+    <message>
+        <source>(empty lines)</source>
+        <translation>(lignes vides)</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,10 @@ namespace IntelligentMail {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("IntelligentMail", text);
-}
+// The file's texts, under one name for the translations.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(IntelligentMail)
+};
 
 bool IsSeparator(QChar c)
 {
@@ -23,18 +23,18 @@ QString Validate(const QString &caption, const QString &digits)
 {
     for (const QChar c : caption) {
         if (!IsSeparator(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            return Tr("The barcode may hold only digits, spaces and hyphens; it holds \"%1\".").arg(c);
+            return Tr::tr("The barcode may hold only digits, spaces and hyphens; it holds \"%1\".").arg(c);
     }
     if (digits.isEmpty())
-        return Tr("The barcode holds no digits: it needs a 20-digit tracking code and a routing code of "
+        return Tr::tr("The barcode holds no digits: it needs a 20-digit tracking code and a routing code of "
                   "0, 5, 9 or 11 digits.");
     if (digits.size() < kTrackingDigits)
-        return Tr("The tracking code needs 20 digits; the barcode holds only %1.").arg(digits.size());
+        return Tr::tr("The tracking code needs 20 digits; the barcode holds only %1.").arg(digits.size());
     const qsizetype routing = digits.size() - kTrackingDigits;
     if (routing != 0 && routing != 5 && routing != 9 && routing != 11)
-        return Tr("The routing code (ZIP Code) must have 0, 5, 9 or 11 digits; it has %1.").arg(routing);
+        return Tr::tr("The routing code (ZIP Code) must have 0, 5, 9 or 11 digits; it has %1.").arg(routing);
     if (digits[1] > QLatin1Char('4'))
-        return Tr("The second digit of the barcode identifier must be 0 to 4; it is %1.").arg(digits[1]);
+        return Tr::tr("The second digit of the barcode identifier must be 0 to 4; it is %1.").arg(digits[1]);
     return {};
 }
 
@@ -63,7 +63,7 @@ Encoding Encode(const QString &caption)
         data += '-' + encoding.digits.mid(kTrackingDigits).toLatin1();
     const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), &ZBarcode_Delete);
     if (!symbol) {
-        encoding.error = Tr("Out of memory");
+        encoding.error = Tr::tr("Out of memory");
         return encoding;
     }
     symbol->symbology = BARCODE_USPS_IMAIL;
@@ -71,7 +71,7 @@ Encoding Encode(const QString &caption)
                                        int(data.size()));
     // Three rows (ascenders, tracker, descenders), each bar followed by a space.
     if (status >= ZINT_ERROR || symbol->rows != 3 || symbol->width != 2 * kBarCount - 1) {
-        encoding.error = Tr("The barcode cannot be encoded: %1").arg(QString::fromLatin1(symbol->errtxt));
+        encoding.error = Tr::tr("The barcode cannot be encoded: %1").arg(QString::fromLatin1(symbol->errtxt));
         return encoding;
     }
     for (int bar = 0; bar < kBarCount; ++bar) {

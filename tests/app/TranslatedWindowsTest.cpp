@@ -1,3 +1,4 @@
+#include "app/IntelligentMailDialog.h"
 #include "app/InterfaceLanguage.h"
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
@@ -299,6 +300,10 @@ const WindowCase kWindows[] = {
      }},
     {"PrinterSetup", [](PrinterDevice &device, TELabel &) -> QWidget * { return new PrintSetupDialog(device); }},
     {"CalibratePrinter", [](PrinterDevice &, TELabel &) -> QWidget * { return new CalibrationDialog; }},
+    {"IntelligentMailBarcode",
+     [](PrinterDevice &, TELabel &) -> QWidget * {
+         return new IntelligentMailDialog({QStringLiteral("Name"), QStringLiteral("Zip")});
+     }},
     {"EnvelopeSize",
      [](PrinterDevice &device, TELabel &) -> QWidget * { return new TChooseEnvelopeLayout(&device, true); }},
     {"CreateEnvelope", [](PrinterDevice &device, TELabel &) -> QWidget * { return new TCreateEnvelope(&device, true); }},
