@@ -61,8 +61,8 @@ done
 # still use each other.
 declare -A orders=(
   [surface]="ClipboardSubject GestureFrame GestureSubject PanelCommands; PanelGesture; HistorySubject;
-             DragFrameOverlay TGLabelObjectFiler; PanelHistory; PanelClipboard; TGHandle; TGBasePanel;
-             EnvelopeDocument; TSEnvelopePanel"
+             DragFrameOverlay TGLabelObjectFiler; PanelHistory; PanelClipboard EnvelopeDocument; TGHandle;
+             TGBasePanel; TSEnvelopePanel"
 )
 for folder in "${!orders[@]}"; do
   declare -A rank=()

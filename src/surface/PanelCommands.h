@@ -6,6 +6,7 @@
 #include <QString>
 
 class PanelHistory;
+class QImage;
 class QKeyEvent;
 class QPoint;
 class StoredFont;
@@ -41,6 +42,9 @@ public:
     virtual void SetSnapToGrid(bool snap) = 0;
     virtual bool DrawOutline() const = 0;
     virtual void SetDrawOutline(bool draw) = 0;
+    // Pictures under the design, clipped to the panel's shape.
+    virtual void SetPicture(const QImage &picture) = 0;
+    virtual void SetColorPicture(const QImage &picture) = 0;
     // The font new text objects start from and the Font command opens with.
     virtual const StoredFont &PanelFont() const = 0;
     virtual void SetPanelFont(const StoredFont &font) = 0;
@@ -48,6 +52,9 @@ public:
     virtual bool Printing() const = 0;
     virtual void SetPrinting(bool printing) = 0;
 
+    // The selection: the window clears it before zooming and asks it for its Edit menu.
+    virtual int SelectedCount() const = 0;
+    virtual void ClearSelection() = 0;
     virtual QString ClipboardFileName() const = 0;
     virtual void SelectionClipboardAction(TClipboardAction action) = 0;
     virtual void SelectAll() = 0;
@@ -58,6 +65,8 @@ public:
     virtual PanelHistory *History() const = 0;
 
     virtual void ClearObjects() = 0;
+    // Hooks objects read onto the panel from elsewhere and gives them its zoom.
+    virtual void HookAllObjects() = 0;
     // Moves objects that lie past the right or bottom edge back onto the panel.
     virtual void ClampObjects() = 0;
     // Frees the objects that lie off the panel or have no area.

@@ -37,8 +37,8 @@ public:
     explicit TGBasePanel(QWidget *parent = nullptr);
     ~TGBasePanel() override;
 
-    // The selection frame and the panel's own menu, for what the objects' menus and the
-    // window show of them.
+    // The selection frame, the panel's own menu and its gesture, for whoever shows or
+    // follows them.
     TGHandle *Frame() const { return frame_; }
     QMenu *PanelMenu() const { return panelMenu_; }
     const PanelGesture &Gesture() const { return *gesture_; }
@@ -86,9 +86,6 @@ public:
     void HookObject(TGGraphicControl *object);
     // XOR-style dotted frame: drawing the same rectangle twice removes it.
     void DrawDragFrame(const GdiRect &rect) override;
-    // Pictures under the design, clipped to the panel's shape.
-    void SetPicture(const QImage &picture);
-    void SetColorPicture(const QImage &picture);
 
     // PanelCommands
     QList<TGGraphicControl *> Objects() const override;
@@ -106,10 +103,14 @@ public:
     void SetSnapToGrid(bool snap) override;
     bool DrawOutline() const override { return drawOutline_; }
     void SetDrawOutline(bool draw) override;
+    void SetPicture(const QImage &picture) override;
+    void SetColorPicture(const QImage &picture) override;
     const StoredFont &PanelFont() const override { return panelFont_; }
     void SetPanelFont(const StoredFont &font) override { panelFont_ = font; }
     bool Printing() const override { return printing_; }
     void SetPrinting(bool printing) override { printing_ = printing; }
+    int SelectedCount() const override;
+    void ClearSelection() override;
     QString ClipboardFileName() const override { return clipboard_.FileName(); }
     void SelectionClipboardAction(TClipboardAction action) override { clipboard_.SelectionClipboardAction(action); }
     void SelectAll() override;
@@ -117,32 +118,15 @@ public:
     void KeyDownHandling(QKeyEvent *event) override;
     PanelHistory *History() const override { return history_.get(); }
     void ClearObjects() override;
+    void HookAllObjects() override;
     void ClampObjects() override;
     void PurgeObjects() override;
     void PrintEnvelopeObjects(TBaseReport &report, double xOffset, double yOffset) override;
 
-    // DesignSurface
-    QWidget *SurfaceWidget() override { return this; }
-    bool IsPrinting() const override { return printing_; }
-    bool IsPointing() const override { return pointing_; }
+    // Of DesignSurface, these two serve the envelope's owners too: a change reported as the
+    // user's, an object selected.
     void DoLabelChanged() override;
-    int IndexOfSelected(const TGGraphicControl *object) const override;
-    int SelectedCount() const override;
     void AddToSelection(TGGraphicControl *object) override;
-    void RemoveFromSelection(TGGraphicControl *object) override;
-    void ClearSelection() override;
-    TColor SelectionColor() const override;
-    TColor SecondarySelectionColor() const override;
-    void BringObjectToFront(TGGraphicControl *object) override;
-    void SendObjectToBack(TGGraphicControl *object) override;
-    void ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action) override
-    {
-        clipboard_.ObjectClipboardAction(object, action);
-    }
-    TGGraphicControl *CloneObject(TGGraphicControl *object) override { return clipboard_.CloneObject(object); }
-    void HookAllObjects() override;
-    void PostFitSelection() override;
-    ObjectDialogs *Dialogs() const override;
 
 protected:
     // Creates the current tool's object in a creation rectangle of panel pixels; nothing
@@ -179,6 +163,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // DesignSurface
+    QWidget *SurfaceWidget() override { return this; }
+    bool IsPrinting() const override { return printing_; }
+    bool IsPointing() const override { return pointing_; }
+    int IndexOfSelected(const TGGraphicControl *object) const override;
+    void RemoveFromSelection(TGGraphicControl *object) override;
+    TColor SelectionColor() const override;
+    TColor SecondarySelectionColor() const override;
+    void BringObjectToFront(TGGraphicControl *object) override;
+    void SendObjectToBack(TGGraphicControl *object) override;
+    void ObjectClipboardAction(TGGraphicControl *object, TClipboardAction action) override
+    {
+        clipboard_.ObjectClipboardAction(object, action);
+    }
+    TGGraphicControl *CloneObject(TGGraphicControl *object) override { return clipboard_.CloneObject(object); }
+    void PostFitSelection() override;
+    ObjectDialogs *Dialogs() const override;
+
     // GestureSubject
     QSize GestureArea() const override { return size(); }
     QPoint GestureToGlobal(QPoint panelPoint) const override { return mapToGlobal(panelPoint); }
