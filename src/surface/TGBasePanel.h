@@ -48,7 +48,7 @@ public:
     // by an exception.
     class PrintingScope {
     public:
-        explicit PrintingScope(TGBasePanel &panel) : panel_(panel), wasPrinting_(panel.Printing())
+        explicit PrintingScope(PanelCommands &panel) : panel_(panel), wasPrinting_(panel.Printing())
         {
             panel_.SetPrinting(true);
         }
@@ -57,7 +57,7 @@ public:
         PrintingScope &operator=(const PrintingScope &) = delete;
 
     private:
-        TGBasePanel &panel_;
+        PanelCommands &panel_;
         bool wasPrinting_;
     };
 
