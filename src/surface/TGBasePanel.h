@@ -192,6 +192,7 @@ private:
     // ClipboardSubject
     DesignSurface &ClipboardSurface() override { return *this; }
     QWidget *ClipboardPanel() override { return this; }
+    QList<TGGraphicControl *> ClipboardObjects() const override { return Objects(); }
     QList<TGGraphicControl *> ClipboardSelection() const override;
     void AddingObjects(const std::function<void()> &add) override;
     void FreeClipboardObject(TGGraphicControl *object) override { FreeObject(object); }
