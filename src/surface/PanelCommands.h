@@ -9,7 +9,7 @@ class PanelHistory;
 class QImage;
 class QKeyEvent;
 class QPoint;
-class StoredFont;
+struct StoredFont;
 class TBaseReport;
 class TGGraphicControl;
 

@@ -211,9 +211,8 @@ void TGHandle::SetFrameBounds(int left, int top, int width, int height)
     MoveFrameOnly(left, top, width, height);
     // Locked objects stay behind; a re-fit brings the frame back around them even when
     // nothing moved at all.
-    if (!selected_.isEmpty())
-        if (DesignSurface *surface = SurfaceOf(this))
-            surface->PostFitSelection();
+    if (DesignSurface *surface = SurfaceOf(this); surface && !selected_.isEmpty())
+        surface->PostFitSelection();
 }
 
 void TGHandle::SetColor(TColor color)
