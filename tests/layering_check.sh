@@ -61,8 +61,9 @@ done
 # (TGBasePanel_Menu.cpp to TGBasePanel); ranks are separated by ";", and the units of one rank
 # still use each other.
 declare -A orders=(
-  [surface]="PanelGesture; ClipboardSubject HistorySubject; DragFrameOverlay TGLabelObjectFiler;
-             PanelHistory; PanelClipboard; TGBasePanel TGHandle; EnvelopeDocument; TSEnvelopePanel"
+  [surface]="ClipboardSubject GestureFrame GestureSubject PanelCommands; PanelGesture; HistorySubject;
+             DragFrameOverlay TGLabelObjectFiler; PanelHistory; PanelClipboard EnvelopeDocument; TGHandle;
+             TGBasePanel; TSEnvelopePanel"
 )
 for folder in "${!orders[@]}"; do
   declare -A rank=()

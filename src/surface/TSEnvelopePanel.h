@@ -107,8 +107,8 @@ public:
     void ChangeQuietly(const std::function<void()> &change) override;
 
     // HistorySubject
-    PanelGesture GestureInProgress() const override { return Gesture(); }
-    PanelGesture GestureEnded() const override { return EndedGesture(); }
+    PanelGesture::State GestureInProgress() const override { return Gesture().Current(); }
+    PanelGesture::State GestureEnded() const override { return Gesture().Ended(); }
     void ForgetGestureEnded() override { ForgetEndedGesture(); }
     QList<TGGraphicControl *> DesignObjects() const override { return Objects(); }
     QList<TGGraphicControl *> SelectedDesignObjects() const override;
