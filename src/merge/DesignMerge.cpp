@@ -20,7 +20,8 @@ QStringList FieldsMissingFrom(const DesignTexts &design, const QStringList &fiel
     for (const DesignTexts::TextObject &object : design.TextObjects())
         for (const QString &text : TextsOf(design, object))
             for (const QString &name : PlaceholderNames(text))
-                if (!fieldNames.contains(name, Qt::CaseInsensitive) && !missing.contains(name))
+                if (!fieldNames.contains(name, Qt::CaseInsensitive) && !IsRecordNumber(name) &&
+                    !missing.contains(name))
                     missing.append(name);
     return missing;
 }

@@ -127,7 +127,7 @@ public:
                 at += size;
             }
             if (record == index)
-                return MergeRecord(fieldNames, values, int(line));
+                return MergeRecord(fieldNames, values, int(line), index + 1);
         }
         throw ReadBackFailure(Text("its temporary file was cut short"));
     }

@@ -27,8 +27,8 @@ constexpr qint64 kCopyBytes = 64 * 1024;
 
 }  // namespace
 
-MergeRecord::MergeRecord(const QStringList &fieldNames, const QStringList &values, int line)
-    : fieldNames_(fieldNames), values_(values), line_(line)
+MergeRecord::MergeRecord(const QStringList &fieldNames, const QStringList &values, int line, int number)
+    : fieldNames_(fieldNames), values_(values), line_(line), number_(number)
 {
 }
 

@@ -8,7 +8,8 @@
 class MergeRecord {
 public:
     MergeRecord() = default;
-    MergeRecord(const QStringList &fieldNames, const QStringList &values, int line);
+    // number: the record's place among its list's records, counting from 1.
+    MergeRecord(const QStringList &fieldNames, const QStringList &values, int line, int number = 0);
 
     // Fields are matched ignoring case, the first of equal names winning.
     bool HasField(const QString &name) const { return IndexOf(name) >= 0; }
@@ -18,6 +19,8 @@ public:
     const QStringList &Values() const { return values_; }
     // Where the record begins in its source, counting from 1.
     int Line() const { return line_; }
+    // The record's place among its list's records, counting from 1; 0 for a record of no list.
+    int Number() const { return number_; }
 
 private:
     int IndexOf(const QString &name) const;
@@ -25,6 +28,7 @@ private:
     QStringList fieldNames_;
     QStringList values_;
     int line_ = 0;
+    int number_ = 0;
 };
 
 // What a source gave: its field names, its records in order, and a message for each entry

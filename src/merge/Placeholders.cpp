@@ -1,6 +1,7 @@
 #include "merge/Placeholders.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace {
 
@@ -39,11 +40,40 @@ QList<Piece> Pieces(const QString &text)
     return pieces;
 }
 
+// Wider padding than this is taken for a field name: no list has that many records.
+constexpr int kWidestRecordNumber = 20;
+
+// The zero-padded width "{Record:N}" asks for, 0 for "{Record}", -1 for any other name.
+int RecordNumberWidth(const QString &name)
+{
+    const QLatin1String field("Record");
+    if (!name.startsWith(field, Qt::CaseInsensitive))
+        return -1;
+    if (name.size() == field.size())
+        return 0;
+    if (name[field.size()] != u':')
+        return -1;
+    const QStringView digits = QStringView(name).sliced(field.size() + 1);
+    bool ok = false;
+    const int width = digits.toInt(&ok);
+    const bool plainDigits = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return ok && plainDigits && width >= 1 && width <= kWidestRecordNumber ? width : -1;
+}
+
+QString FieldValue(const QString &name, const MergeRecord &record)
+{
+    if (!record.HasField(name)) {
+        if (const int width = RecordNumberWidth(name); width >= 0)
+            return QStringLiteral("%1").arg(record.Number(), width, 10, QLatin1Char('0'));
+    }
+    return record.Value(name);
+}
+
 QString Filled(const QList<Piece> &pieces, const MergeRecord &record)
 {
     QString result;
     for (const Piece &piece : pieces)
-        result += piece.field ? record.Value(piece.text) : piece.text;
+        result += piece.field ? FieldValue(piece.text, record) : piece.text;
     return result;
 }
 
@@ -67,6 +97,11 @@ QStringList PlaceholderNames(const QString &text)
         if (piece.field)
             names.append(piece.text);
     return names;
+}
+
+bool IsRecordNumber(const QString &name)
+{
+    return RecordNumberWidth(name) >= 0;
 }
 
 QString FillCaption(const QString &caption, const MergeRecord &record)

@@ -26,7 +26,10 @@ class SourceSink : public RecordSink {
 public:
     explicit SourceSink(MergeSource &source) : source_(source) {}
     void SetFieldNames(const QStringList &names) override { source_.FieldNames = names; }
-    void Add(const QStringList &values, int line) override { source_.Records.append(MergeRecord(source_.FieldNames, values, line)); }
+    void Add(const QStringList &values, int line) override
+    {
+        source_.Records.append(MergeRecord(source_.FieldNames, values, line, int(source_.Records.size()) + 1));
+    }
     void Skip(const QString &reason) override { source_.Skipped.append(reason); }
 
 private:

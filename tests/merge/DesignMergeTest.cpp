@@ -222,6 +222,13 @@ TEST_F(DesignMergeTest, UnknownFieldsAreListedOnceInDesignOrder)
     EXPECT_EQ(MissingFields(*document_, ReadPlainText("A\nB")), (QStringList{"Salutation", "name", "Name", "Title"}));
 }
 
+TEST_F(DesignMergeTest, EveryListHasTheRecordNumber)
+{
+    AddLabel(document_, "{Record} {Record:9}");
+    AddLines(document_, {"{record:4}", "{Record:40}"});
+    EXPECT_EQ(MissingFields(*document_, ReadPlainText("A\nB")), (QStringList{"Record:40"}));
+}
+
 // Placeholders are ordinary text to the document format.
 TEST_F(DesignMergeTest, ADocumentWithPlaceholdersResavesByteForByte)
 {
