@@ -1,5 +1,6 @@
 #include "postal/EnvelopeCheck.h"
 
+#include "barcode/IntelligentMail.h"
 #include "merge/DesignMerge.h"
 #include "merge/MergeList.h"
 #include "objects/TEImage.h"
@@ -50,7 +51,16 @@ bool Overlaps(const QRectF &a, const QRectF &b)
 bool IsBarcode(const TGGraphicControl &object)
 {
     const auto *label = qobject_cast<const TELabel *>(&object);
-    return label && label->Font().name == QLatin1String("Intelligent Mail");
+    return label && label->Font().name == QLatin1String(IntelligentMail::kFontName);
+}
+
+// The barcode lies with its leftmost bar on the object's left edge and the bars' bottom on
+// its bottom edge, at its physical size whatever the object's.
+QRectF BarcodeInches(const TGGraphicControl &object)
+{
+    const QRectF bounds = InchesOf(object.StoredBounds());
+    const QSizeF box = IntelligentMail::BoxInches();
+    return QRectF(bounds.left(), bounds.bottom() - box.height(), box.width(), box.height());
 }
 
 // The box of the lines the object draws at 100 %, as its DrawTo lays them out: blank lines
@@ -96,6 +106,8 @@ QRectF DrawnLinesInches(const TGMultiLineBaseLabel &object)
 // Where an object puts ink on the envelope, as far as the rules care.
 QRectF ExtentInches(const TGGraphicControl &object)
 {
+    if (IsBarcode(object))
+        return BarcodeInches(object);
     if (const auto *lines = qobject_cast<const TGMultiLineBaseLabel *>(&object))
         return DrawnLinesInches(*lines);
     return InchesOf(object.StoredBounds());
@@ -162,6 +174,10 @@ public:
         CheckRotatedAddress();
         CheckBelowAddress();
         CheckOffEnvelope();
+        if (letter_) {
+            CheckBarcodeData();
+            CheckBarcodePosition();
+        }
         return findings_;
     }
 
@@ -293,6 +309,45 @@ private:
                        "envelope-sized paper.")
                         .arg(Name(*object), Inches(edge.past), Tr(edge.edge)));
             }
+        }
+    }
+
+    void CheckBarcodeData()
+    {
+        for (const TGGraphicControl *object : design_.Objects()) {
+            if (!IsBarcode(*object))
+                continue;
+            const auto *label = qobject_cast<const TELabel *>(object);
+            const IntelligentMail::Encoding encoding = IntelligentMail::Encode(label->Caption());
+            if (encoding.Valid())
+                continue;
+            Add("barcode-data", *object,
+                Tr("The Intelligent Mail barcode %1 cannot be printed. %2")
+                    .arg(Quoted(label->Caption()), encoding.error));
+        }
+    }
+
+    void CheckBarcodePosition()
+    {
+        const QRectF zone = ClearZoneInches(envelope_);
+        for (const TGGraphicControl *object : design_.Objects()) {
+            if (!IsBarcode(*object))
+                continue;
+            const QRectF box = BarcodeInches(*object);
+            const double fromRight = across_ - box.left();
+            if (fromRight < kBarcodeNearestRightInches - kSlackInches
+                || fromRight > kBarcodeFarthestRightInches + kSlackInches)
+                Add("barcode-position", *object,
+                    Tr("The Intelligent Mail barcode's leftmost bar lies %1 in from the right edge; the post wants "
+                       "it 3 1/2 in to 4 1/4 in from it.")
+                        .arg(Inches(fromRight)));
+            const bool inside = box.left() >= zone.left() - kSlackInches && box.right() <= zone.right() + kSlackInches
+                             && box.top() >= zone.top() - kSlackInches && box.bottom() <= zone.bottom() + kSlackInches;
+            if (!inside)
+                Add("barcode-position", *object,
+                    Tr("The Intelligent Mail barcode reaches %1 in above the bottom edge and %2 in from the right "
+                       "edge, outside the barcode clear zone (the bottom 5/8 in of the rightmost 4 3/4 in).")
+                        .arg(Inches(down_ - box.top()), Inches(across_ - box.right())));
         }
     }
 

@@ -1,5 +1,6 @@
 #include "StampwellTest.h"
 
+#include "barcode/IntelligentMail.h"
 #include "envelope/EnvelopeSizes.h"
 #include "merge/MergeList.h"
 #include "merge/MergeSource.h"
@@ -92,6 +93,22 @@ public:
         label->SetAngle(angle);
         panel->PlaceCreatedObject(label, {Px(left), Px(top), Px(left) + 20, Px(top) + 20});
         label->FitToText();
+        return label;
+    }
+
+    // An Intelligent Mail barcode: its leftmost bar fromRight inches from the right edge, the
+    // bars' bottom fromBottom inches above the bottom edge.
+    TELabel *AddBarcode(const QString &digits, double fromRight, double fromBottom)
+    {
+        auto *label = new TELabel;
+        label->ObjectLoaded();
+        StoredFont font = SansFont();
+        font.name = QLatin1String(IntelligentMail::kFontName);
+        label->SetFont(font);
+        label->SetCaption(digits);
+        panel->PlaceCreatedObject(label, {0, 0, 40, 20});
+        const QRect bounds = label->StoredBounds();
+        label->SetStoredBounds(QRect(QPoint(Px(Across() - fromRight), Px(Down() - fromBottom) - bounds.height()), bounds.size()));
         return label;
     }
 
@@ -443,4 +460,72 @@ TEST_F(EnvelopeCheckTest, TheSummaryListsTheFirstTwentyRecordsAndTheirCount)
     EXPECT_TRUE(details.startsWith(QLatin1String("30 records have findings; the first 20:"))) << details.toStdString();
     EXPECT_TRUE(details.contains(QLatin1String("Record 20:\n  low 20\n  zone 20")));
     EXPECT_FALSE(details.contains(QLatin1String("Record 21")));
+}
+
+// The standard's worked example, where Insert puts it, is no finding; each kind of bad data
+// is one, with the reason; a barcode is never "something in the clear zone".
+TEST_F(EnvelopeCheckTest, ABarcodesDataIsCheckedWithTheReason)
+{
+    const struct {
+        const char *digits;
+        const char *reason;  // empty: valid
+    } cases[] = {
+        {"01234567094987654321", ""},
+        {"01 234 567094 987654321 01234", ""},
+        {"01234567094987654321-01234567891", ""},
+        {"05234567094987654321", "second digit of the barcode identifier"},
+        {"0123456709498765432", "needs 20 digits"},
+        {"01234567094987654321 012", "0, 5, 9 or 11 digits; it has 3"},
+        {"01234567094987654321 O1234", "only digits"},
+    };
+    for (const auto &c : cases) {
+        Design design;
+        design.AddAddress(3.0, 2.6);
+        TELabel *barcode = design.AddBarcode(QLatin1String(c.digits), 4.0, 3.0 / 16);
+        const QList<EnvelopeFinding> found = design.Findings();
+        if (!*c.reason) {
+            EXPECT_EQ(Rules(found), QStringList()) << c.digits;
+            continue;
+        }
+        ASSERT_EQ(Rules(found), QStringList{"barcode-data"}) << c.digits;
+        EXPECT_EQ(found.first().object, barcode->objectName());
+        EXPECT_TRUE(found.first().message.contains(QLatin1String(c.reason))) << found.first().message.toStdString();
+    }
+}
+
+// The leftmost bar 3 1/2 to 4 1/4 in from the right edge and the whole barcode inside the
+// clear zone; 1/32 in beyond either limit fires.
+TEST_F(EnvelopeCheckTest, ABarcodesPlaceIsCheckedAgainstTheStandardsLimits)
+{
+    const double highest = 0.625 - IntelligentMail::BoxInches().height();
+    const struct {
+        double fromRight, fromBottom;
+        const char *figure;  // empty: in place
+    } cases[] = {
+        {4.0, 3.0 / 16, ""},
+        {3.5 + kNudgeInches, 3.0 / 16, ""},
+        {3.5 - kNudgeInches, 3.0 / 16, "lies 3.47 in from the right edge"},
+        {4.25 - kNudgeInches, 3.0 / 16, ""},
+        {4.25 + kNudgeInches, 3.0 / 16, "lies 4.28 in from the right edge"},
+        {4.0, highest - kNudgeInches, ""},
+        {4.0, highest + kNudgeInches, "outside the barcode clear zone"},
+        {4.0, -kNudgeInches, "outside the barcode clear zone"},
+    };
+    for (const auto &c : cases) {
+        Design design;
+        design.AddAddress(3.0, 2.6);
+        design.AddBarcode(QStringLiteral("01234567094987654321"), c.fromRight, c.fromBottom);
+        QList<EnvelopeFinding> found = design.Findings(QStringLiteral("barcode-position"));
+        if (!*c.figure) {
+            EXPECT_EQ(Rules(found), QStringList()) << c.fromRight << " " << c.fromBottom;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1) << c.fromRight << " " << c.fromBottom;
+        EXPECT_TRUE(found.first().message.contains(QLatin1String(c.figure))) << found.first().message.toStdString();
+    }
+    // Off a letter-size envelope a barcode is not the post's business.
+    Design flat(CatalogueEnvelope(28));
+    flat.AddAddress(3.0, 4.0);
+    flat.AddBarcode(QStringLiteral("05234567094987654321"), 6.0, 3.0);
+    EXPECT_EQ(Rules(flat.Findings()), QStringList());
 }
