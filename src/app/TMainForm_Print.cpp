@@ -7,10 +7,15 @@
 #include "envelope/TEnvelopePrePrint.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/PrinterCheck.h"
+#include "platform/widgets/Cursors.h"
+#include "merge/MergeError.h"
 #include "platform/widgets/Messages.h"
+#include "postal/CheckSummary.h"
+#include "postal/EnvelopeCheck.h"
 #include "print/CalibrationDialog.h"
 #include "print/CalibrationPage.h"
 #include "print/EnvelopeJob.h"
+#include "print/MergedEnvelopes.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
@@ -61,6 +66,27 @@ void PlaceClearOf(QWidget &dialog, const QWidget &main, const QWidget &panel)
             best = placed;
     }
     dialog.move(*best);
+}
+
+// What the envelope check finds on the design or, for a merge, on every record's envelope.
+// A record that cannot be read back is left to the print to report.
+CheckSummary CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes *merge)
+{
+    CheckSummary summary;
+    if (!merge) {
+        for (const EnvelopeFinding &finding : CheckEnvelope(design))
+            summary.Add(finding);
+        return summary;
+    }
+    QList<int> records;
+    for (int page = 0; page < merge->PageCount(); ++page)
+        records.append(merge->RecordIndex(page));
+    try {
+        CheckMergedEnvelopes(merge->Design(), merge->Source(), records,
+                             [&summary](const EnvelopeFinding &finding) { summary.Add(finding); });
+    } catch (const MergeError &) {
+    }
+    return summary;
 }
 
 }  // namespace
@@ -118,6 +144,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
+        if (&panel == envelopePanel_) {
+            ShowBusyCursor();
+            const CheckSummary check = CheckBeforePrinting(panel, merge);
+            ShowNormalCursor();
+            setup.ShowEnvelopeCheck(check.Line(), check.Details());
+        }
         CentreOnMainForm(&setup);
         const bool accepted = setup.exec() == QDialog::Accepted;
         if (accepted)
