@@ -1,7 +1,6 @@
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
-#include "objects/TEMultiLineLabel.h"
 #include "objects/TEShapes.h"
 #include "platform/system/ScreenMetrics.h"
 #include "surface/TSEnvelopePanel.h"
@@ -10,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -25,24 +23,13 @@ int Px(double inches)
 // With a logo, a rectangle reaches into the barcode clear zone.
 void WriteDesign(const QString &path, const QStringList &lines, bool logo = false)
 {
-    QWidget window;
-    auto *panel = new TSEnvelopePanel(&window);
-    panel->SetEnvelopeSize({4.125f, 9.5f, 20});
-    auto *address = new TEMultiLineLabel;
-    address->ObjectLoaded();
-    StoredFont font;
-    font.name = QStringLiteral("Liberation Sans");
-    font.SetPointSize(12);
-    address->SetFont(font);
-    panel->PlaceCreatedObject(address, {Px(1.5), Px(2.6), Px(1.5) + 1, Px(2.6) + 1});
-    address->SetItems(lines);
-    address->FitToLines();
-    if (logo) {
+    WriteAddressDocument(path, lines, QPoint(Px(1.5), Px(2.6)), [logo](TSEnvelopePanel &panel) {
+        if (!logo)
+            return;
         auto *shape = new TEShapes;
         shape->ObjectLoaded();
-        panel->PlaceCreatedObject(shape, {Px(8.0), Px(3.3), Px(9.0), Px(3.8)});
-    }
-    panel->SaveToFile(path);
+        panel.PlaceCreatedObject(shape, {Px(8.0), Px(3.3), Px(9.0), Px(3.8)});
+    });
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)
