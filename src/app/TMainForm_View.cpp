@@ -51,8 +51,10 @@ void TMainForm::UpdateViewItems()
         return;
     const QString reason = !DocumentOpen() ? tr("No envelope is open.") : NotLetterSizeReason(Envelope());
     guides->setEnabled(reason.isEmpty());
-    guides->setToolTip(reason.isEmpty() ? tr("Shows where the post reads the address (the dashed blue frame) and the "
-                                             "barcode clear zone (hatched); they are never printed.")
-                                        : reason);
+    // As rich text a long tip wraps.
+    const QString tip = reason.isEmpty() ? tr("Shows where the post reads the address (the dashed blue frame) and the "
+                                              "barcode clear zone (hatched); they are never printed.")
+                                         : reason;
+    guides->setToolTip(QStringLiteral("<p>%1</p>").arg(tip.toHtmlEscaped()));
     envelopePanel_->update();
 }

@@ -6,6 +6,7 @@
 #include "PrintTestSupport.h"
 
 #include "app/TMainForm.h"
+#include "app/TMergeDialog.h"
 #include "envelope/TEnvelopePrePrint.h"
 #include "objects/TEMultiLineLabel.h"
 #include "platform/system/IniFile.h"
@@ -250,4 +251,55 @@ TEST_F(PostalGuidesTest, ThePdfIsTheSameWithGuidesOnAndOff)
         pages.append(QString::fromLatin1(file.readAll()).remove(creation).toLatin1());
     }
     EXPECT_EQ(pages.at(0), pages.at(1));
+}
+
+// Over a merge the pre-print dialog counts what every chosen record's envelope gives, and
+// the details name the records concerned.
+TEST_F(PrintCheckTest, AMergesPrePrintDialogNamesTheRecordsConcerned)
+{
+    ASSERT_TRUE(form_->PrinterAvailable);
+    OpenExample("season-greetings-merge.SW", "merge.SW");
+    // The address block moved down so that its six lines run out of the read area while
+    // four still fit.
+    TEMultiLineLabel *address = Panel().MailingAddressObject();
+    ASSERT_TRUE(address);
+    const QRect bounds = address->StoredBounds();
+    address->SetStoredBounds(bounds.translated(0, int(2.45 * ScreenPixelsPerInch()) - bounds.top()));
+    const QString list = DataPath("list.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Company,Street,Street2,Town,Country\n"
+                   "Ann Lee,,22 Baker Street,,London NW1 6XE,\n"
+                   "Bo Chen,,1 Main St,,Springfield IL 62701,\n"
+                   "Dr. Max von Hohenberg,Hohenberg & Co,Marienplatz 8,Hinterhaus,80331 München,Germany\n"
+                   "Zoë Brown,,4 Willow Row,,Bristol BS1 4DJ,\n");
+    }
+    form_->Action(QStringLiteral("mnuWarnifEnvelopeSizeNotSupported"))->setChecked(false);
+    TMergeDialog dialog(*form_);
+    dialog.show();
+    Settle();
+    AnswerModals({ChooseFile(list)});
+    QTest::mouseClick(dialog.findChild<QPushButton *>("ChooseSource"), Qt::LeftButton);
+    Settle();
+    QString line;
+    QString details;
+    WhenShown<TEnvelopePrePrint>([&](TEnvelopePrePrint *setup) {
+        line = setup->findChild<QLabel *>("EnvelopeCheckLabel")->text();
+        WhenShown<QDialog>([&](QDialog *findings) {
+            details = findings->findChild<QPlainTextEdit *>("Findings")->toPlainText();
+            findings->reject();
+        });
+        QTest::mouseClick(setup->findChild<QPushButton *>("CheckDetailsButton"), Qt::LeftButton);
+        QTest::mouseClick(setup->OkButton, Qt::LeftButton);
+    });
+    WhenShown<TPreviewForm>([](TPreviewForm *preview) {
+        QTest::mouseClick(preview->Button(QStringLiteral("ReturnButton")), Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton *>("PreviewMerge"), Qt::LeftButton);
+    Idle();
+    // Record 3 runs low, into the clear zone as well.
+    EXPECT_EQ(line, "Envelope check: 2 findings");
+    EXPECT_TRUE(details.startsWith("1 record has findings:\n\nRecord 3:\n  The mailing address reaches")) << details.toStdString();
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
 }
