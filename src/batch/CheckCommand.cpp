@@ -43,7 +43,6 @@ int CheckCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         for (const EnvelopeFinding &finding : findings)
             WriteFinding(json, finding);
         json.EndArray();
-        out << '\n';
         return findings.isEmpty() ? 0 : kCheckFoundStatus;
     }
     std::optional<MergeJob> job = LoadMergeJob(request, panel, err);
@@ -67,6 +66,6 @@ int CheckCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
         }
         json.EndArray();
     }
-    out << text << '\n';
+    out << text;
     return found == 0 ? 0 : kCheckFoundStatus;
 }
