@@ -140,6 +140,7 @@ private:
     // The View menu (TMainForm_View.cpp): the postal guides, on letter-size envelopes only.
     void CreateViewMenu();
     void UpdateViewItems();
+    void InsertIntelligentMailBarcode();
     void CreateToolbar();
     QToolButton *AddToolButton(const QString &name, int left, const QString &hint, const QString &whatsThis,
                                bool checkable);

@@ -82,7 +82,7 @@ CheckSummary CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes 
     for (int page = 0; page < merge->PageCount(); ++page)
         records.append(merge->RecordIndex(page));
     try {
-        CheckMergedEnvelopes(merge->Design(), merge->Source(), records,
+        CheckMergedEnvelopes(merge->Copy(), merge->Source(), records,
                              [&summary](const EnvelopeFinding &finding) { summary.Add(finding); });
     } catch (const MergeError &) {
     }
@@ -169,6 +169,12 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
     choices.calibration = calibration.value_or(ReadCalibrationFor(*PrintEngine, Envelope()));
     choices.preview = !IsPrinting;
     const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (IsPrinting) {
+        if (const QString reason = job.InvalidBarcode(); !reason.isEmpty()) {
+            ShowError(reason);
+            return false;
+        }
+    }
 
     QByteArray recorded;
     QBuffer previewStream(&recorded);

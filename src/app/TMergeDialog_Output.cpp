@@ -55,6 +55,15 @@ void TMergeDialog::RunMerge(MergeOutput output)
 
 void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &envelope)
 {
+    EnvelopeJobChoices choices;
+    choices.merged = &pages;
+    choices.envelope = envelope;
+    choices.feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
+    const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (const QString reason = job.InvalidBarcode(); !reason.isEmpty()) {
+        ShowError(reason);
+        return;
+    }
     QFileDialog dialog(this, tr("Save as PDF"), DocumentsFolder(), tr("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -67,11 +76,7 @@ void TMergeDialog::SaveMergedPdf(MergedEnvelopes &pages, const EnvelopeSize &env
     const QString path = dialog.selectedFiles().first();
     AtomicFileWriter file(path);
     file.SetInputs({documentPath_, sourcePath_, GetSettingsFileName()});
-    EnvelopeJobChoices choices;
-    choices.merged = &pages;
-    choices.envelope = envelope;
-    choices.feed = ReadFeedMethod(IniFile(GetSettingsFileName()));
-    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit())
+    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(job, &file) && file.Commit())
         return;
     ShowError(tr("Unable to write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

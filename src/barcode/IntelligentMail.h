@@ -39,6 +39,11 @@ inline constexpr double kTrackerHeight = 0.048;
 // How far an ascender or descender reaches past the tracker: a full bar is both and the tracker.
 inline constexpr double kExtenderHeight = (kFullBarHeight - kTrackerHeight) / 2;
 
+// Where a barcode is put on a letter: the bars' bottom above the envelope's bottom edge, the
+// leftmost bar from its right edge.
+inline constexpr double kInsertedBottomInches = 3.0 / 16;
+inline constexpr double kInsertedLeftFromRightInches = 4.0;
+
 // The barcode's box in inches: 64 pitches plus one bar wide, a full bar high.
 QSizeF BoxInches();
 

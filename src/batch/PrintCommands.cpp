@@ -164,6 +164,16 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
     return ReadCalibrationFor(device, envelope);
 }
 
+// A barcode that cannot print stops the command before anything is written or sent.
+bool RefusesBarcode(const EnvelopeJob &job, QTextStream &err)
+{
+    const QString reason = job.InvalidBarcode();
+    if (reason.isEmpty())
+        return false;
+    err << reason << '\n';
+    return true;
+}
+
 // What a merge did, after the line saying how many records went where: each entry of the
 // source that was left out, with the reason.
 void WriteMergeSummary(const QString &sourcePath, const MergeList &source, const QString &done, QTextStream &err)
@@ -186,9 +196,12 @@ int MergePdfCommand(const CommandRequest &request, EnvelopeJobChoices choices, c
         return 1;
     MergedEnvelopes pages(*choices.design, std::move(job->source), job->records);
     choices.merged = &pages;
+    const EnvelopeJob envelopes = MakeEnvelopeJob(choices);
+    if (RefusesBarcode(envelopes, err))
+        return 1;
     AtomicFileWriter file(outputPath);
     file.SetInputs(CommandInputs(request, {request.operands.at(0)}));
-    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(MakeEnvelopeJob(choices), &file) && file.Commit()) {
+    if (file.open(QIODevice::WriteOnly) && RunEnvelopeJob(envelopes, &file) && file.Commit()) {
         WriteMergeSummary(job->sourcePath, pages.Source(),
                           Translate("%1 of %2 records written to %3")
                               .arg(pages.PageCount())
@@ -210,7 +223,10 @@ int MergePrintCommand(const CommandRequest &request, TReportPrinter &printer, En
         return 1;
     MergedEnvelopes pages(*choices.design, std::move(job->source), job->records);
     choices.merged = &pages;
-    if (!RunEnvelopeJob(MakeEnvelopeJob(choices), &printer)) {
+    const EnvelopeJob envelopes = MakeEnvelopeJob(choices);
+    if (RefusesBarcode(envelopes, err))
+        return 1;
+    if (!RunEnvelopeJob(envelopes, &printer)) {
         err << printer.FailureReason() << '\n';
         return 1;
     }
@@ -262,11 +278,14 @@ int PdfCommand(const CommandRequest &request, QTextStream &, QTextStream &err)
     choices.calibration = *calibration;
     if (AsksForMerge(request))
         return MergePdfCommand(request, choices, outputPath, err);
+    const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (RefusesBarcode(job, err))
+        return 1;
     // One page is made whole before the file is touched.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    RunEnvelopeJob(MakeEnvelopeJob(choices), &buffer);
+    RunEnvelopeJob(job, &buffer);
     return WriteOutputFile(outputPath, CommandInputs(request, {documentPath}), pdf, err) ? 0 : 1;
 }
 
@@ -308,7 +327,10 @@ int PrintCommand(const CommandRequest &request, QTextStream &out, QTextStream &e
     choices.calibration = ReadCalibrationFor(printer, envelope);
     if (AsksForMerge(request))
         return MergePrintCommand(request, printer, choices, out, err);
-    if (!RunEnvelopeJob(MakeEnvelopeJob(choices), &printer)) {
+    const EnvelopeJob job = MakeEnvelopeJob(choices);
+    if (RefusesBarcode(job, err))
+        return 1;
+    if (!RunEnvelopeJob(job, &printer)) {
         err << printer.FailureReason() << '\n';
         return 1;
     }

@@ -65,7 +65,7 @@ public:
     // The content in object coordinates on any painter; measures on the screen.
     void DrawTo(QPainter &canvas);
     // Grows the object to its unrotated text.
-    void FitToText();
+    virtual void FitToText();
     // True when a font was chosen.
     virtual bool ChooseFont();
     // The content recorded at the object's size; its bounding rectangle is the object in

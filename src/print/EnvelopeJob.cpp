@@ -1,12 +1,46 @@
 #include "print/EnvelopeJob.h"
 
+#include "objects/TELabel.h"
 #include "print/MergedEnvelopes.h"
 #include "print/TFilePreview.h"
 #include "print/TReportFiler.h"
 #include "report/PrinterDevice.h"
 #include "report/ReportComponent.h"
+#include "surface/TSEnvelopePanel.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
+
+namespace {
+
+QList<const TELabel *> Barcodes(const TSEnvelopePanel &panel)
+{
+    QList<const TELabel *> barcodes;
+    for (const TGGraphicControl *object : panel.Objects())
+        if (const auto *label = qobject_cast<const TELabel *>(object); label && label->IsBarcode())
+            barcodes.append(label);
+    return barcodes;
+}
+
+// The first barcode whose data is invalid, as "Component3: the reason".
+QString FirstInvalid(const QList<const TELabel *> &barcodes, int record)
+{
+    for (const TELabel *barcode : barcodes) {
+        const IntelligentMail::Encoding encoding = barcode->Barcode();
+        if (encoding.Valid())
+            continue;
+        if (record > 0)
+            return QCoreApplication::translate("EnvelopeJob", "The barcode %1 of record %2 cannot print: %3")
+                .arg(barcode->objectName())
+                .arg(record)
+                .arg(encoding.error);
+        return QCoreApplication::translate("EnvelopeJob", "The barcode %1 cannot print: %2")
+            .arg(barcode->objectName(), encoding.error);
+    }
+    return {};
+}
+
+}  // namespace
 
 EnvelopeJob MakeEnvelopeJob(const EnvelopeJobChoices &choices)
 {
@@ -53,6 +87,21 @@ void EnvelopeJob::ShowIn(TFilePreview &preview, QIODevice &recordedRun) const
     recordedRun.seek(0);
     const QList<RecordedPage> recorded = TReportFiler::ReadPages(recordedRun);
     preview.SetPageSource(int(recorded.size()), [recorded](int page) { return recorded.at(page); });
+}
+
+QString EnvelopeJob::InvalidBarcode() const
+{
+    if (!merged_)
+        return FirstInvalid(Barcodes(*design_), 0);
+    const QList<const TELabel *> barcodes = Barcodes(merged_->Copy());
+    if (barcodes.isEmpty())
+        return {};
+    for (int page = 0; page < PageCount(); ++page) {
+        merged_->Fill(page);
+        if (QString reason = FirstInvalid(barcodes, merged_->RecordIndex(page) + 1); !reason.isEmpty())
+            return reason;
+    }
+    return {};
 }
 
 bool RunEnvelopeJob(const EnvelopeJob &job, EnvelopeJobOutput output, const std::function<bool()> &stopRequested)

@@ -51,6 +51,10 @@ public:
     // Gives the preview the job's pages: the design's as its run recorded it in recordedRun
     // (however far a stop let it get), merged pages each drawn when it is shown.
     void ShowIn(TFilePreview &preview, QIODevice &recordedRun) const;
+    // Why the job must not print: its first Intelligent Mail barcode whose data makes no
+    // barcode, named with its object and, merged, its record; empty when there is none.
+    // Merged pages are filled one after another to see, when the design has a barcode.
+    QString InvalidBarcode() const;
 
 private:
     friend EnvelopeJob MakeEnvelopeJob(const EnvelopeJobChoices &choices);

@@ -10,9 +10,14 @@ MergedEnvelopes::MergedEnvelopes(TSEnvelopePanel &copy, MergeList source, QList<
 {
 }
 
+void MergedEnvelopes::Fill(int page)
+{
+    merger_.Apply(source_.Record(RecordIndex(page)));
+}
+
 void MergedEnvelopes::DrawPage(int page, TBaseReport &report, const EnvelopeSheet &sheet,
                                const std::function<bool()> &stopRequested)
 {
-    merger_.Apply(source_.Record(RecordIndex(page)));
+    Fill(page);
     PrintEnvelopePage(report, copy_, sheet, stopRequested);
 }

@@ -21,8 +21,9 @@ public:
     // page counts from 0.
     int RecordIndex(int page) const { return records_.at(page); }
     const MergeList &Source() const { return source_; }
-    // The copy the pages are drawn on, holding the placeholders until the first page.
-    TSEnvelopePanel &Design() const { return copy_; }
+    TSEnvelopePanel &Copy() const { return copy_; }
+    // Fills the copy with the page's record.
+    void Fill(int page);
 
     // Fills the copy with the page's record and draws it as PrintEnvelopePage draws an
     // envelope; the copy keeps that record's text afterwards.

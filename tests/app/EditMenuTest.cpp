@@ -15,6 +15,8 @@
 
 namespace {
 
+const char *const kInsertBarcode = "Insert Intelligent Mail Barcode…";
+
 class EditMenuTest : public MainWindowTest {
 protected:
     void SetUp() override
@@ -68,7 +70,8 @@ TEST_F(EditMenuTest, SitsBetweenFileAndViewWithUndoRedoAndTheSelectionCommands)
         titles << menu->text().remove('&');
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Online", "Help"}));
     EXPECT_EQ(MenuCaptions(EditMenu()),
-              (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete", "-", "Clone", "Select All"}));
+              (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete", "-", "Clone", "Select All", "-",
+                           "Insert Intelligent Mail Barcode…"}));
     EXPECT_EQ(form_->Action("mnuUndo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Z")}));
     EXPECT_EQ(form_->Action("mnuRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
@@ -76,18 +79,18 @@ TEST_F(EditMenuTest, SitsBetweenFileAndViewWithUndoRedoAndTheSelectionCommands)
 
 TEST_F(EditMenuTest, ItemsAreEnabledAsThePanelMenuEnablesThem)
 {
-    EXPECT_EQ(EnabledEditItems(), (QStringList{"Select All"}));
+    EXPECT_EQ(EnabledEditItems(), (QStringList{"Select All", kInsertBarcode}));
     form_->Action("mnuSelectAll")->trigger();
     Idle();
     EXPECT_EQ(panel_->SelectedCount(), 5);
-    EXPECT_EQ(EnabledEditItems(), (QStringList{"Cut", "Copy", "Delete", "Clone", "Select All"}));
+    EXPECT_EQ(EnabledEditItems(), (QStringList{"Cut", "Copy", "Delete", "Clone", "Select All", kInsertBarcode}));
     form_->Action("mnuCopy")->trigger();
     Idle();
-    EXPECT_EQ(EnabledEditItems(), (QStringList{"Cut", "Copy", "Paste", "Delete", "Clone", "Select All"}));
+    EXPECT_EQ(EnabledEditItems(), (QStringList{"Cut", "Copy", "Paste", "Delete", "Clone", "Select All", kInsertBarcode}));
     form_->Action("mnuDelete")->trigger();
     Idle();
     EXPECT_TRUE(panel_->Objects().isEmpty());
-    EXPECT_EQ(EnabledEditItems(), (QStringList{"Undo Delete 5 Objects", "Paste", "Select All"}));
+    EXPECT_EQ(EnabledEditItems(), (QStringList{"Undo Delete 5 Objects", "Paste", "Select All", kInsertBarcode}));
 }
 
 TEST_F(EditMenuTest, ModifiedAndSaveFollowUndoBackToTheSavedState)

@@ -1,3 +1,4 @@
+#include "app/IntelligentMailDialog.h"
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
 #include "app/TSplashform.h"
@@ -94,6 +95,8 @@ const WindowCase kWindows[] = {
      }},
     {"PrinterSetup", [](PrinterDevice &device, TELabel &) -> QWidget * { return new PrintSetupDialog(device); }},
     {"CalibratePrinter", [](PrinterDevice &, TELabel &) -> QWidget * { return new CalibrationDialog; }},
+    {"IntelligentMailBarcode",
+     [](PrinterDevice &, TELabel &) -> QWidget * { return new IntelligentMailDialog({"Name", "Zip"}); }},
 };
 
 class WhatsThisCoverageTest : public PrinterDeviceFixture, public ::testing::WithParamInterface<WindowCase> {

@@ -29,9 +29,9 @@ QImage RenderPdfPage(const QString &pdfPath, int dotsPerInch, int page)
     return Render(pdfPath, dotsPerInch, page, {});
 }
 
-QImage RenderPdfRegion(const QString &pdfPath, int dotsPerInch, const QRect &region)
+QImage RenderPdfRegion(const QString &pdfPath, int dotsPerInch, const QRect &region, int page)
 {
-    return Render(pdfPath, dotsPerInch, 1,
+    return Render(pdfPath, dotsPerInch, page,
                   {QStringLiteral("-x"), QString::number(region.x()), QStringLiteral("-y"), QString::number(region.y()),
                    QStringLiteral("-W"), QString::number(region.width()), QStringLiteral("-H"),
                    QString::number(region.height())});
