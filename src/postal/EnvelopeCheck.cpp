@@ -51,7 +51,7 @@ bool Overlaps(const QRectF &a, const QRectF &b)
 bool IsBarcode(const TGGraphicControl &object)
 {
     const auto *label = qobject_cast<const TELabel *>(&object);
-    return label && label->Font().name == QLatin1String(IntelligentMail::kFontName);
+    return label && label->IsBarcode();
 }
 
 // The barcode lies with its leftmost bar on the object's left edge and the bars' bottom on
@@ -318,7 +318,7 @@ private:
             if (!IsBarcode(*object))
                 continue;
             const auto *label = qobject_cast<const TELabel *>(object);
-            const IntelligentMail::Encoding encoding = IntelligentMail::Encode(label->Caption());
+            const IntelligentMail::Encoding encoding = label->Barcode();
             if (encoding.Valid())
                 continue;
             Add("barcode-data", *object,
