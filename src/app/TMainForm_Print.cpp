@@ -22,6 +22,7 @@
 #include "report/ReportComponent.h"
 #include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
+#include "surface/stream/StreamError.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -68,13 +69,23 @@ void PlaceClearOf(QWidget &dialog, const QWidget &main, const QWidget &panel)
     dialog.move(*best);
 }
 
-// What the envelope check finds on the design or, for a merge, on every record's envelope.
-// A record that cannot be read back is left to the print to report.
-CheckSummary CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes *merge)
+// What the envelope check finds on the design or, for a merge, on every record's envelope;
+// nothing when the design could not be copied or a record read back, which the print then
+// reports.
+std::optional<CheckSummary> CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes *merge)
 {
     CheckSummary summary;
     if (!merge) {
-        for (const EnvelopeFinding &finding : CheckEnvelope(design))
+        // Measured on a copy at 100 %, as it prints: the panel's word wrap follows its zoom.
+        QWidget window;
+        auto *copy = new TSEnvelopePanel(&window);
+        try {
+            copy->LoadFromBytes(design.DocumentBytes());
+        } catch (const StreamError &) {
+            return std::nullopt;
+        }
+        SetEnvelopeSizeFromInches(*copy, copy->Envelope().ShortSideInches, copy->Envelope().LongSideInches);
+        for (const EnvelopeFinding &finding : CheckEnvelope(*copy))
             summary.Add(finding);
         return summary;
     }
@@ -85,6 +96,7 @@ CheckSummary CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes 
         CheckMergedEnvelopes(merge->Copy(), merge->Source(), records,
                              [&summary](const EnvelopeFinding &finding) { summary.Add(finding); });
     } catch (const MergeError &) {
+        return std::nullopt;
     }
     return summary;
 }
@@ -146,9 +158,10 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
         if (&panel == envelopePanel_) {
             ShowBusyCursor();
-            const CheckSummary check = CheckBeforePrinting(panel, merge);
+            const std::optional<CheckSummary> check = CheckBeforePrinting(panel, merge);
             ShowNormalCursor();
-            setup.ShowEnvelopeCheck(check.Line(), check.Details());
+            if (check)
+                setup.ShowEnvelopeCheck(check->Line(), check->Details());
         }
         CentreOnMainForm(&setup);
         const bool accepted = setup.exec() == QDialog::Accepted;

@@ -12,6 +12,7 @@ class CheckSummary {
 public:
     static constexpr int kListedRecords = 20;
 
+    // The findings of one record come one after another, as the check makes them.
     void Add(const EnvelopeFinding &finding);
 
     int FindingCount() const { return findingCount_; }
