@@ -43,6 +43,15 @@ bool TELabel::IsBarcode() const
     return Font().name.compare(QLatin1String(IntelligentMail::kFontName), Qt::CaseInsensitive) == 0;
 }
 
+QRectF TELabel::BarcodeInches() const
+{
+    const double pixelsPerInch = ScreenPixelsPerInch();
+    const QRect stored = StoredBounds();
+    const QSizeF box = IntelligentMail::BoxInches();
+    const QPointF bottomLeft(stored.left() / pixelsPerInch, (stored.top() + stored.height()) / pixelsPerInch);
+    return {bottomLeft - QPointF(0, box.height()), box};
+}
+
 void TELabel::FitToText()
 {
     if (!IsBarcode()) {
@@ -99,15 +108,15 @@ void TELabel::PrintOnReport(TBaseReport &report, double xOffset, double yOffset)
         return;
     }
     // Placed by the stored bounds: the bars keep their physical size whatever the pixels.
-    const double pixelsPerInch = ScreenPixelsPerInch();
-    const QRect stored = StoredBounds();
-    const double left = stored.left() / pixelsPerInch + xOffset;
-    const double top = stored.top() / pixelsPerInch + yOffset;
-    const double bottom = (stored.top() + stored.height()) / pixelsPerInch + yOffset;
     QPainter &painter = report.Painter();
-    if (!Transparent())
-        painter.fillRect(report.InchRectToDevice(left, top, left + stored.width() / pixelsPerInch, bottom),
+    if (!Transparent()) {
+        const InchBounds object = InchRect(xOffset, yOffset);
+        painter.fillRect(report.InchRectToDevice(object.left, object.top, object.right, object.bottom),
                          ToQColor(BackColor()));
+    }
+    const QRectF bars = BarcodeInches().translated(xOffset, yOffset);
+    const double left = bars.left();
+    const double bottom = bars.bottom();
     const IntelligentMail::Encoding encoding = Barcode();
     if (!encoding.Valid())
         return;

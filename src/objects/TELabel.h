@@ -21,6 +21,9 @@ public:
     // colour. Invalid data shows as red text in a dashed frame on screen and prints nothing.
     bool IsBarcode() const;
     IntelligentMail::Encoding Barcode() const { return IntelligentMail::Encode(Caption()); }
+    // The box the bars take on the envelope, in inches from its top-left corner: from the
+    // stored bounds' bottom-left corner, BoxInches large.
+    QRectF BarcodeInches() const;
     // A barcode grows to hold its bars, keeping its left and bottom edges; text as before.
     void FitToText() override;
 

@@ -118,6 +118,11 @@ TEST_F(InsertBarcodeTest, ChoicesBecomeOneBarcodeAtTheStandardsPlaceThatMergesAn
     EXPECT_EQ(stored.left(), 528);
     EXPECT_EQ(stored.top() + stored.height(), 378);
     EXPECT_GE(stored.width() / 96.0, IntelligentMail::BoxInches().width());
+    const QRectF bars = barcodes.first()->BarcodeInches();
+    EXPECT_DOUBLE_EQ(bars.left(), 5.5);
+    EXPECT_DOUBLE_EQ(bars.bottom(), 4.125 - 3.0 / 16);
+    EXPECT_DOUBLE_EQ(bars.width(), IntelligentMail::BoxInches().width());
+    EXPECT_DOUBLE_EQ(bars.height(), IntelligentMail::kFullBarHeight);
     QUndoStack &stack = form_->EnvelopePanel()->History()->Stack();
     EXPECT_EQ(stack.count(), stepsBefore + 1);
 
@@ -224,4 +229,31 @@ TEST_F(InsertBarcodeTest, MergeSaveAsPdfRefusesARecordWithBadData)
     EXPECT_TRUE(refusal.text.contains("The barcode Component1 of record 2")) << refusal.text.toStdString();
     EXPECT_TRUE(refusal.text.contains("it has 4")) << refusal.text.toStdString();
     EXPECT_TRUE(QDir(home_.path()).entryList({"*.pdf"}).isEmpty());
+}
+
+// List… offers the fields of an address list the user picks, its ZIP Code field first.
+TEST_F(InsertBarcodeTest, ListOffersTheFieldsOfAChosenList)
+{
+    const QString list = DataPath("contacts.csv");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Full Name,Mailing Street,PostalCode\nA,1 Main St,62701\n");
+    }
+    Insert([&list](QWidget *dialog) {
+        TypeOver(dialog, "MailerIdentifier", "123456");
+        AnswerModals({ChooseFile(list)});
+        Click(dialog, "ListFields");
+        auto *fields = PartOf<QComboBox>(dialog, "RoutingField");
+        QStringList offered;
+        for (int index = 0; index < fields->count(); ++index)
+            offered << fields->itemText(index);
+        // The list's own columns first, then what the merge composes from them.
+        EXPECT_EQ(offered.mid(0, 3), (QStringList{"Full Name", "Mailing Street", "PostalCode"}));
+        EXPECT_FALSE(offered.contains("Zip"));
+        EXPECT_EQ(fields->currentText(), "PostalCode");
+        QTest::mouseClick(Ok(dialog), Qt::LeftButton);
+    });
+    ASSERT_EQ(Barcodes().size(), 1);
+    EXPECT_EQ(Barcodes().first()->Caption(), "00 270 123456 {Record:9} {PostalCode}");
 }

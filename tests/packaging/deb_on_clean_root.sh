@@ -18,6 +18,7 @@ expected="stampwell $(sed -n 's/^project(Stampwell VERSION \([0-9.]*\).*/\1/p' "
 deb=$(ls "$work"/deb/stampwell_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "Depends lacks the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q "fonts-symbola" || fail "Depends lacks the symbol fonts"
+dpkg-deb -f "$deb" Depends | grep -q "libzint" || fail "Depends lacks libzint, which encodes the Intelligent Mail barcode"
 
 root="$work/root"
 if [ -n "${STAMPWELL_DEBIAN_ROOT:-}" ] && [ -d "$STAMPWELL_DEBIAN_ROOT/usr" ]; then
