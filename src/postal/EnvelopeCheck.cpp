@@ -48,19 +48,16 @@ bool Overlaps(const QRectF &a, const QRectF &b)
     return common.width() > kSlackInches && common.height() > kSlackInches;
 }
 
-bool IsBarcode(const TGGraphicControl &object)
+// The object as an Intelligent Mail barcode; null when it is none.
+const TELabel *AsBarcode(const TGGraphicControl &object)
 {
     const auto *label = qobject_cast<const TELabel *>(&object);
-    return label && label->IsBarcode();
+    return label && label->IsBarcode() ? label : nullptr;
 }
 
-// The barcode lies with its leftmost bar on the object's left edge and the bars' bottom on
-// its bottom edge, at its physical size whatever the object's.
-QRectF BarcodeInches(const TGGraphicControl &object)
+bool IsBarcode(const TGGraphicControl &object)
 {
-    const QRectF bounds = InchesOf(object.StoredBounds());
-    const QSizeF box = IntelligentMail::BoxInches();
-    return QRectF(bounds.left(), bounds.bottom() - box.height(), box.width(), box.height());
+    return AsBarcode(object) != nullptr;
 }
 
 // The box of the lines the object draws at 100 %, as its DrawTo lays them out: blank lines
@@ -106,8 +103,8 @@ QRectF DrawnLinesInches(const TGMultiLineBaseLabel &object)
 // Where an object puts ink on the envelope, as far as the rules care.
 QRectF ExtentInches(const TGGraphicControl &object)
 {
-    if (IsBarcode(object))
-        return BarcodeInches(object);
+    if (const TELabel *barcode = AsBarcode(object))
+        return barcode->BarcodeInches();
     if (const auto *lines = qobject_cast<const TGMultiLineBaseLabel *>(&object))
         return DrawnLinesInches(*lines);
     return InchesOf(object.StoredBounds());
@@ -315,15 +312,15 @@ private:
     void CheckBarcodeData()
     {
         for (const TGGraphicControl *object : design_.Objects()) {
-            if (!IsBarcode(*object))
+            const TELabel *barcode = AsBarcode(*object);
+            if (!barcode)
                 continue;
-            const auto *label = qobject_cast<const TELabel *>(object);
-            const IntelligentMail::Encoding encoding = label->Barcode();
+            const IntelligentMail::Encoding encoding = barcode->Barcode();
             if (encoding.Valid())
                 continue;
             Add("barcode-data", *object,
                 Tr("The Intelligent Mail barcode %1 cannot be printed. %2")
-                    .arg(Quoted(label->Caption()), encoding.error));
+                    .arg(Quoted(barcode->Caption()), encoding.error));
         }
     }
 
@@ -331,9 +328,10 @@ private:
     {
         const QRectF zone = ClearZoneInches(envelope_);
         for (const TGGraphicControl *object : design_.Objects()) {
-            if (!IsBarcode(*object))
+            const TELabel *barcode = AsBarcode(*object);
+            if (!barcode)
                 continue;
-            const QRectF box = BarcodeInches(*object);
+            const QRectF box = barcode->BarcodeInches();
             const double fromRight = across_ - box.left();
             if (fromRight < kBarcodeNearestRightInches - kSlackInches
                 || fromRight > kBarcodeFarthestRightInches + kSlackInches)
