@@ -111,6 +111,19 @@ TEST_F(PostalGuidesTest, TheGuidesShowOnTheLetterSizePanelAndGoAway)
     EXPECT_EQ(CountIn(on, QRectF(3.9, 1.75, 1.5, 0.6), zoom, [](QRgb p) { return qGray(p) < 80; }),
               CountIn(off, QRectF(3.9, 1.75, 1.5, 0.6), zoom, [](QRgb p) { return qGray(p) < 80; }));
 
+    // At another zoom the guides follow the envelope.
+    for (int step = 0; step < 4; ++step)
+        form_->ZoomIn();
+    Idle();
+    const float zoomed = Panel().ZoomFactor();
+    ASSERT_GT(zoomed, zoom);
+    const QImage larger = Shown();
+    EXPECT_GT(CountIn(larger, readBottom, zoomed, IsGuideBlue), 20);
+    EXPECT_GT(CountIn(larger, zone, zoomed, IsHatchBlue), 100);
+    for (int step = 0; step < 4; ++step)
+        form_->ZoomOut();
+    Idle();
+
     ChooseGuides();
     EXPECT_FALSE(Guides()->isChecked());
     EXPECT_EQ(Shown(), off);
