@@ -18,9 +18,10 @@ layers=(
   "surface/stream:objects barcode report platform/widgets platform/picture platform/gdi platform/system"
   "surface:merge surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
   "envelope:surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "print:merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "batch:print merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "app:batch print merge envelope surface surface/stream dialogs objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "postal:merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "print:postal merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "batch:print postal merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "app:batch print postal merge envelope surface surface/stream dialogs objects barcode report platform/widgets platform/picture platform/gdi platform/system"
 )
 
 status=0

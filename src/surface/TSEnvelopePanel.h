@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class TEMultiLineLabel;
 class ValueWriter;
@@ -41,6 +42,9 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
+    // Drawn over the envelope and under the objects on screen only, never on paper: the
+    // window's guides. Empty for none.
+    std::function<void(QPainter &)> PaintGuides;
     // The open document: its envelope size, file name, whether one is open and modified.
     EnvelopeDocument &Document() { return document_; }
     const EnvelopeDocument &Document() const { return document_; }
