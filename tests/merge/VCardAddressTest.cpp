@@ -1,3 +1,4 @@
+#include "MergedPages.h"
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
@@ -7,8 +8,6 @@
 
 #include <QFile>
 #include <QProcessEnvironment>
-#include <algorithm>
-#include <map>
 
 namespace {
 
@@ -105,23 +104,6 @@ TEST(VCardCharsets, DecodeEachValueInItsDeclaredSet)
 }
 
 class MergedAddressPages : public StampwellTest {};
-
-// The lines of a page, top to bottom, its words joined in reading order.
-QStringList PageLines(const PdfPage &page)
-{
-    std::map<int, QList<PdfWord>> rows;
-    for (const PdfWord &word : page.words)
-        rows[qRound(word.box.center().y())].append(word);
-    QStringList lines;
-    for (auto &[y, words] : rows) {
-        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.box.left() < b.box.left(); });
-        QStringList texts;
-        for (const PdfWord &word : words)
-            texts.append(word.text);
-        lines.append(texts.join(u' '));
-    }
-    return lines;
-}
 
 // What the envelopes of a real vCard list say, for a sender in the United States.
 TEST_F(MergedAddressPages, PrintEachCardsWholeBlock)

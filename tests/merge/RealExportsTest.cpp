@@ -1,0 +1,100 @@
+#include "MergedPages.h"
+#include "PdfText.h"
+#include "PrintTestSupport.h"
+#include "StampwellTest.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace {
+
+// An address list as a program exported it (tests/data/merge/real, SOURCES.md says where
+// each comes from) and the envelopes it must give: a .blocks file holds each envelope's
+// lines as the destination's post reads them, envelopes parted by an empty line, after a
+// "sender:" line naming the locale the merge runs in; "skipped:" lines are what the
+// summary must say besides.
+struct RealExport {
+    const char *name;
+    const char *list;
+    const char *blocks;
+};
+
+void PrintTo(const RealExport &each, std::ostream *out)
+{
+    *out << each.list;
+}
+
+struct Expected {
+    QString sender;
+    QList<QStringList> envelopes;
+    QStringList skipped;
+};
+
+Expected ReadBlocks(const QString &path)
+{
+    QFile file(path);
+    Expected expected;
+    if (!file.open(QIODevice::ReadOnly))
+        return expected;
+    QStringList envelope;
+    const auto close = [&] {
+        if (!envelope.isEmpty())
+            expected.envelopes.append(envelope);
+        envelope.clear();
+    };
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(QLatin1String("sender: ")))
+            expected.sender = line.mid(8).trimmed();
+        else if (line.startsWith(QLatin1String("skipped: ")))
+            expected.skipped.append(line.mid(9));
+        else if (line.trimmed().isEmpty())
+            close();
+        else
+            envelope.append(line);
+    }
+    close();
+    return expected;
+}
+
+class RealExports : public StampwellTest, public ::testing::WithParamInterface<RealExport> {};
+
+TEST_P(RealExports, EveryEnvelopeReadsAsThePostOfItsCountryExpects)
+{
+    const QString data = QStringLiteral(STAMPWELL_TEST_DATA "/merge/real/");
+    const Expected expected = ReadBlocks(data + QString::fromUtf8(GetParam().blocks));
+    ASSERT_FALSE(expected.envelopes.isEmpty()) << GetParam().blocks;
+    const QString design = DataPath("design.SW");
+    WriteAddressDocument(design, {"{Address}"});
+    const QString pdf = DataPath("merged.pdf");
+    QProcessEnvironment environment;
+    environment.insert("LC_ALL", expected.sender + ".UTF-8");
+    environment.insert("LANG", expected.sender + ".UTF-8");
+    const ProgramRun run =
+        RunStampwell({"--pdf", design, pdf, "--merge", data + QString::fromUtf8(GetParam().list)}, home_.path(), environment);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QList<PdfPage> pages = ReadPdfText(pdf);
+    ASSERT_EQ(pages.size(), expected.envelopes.size()) << run.err.toStdString();
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(PageLines(pages[i]), expected.envelopes[i]) << "envelope " << i + 1;
+    for (const QString &skipped : expected.skipped)
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(skipped)) << run.err.toStdString() << " lacks " << skipped.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RealExports,
+    ::testing::Values(RealExport{"EvolutionTwoOne", "eds-3.vcf", "eds-3.blocks"},
+                      RealExport{"EvolutionTwoOneCanada", "eds-4.vcf", "eds-4.blocks"},
+                      RealExport{"Evolution", "ezvcard-evolution.vcf", "ezvcard-evolution.blocks"},
+                      RealExport{"Gmail", "ezvcard-gmail-single.vcf", "ezvcard-gmail-single.blocks"},
+                      RealExport{"Outlook2003", "ezvcard-outlook-2003.vcf", "ezvcard-outlook-2003.blocks"},
+                      RealExport{"Outlook", "ezvcard-ms-outlook.vcf", "ezvcard-ms-outlook.blocks"},
+                      RealExport{"LotusNotes", "ezvcard-lotus-notes.vcf", "ezvcard-lotus-notes.blocks"},
+                      RealExport{"MacAddressBook", "ezvcard-mac-address-book.vcf", "ezvcard-mac-address-book.blocks"},
+                      RealExport{"MacAddressBookFromGermany", "ezvcard-mac-address-book.vcf",
+                                 "ezvcard-mac-address-book.de.blocks"},
+                      RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
