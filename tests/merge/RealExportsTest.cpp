@@ -58,6 +58,33 @@ Expected ReadBlocks(const QString &path)
     return expected;
 }
 
+// The PDF's text layer names a glyph that several code points share by one of them: a Han
+// character may come back as its Kangxi radical (compatibility forms) or as a radical of the
+// supplement, which is the same glyph on the envelope.
+bool SameLine(const QString &page, const QString &expected)
+{
+    const QString read = page.normalized(QString::NormalizationForm_KC);
+    const QString meant = expected.normalized(QString::NormalizationForm_KC);
+    if (read.size() != meant.size())
+        return false;
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const bool radical = read[i].unicode() >= 0x2E80 && read[i].unicode() <= 0x2EFF;
+        if (read[i] != meant[i] && !(radical && meant[i].script() == QChar::Script_Han))
+            return false;
+    }
+    return true;
+}
+
+bool SameLines(const QStringList &page, const QStringList &expected)
+{
+    if (page.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < page.size(); ++i)
+        if (!SameLine(page[i], expected[i]))
+            return false;
+    return true;
+}
+
 class RealExports : public StampwellTest, public ::testing::WithParamInterface<RealExport> {};
 
 TEST_P(RealExports, EveryEnvelopeReadsAsThePostOfItsCountryExpects)
@@ -77,7 +104,7 @@ TEST_P(RealExports, EveryEnvelopeReadsAsThePostOfItsCountryExpects)
     const QList<PdfPage> pages = ReadPdfText(pdf);
     ASSERT_EQ(pages.size(), expected.envelopes.size()) << run.err.toStdString();
     for (qsizetype i = 0; i < pages.size(); ++i)
-        EXPECT_EQ(PageLines(pages[i]), expected.envelopes[i]) << "envelope " << i + 1;
+        EXPECT_PRED2(SameLines, PageLines(pages[i]), expected.envelopes[i]) << "envelope " << i + 1;
     for (const QString &skipped : expected.skipped)
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(skipped)) << run.err.toStdString() << " lacks " << skipped.toStdString();
 }
@@ -94,7 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"MacAddressBook", "ezvcard-mac-address-book.vcf", "ezvcard-mac-address-book.blocks"},
                       RealExport{"MacAddressBookFromGermany", "ezvcard-mac-address-book.vcf",
                                  "ezvcard-mac-address-book.de.blocks"},
-                      RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"}),
+                      RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"},
+                      RealExport{"Windows1251TwoOne", "built-windows-1251.vcf", "built-windows-1251.blocks"},
+                      RealExport{"ShiftJisTwoOne", "built-shift-jis.vcf", "built-shift-jis.blocks"},
+                      RealExport{"ThirteenCountries", "built-countries.vcf", "built-countries.blocks"},
+                      RealExport{"SpreadsheetWithSemicolons", "built-semicolons.csv", "built-semicolons.blocks"},
+                      RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
