@@ -221,3 +221,22 @@ QStringList ComposeAddressBlock(const PostalAddress &address, QLocale::Territory
     }
     return lines;
 }
+
+QStringList ComposeLabelBlock(const QString &name, const QString &organisation, const QString &label,
+                              QLocale::Territory senderCountry)
+{
+    const auto same = [](const QString &a, const QString &b) { return !b.isEmpty() && Normalised(a) == Normalised(b); };
+    QStringList lines;
+    for (const QString &line : label.split(u'\n'))
+        if (!line.trimmed().isEmpty() && !same(line, name) && !same(line, organisation))
+            lines.append(line.trimmed());
+    if (lines.size() > 1 && CountryCode(lines.last()) == QLocale::territoryToCode(senderCountry))
+        lines.removeLast();
+    if (lines.isEmpty())
+        return lines;
+    QStringList block;
+    for (const QString &line : {name.trimmed(), same(organisation, name) ? QString() : organisation.trimmed()})
+        if (!line.isEmpty())
+            block.append(line);
+    return block + lines;
+}

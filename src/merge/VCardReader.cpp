@@ -284,15 +284,6 @@ QString JoinNonEmpty(const QStringList &parts, const QString &separator)
     return kept.join(separator);
 }
 
-QStringList NonEmptyLines(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(u'\n'))
-        if (!line.trimmed().isEmpty())
-            lines.append(line.trimmed());
-    return lines;
-}
-
 struct Card {
     int line = 0;
     QList<ContentLine> properties;
@@ -373,25 +364,6 @@ QString ComposedName(const QStringList &parts)
     return JoinNonEmpty({Component(parts, 3), given, Component(parts, 2), family, Component(parts, 4)}, QStringLiteral(" "));
 }
 
-bool SameText(const QString &a, const QString &b)
-{
-    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
-}
-
-// A label's lines with the name and organisation it may repeat, and the sender's own
-// country at its end, left out.
-QStringList LabelLines(const QString &label, const QString &name, const QString &organisation,
-                       QLocale::Territory senderCountry)
-{
-    QStringList lines;
-    for (const QString &line : NonEmptyLines(label))
-        if (!SameText(line, name) && !SameText(line, organisation))
-            lines.append(line);
-    if (lines.size() > 1 && CountryCode(lines.last()) == QLocale::territoryToCode(senderCountry))
-        lines.removeLast();
-    return lines;
-}
-
 // The properties a record is made from; a card's others are not kept.
 bool Used(const QString &property)
 {
@@ -439,13 +411,11 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
         block = ComposeAddressBlock({addressee, organisationName, street, QString(), city, region, postalCode, country},
                                     senderCountry);
     } else {
-        const QStringList label = LabelLines(card.Label(address), addressee, organisationName, senderCountry);
-        if (label.isEmpty()) {
+        block = ComposeLabelBlock(addressee, organisationName, card.Label(address), senderCountry);
+        if (block.isEmpty()) {
             sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
             return;
         }
-        block = QStringList{addressee, SameText(organisationName, addressee) ? QString() : organisationName} + label;
-        block.removeAll(QString());
     }
     for (const auto &property : card.properties)
         if (!property.unknownCharset.isEmpty()) {

@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"ShiftJisTwoOne", "built-shift-jis.vcf", "built-shift-jis.blocks"},
                       RealExport{"ThirteenCountries", "built-countries.vcf", "built-countries.blocks"},
                       RealExport{"SpreadsheetWithSemicolons", "built-semicolons.csv", "built-semicolons.blocks"},
-                      RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"}),
+                      RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"},
+                      RealExport{"GoogleContactsCsv", "built-google-contacts.csv", "built-google-contacts.blocks"},
+                      RealExport{"OutlookCsv", "built-outlook.csv", "built-outlook.blocks"},
+                      RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
