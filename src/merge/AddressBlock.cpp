@@ -1,6 +1,7 @@
 #include "merge/AddressBlock.h"
 
 #include "merge/CountryFormats.h"
+#include "merge/CountryNames.h"
 
 #include <QHash>
 #include <optional>
@@ -35,9 +36,17 @@ constexpr const char *kAlpha3[] = {
     "VNVNM", "VUVUT", "WFWLF", "WSWSM", "XKXKX", "YEYEM", "YTMYT", "ZAZAF", "ZMZMB", "ZWZWE",
 };
 
+// Case, spacing and the accents of Latin letters do not count: lists write "Osterreich" and
+// "ESPANA" too.
 QString Normalised(const QString &text)
 {
-    return text.simplified().toLower();
+    const QString decomposed = text.simplified().toLower().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (!(c.category() == QChar::Mark_NonSpacing && !kept.isEmpty() && kept.back().script() == QChar::Script_Latin))
+            kept.append(c);
+    return kept.normalized(QString::NormalizationForm_C);
 }
 
 const QHash<QString, QString> &CountryCodes()
@@ -59,6 +68,12 @@ const QHash<QString, QString> &CountryCodes()
         for (int territory = QLocale::AnyTerritory + 1; territory <= QLocale::LastTerritory; ++territory) {
             const auto each = QLocale::Territory(territory);
             add(QLocale::territoryToString(each), QLocale::territoryToCode(each));
+        }
+        // Names in other languages never replace a code or a name the system's locales give.
+        for (const CountryName &each : CountryNames()) {
+            const QString key = Normalised(QString::fromUtf16(each.name));
+            if (!names.contains(key))
+                names.insert(key, QString::fromUtf16(each.code));
         }
         for (const char *pair : kAlpha3)
             add(QString::fromLatin1(pair + 2), QString::fromLatin1(pair, 2));

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"E", "5 Elm St", "AUSTIN, TX 78701"}, QLocale::UnitedStates},
         BlockCase{"GermanyFromFrance", {"A", "", "Hauptstr. 1", "", "Berlin", "", "10115", "Deutschland"},
                   {"A", "Hauptstr. 1", "10115 Berlin", "GERMANY"}, QLocale::France},
+        BlockCase{"SendersOwnCountryInAThirdLanguage", {"A", "", "Hauptstr. 1", "", "Berlin", "", "10115", "Allemagne"},
+                  {"A", "Hauptstr. 1", "10115 Berlin"}},
+        BlockCase{"ForeignCountryInAThirdLanguage", {"S", "", "Nørregade 10", "", "København K", "", "1165", "Dänemark"},
+                  {"S", "Nørregade 10", "1165 København K", "DENMARK"}, QLocale::UnitedStates},
         BlockCase{"OrganisationOnly", {"", "Acme GmbH", "Hauptstr. 1", "", "Berlin", "", "10115", ""},
                   {"Acme GmbH", "Hauptstr. 1", "10115 Berlin"}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -109,6 +113,11 @@ TEST(CountryNames, NamesCodesAndCommonFormsFindTheCountry)
         {"UK", "GB"}, {"Great Britain", "GB"}, {"England", "GB"}, {"Scotland", "GB"}, {"Wales", "GB"},
         {"Northern Ireland", "GB"}, {"GBR", "GB"}, {"Germany", "DE"}, {"Deutschland", "DE"}, {" deu ", "DE"},
         {"de", "DE"}, {"JPN", "JP"}, {"日本", "JP"}, {"Россия", "RU"}, {"FRA", "FR"}, {"Atlantis", ""}, {"", ""},
+        // Names in a language neither English nor the country's own, with or without accents.
+        {"Allemagne", "DE"}, {"Alemania", "DE"}, {"Germania", "DE"}, {"Niemcy", "DE"}, {"Германия", "DE"},
+        {"ドイツ", "DE"}, {"Dänemark", "DK"}, {"Etats-Unis", "US"}, {"ÉTATS-UNIS", "US"}, {"Vereinigte Staaten", "US"},
+        {"Royaume-Uni", "GB"}, {"Reino Unido", "GB"}, {"Suisse", "CH"}, {"Svizzera", "CH"}, {"Japon", "JP"},
+        {"Corée du Sud", "KR"}, {"Osterreich", "AT"}, {"ESPANA", "ES"}, {"Brasilien", "BR"}, {"Ιταλία", "IT"},
     };
     for (const auto &[written, code] : cases)
         EXPECT_EQ(CountryCode(QString::fromUtf8(written)), QString::fromLatin1(code)) << written;
