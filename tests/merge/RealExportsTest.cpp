@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"},
                       RealExport{"Windows1251TwoOne", "built-windows-1251.vcf", "built-windows-1251.blocks"},
                       RealExport{"ShiftJisTwoOne", "built-shift-jis.vcf", "built-shift-jis.blocks"},
+                      RealExport{"NineCharacterSetsTwoOne", "built-charsets.vcf", "built-charsets.blocks"},
                       RealExport{"ThirteenCountries", "built-countries.vcf", "built-countries.blocks"},
                       RealExport{"SpreadsheetWithSemicolons", "built-semicolons.csv", "built-semicolons.blocks"},
                       RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"},
