@@ -382,6 +382,13 @@ const QStringList &FieldNames()
     return names;
 }
 
+// "cards.vcf, card 3 (Ann Lee)"; a card without a name by its place alone.
+QString CardNamed(const QString &file, int number, const QString &addressee)
+{
+    const QString card = Text("%1, card %2").arg(file).arg(number);
+    return addressee.isEmpty() ? card : Text("%1 (%2)").arg(card, addressee);
+}
+
 // number: the card's place in the file, counting from 1.
 void AddCard(const Card &card, int number, const QString &name, RecordSink &sink, QLocale::Territory senderCountry)
 {
@@ -413,14 +420,14 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
     } else {
         block = ComposeLabelBlock(addressee, organisationName, card.Label(address), senderCountry);
         if (block.isEmpty()) {
-            sink.Skip(Text("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
+            sink.Skip(Text("%1: no address").arg(CardNamed(name, number, addressee)));
             return;
         }
     }
     for (const auto &property : card.properties)
         if (!property.unknownCharset.isEmpty()) {
-            sink.Skip(Text("%1, card %2 (%3): unknown character set %4, read as the file's own text")
-                          .arg(name).arg(number).arg(addressee, property.unknownCharset));
+            sink.Skip(Text("%1: unknown character set %2, read as the file's own text")
+                          .arg(CardNamed(name, number, addressee), property.unknownCharset));
             break;
         }
     sink.Add({displayName, Component(nameParts, 1), Component(nameParts, 0),

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"MacAddressBook", "ezvcard-mac-address-book.vcf", "ezvcard-mac-address-book.blocks"},
                       RealExport{"MacAddressBookFromGermany", "ezvcard-mac-address-book.vcf",
                                  "ezvcard-mac-address-book.de.blocks"},
+                      RealExport{"ZxingCards", "zxing-cards.vcf", "zxing-cards.blocks"},
                       RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"},
                       RealExport{"Windows1251TwoOne", "built-windows-1251.vcf", "built-windows-1251.blocks"},
                       RealExport{"ShiftJisTwoOne", "built-shift-jis.vcf", "built-shift-jis.blocks"},
@@ -132,5 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"OutlookCsv", "built-outlook.csv", "built-outlook.blocks"},
                       RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+class ExportWithoutAddresses : public StampwellTest {};
+
+// A phone's export of cards without a postal address: no envelope, and the summary names
+// every card, those without a name by their place.
+TEST_F(ExportWithoutAddresses, NamesEveryCardAndWritesNoPdf)
+{
+    const QString design = DataPath("design.SW");
+    WriteAddressDocument(design, {"{Address}"});
+    const QString pdf = DataPath("merged.pdf");
+    const QString list = QStringLiteral(STAMPWELL_TEST_DATA "/merge/real/ezvcard-android.vcf");
+    const ProgramRun run = RunStampwell({"--pdf", design, pdf, "--merge", list}, home_.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+    const QStringList said = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(said.size(), 7) << run.err.toStdString();
+    EXPECT_EQ(said[0], list + " holds no addresses; left out:");
+    const QStringList cards = {", card 1: no address", ", card 2: no address", ", card 3 (Ñ Ñ Ñ Ñ Ñ): no address",
+                               ", card 4 (Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ Ñ): no address", ", card 5 (Ñ Ñ Ñ Ñ): no address",
+                               ", card 6 (ÑÑÑÑ): no address"};
+    for (qsizetype i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(said[i + 1], list + cards[i]);
+}
 
 }  // namespace
