@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"MacAddressBook", "ezvcard-mac-address-book.vcf", "ezvcard-mac-address-book.blocks"},
                       RealExport{"MacAddressBookFromGermany", "ezvcard-mac-address-book.vcf",
                                  "ezvcard-mac-address-book.de.blocks"},
+                      RealExport{"ThunderbirdExtension", "ezvcard-thunderbird.vcf", "ezvcard-thunderbird.blocks"},
                       RealExport{"ZxingCards", "zxing-cards.vcf", "zxing-cards.blocks"},
                       RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"},
                       RealExport{"Windows1251TwoOne", "built-windows-1251.vcf", "built-windows-1251.blocks"},
