@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"MacAddressBookFromGermany", "ezvcard-mac-address-book.vcf",
                                  "ezvcard-mac-address-book.de.blocks"},
                       RealExport{"ThunderbirdExtension", "ezvcard-thunderbird.vcf", "ezvcard-thunderbird.blocks"},
+                      RealExport{"KhardPostAddress", "khard-post.vcf", "khard-post.blocks"},
+                      RealExport{"KhardMultipleValues", "khard-multiple-values.vcf", "khard-multiple-values.blocks"},
                       RealExport{"ZxingCards", "zxing-cards.vcf", "zxing-cards.blocks"},
                       RealExport{"VObjectFourZero", "vobject-vcard40-full.vcf", "vobject-vcard40-full.blocks"},
                       RealExport{"Windows1251TwoOne", "built-windows-1251.vcf", "built-windows-1251.blocks"},
