@@ -1,9 +1,11 @@
 #include "MergedPages.h"
+#include "PdfRaster.h"
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QProcessEnvironment>
 
 namespace {
@@ -136,6 +138,46 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"OutlookCsv", "built-outlook.csv", "built-outlook.blocks"},
                       RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+class MergedScripts : public StampwellTest {};
+
+// The first and last rows of a page that hold ink.
+std::pair<int, int> InkRows(const QImage &page)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// Han has no glyphs in the design's face: it prints in a fallback face whole, not lowered
+// below its line and cut off at the line's foot.
+TEST_F(MergedScripts, LettersFromAFallbackFacePrintWhole)
+{
+    const QString design = DataPath("design.SW");
+    WriteAddressDocument(design, {"{FN}"});
+    const QString list = DataPath("cards.vcf");
+    QFile file(list);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QString name = QString::fromUtf8("\xe9\x88\xb4\xe6\x9c\xa8\xe4\xb8\x80\xe9\x83\x8e");  // 鈴木一郎
+    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nADR:;;1-1;Chiyoda;Tokyo;100-0001;JP\r\nEND:VCARD\r\n");
+    file.close();
+    const QString pdf = DataPath("merged.pdf");
+    const ProgramRun run = RunStampwell({"--pdf", design, pdf, "--merge", list}, home_.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto [top, bottom] = InkRows(RenderPdfPage(pdf, 300));
+    ASSERT_GE(top, 0);
+    QFont face(QStringLiteral("Noto Sans CJK JP"));
+    face.setPixelSize(50);  // 12 points at 300 dots an inch
+    const QRectF glyphs = QFontMetricsF(face).tightBoundingRect(name);
+    EXPECT_NEAR(bottom - top + 1, glyphs.height(), 3);
+}
 
 class ExportWithoutAddresses : public StampwellTest {};
 
