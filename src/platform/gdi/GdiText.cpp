@@ -28,12 +28,14 @@ bool RightToLeft(const QString &text)
     });
 }
 
-// A recording (the pages a print job plays) lays each piece of text out again on its own in
-// the font it was drawn with, its top an ascent of that font above the baseline: a run of
-// Han, Hangul or other letters the face lacks would come back in a fallback face with a
-// taller ascent, lower than the rest of its line and cut off at the line's foot. So such a
-// line is drawn in runs, each in the face that holds it and at its own place.
-void DrawInFaces(QPainter &painter, const QFont &font, int baseline, const QString &text, const QRawFont &face)
+// A recording (the pages a print job plays) lays each piece of text out again on its own, left
+// to right, in the font it was drawn with, its top an ascent of that font above the baseline:
+// a run of Han, Hangul or other letters the face lacks would come back in a fallback face with
+// a taller ascent, lower than the rest of its line and cut off at the line's foot, and a
+// right-to-left run would lose the space at its end. So such a line is drawn in pieces, each
+// where the whole line's layout puts it: runs in the face that holds them, a right-to-left
+// line word by word.
+void DrawInPieces(QPainter &painter, const QFont &font, int baseline, const QString &text, const QRawFont &face)
 {
     // Laid out as drawText lays the whole line out: in the painter's direction, from the left.
     QTextLayout layout(text, font, painter.device());
@@ -45,6 +47,7 @@ void DrawInFaces(QPainter &painter, const QFont &font, int baseline, const QStri
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
+    const bool byWord = RightToLeft(text);
     const auto held = [&](qsizetype at) { return !text[at].isSurrogate() && face.supportsCharacter(text[at]); };
     qsizetype start = 0;
     while (start < text.size()) {
@@ -58,7 +61,7 @@ void DrawInFaces(QPainter &painter, const QFont &font, int baseline, const QStri
             return text[at].isSpace() || text[at].isLowSurrogate() || text[at].isMark() ||
                    text[at].category() == QChar::Other_Format;
         };
-        while (end < text.size() && (joins(end) || held(end) == held(start)))
+        while (end < text.size() && (byWord ? !text[end].isSpace() : joins(end) || held(end) == held(start)))
             ++end;
         while (end > start && text[end - 1].isSpace())
             --end;
@@ -74,7 +77,17 @@ void DrawInFaces(QPainter &painter, const QFont &font, int baseline, const QStri
             }
             break;
         }
-        const qreal x = line.cursorToX(int(start));
+        // The leftmost glyph's origin: in a right-to-left run the piece's first letter is its
+        // rightmost.
+        qreal x = line.cursorToX(int(start));
+        if (byWord) {
+            bool any = false;
+            for (const QGlyphRun &run : layout.glyphRuns(int(start), int(end - start)))
+                for (const QPointF &origin : run.positions()) {
+                    x = any ? std::min(x, origin.x()) : origin.x();
+                    any = true;
+                }
+        }
         painter.setFont(pieceFont);
         painter.drawText(QPointF(x, baseline), piece);
         start = end;
@@ -122,13 +135,11 @@ void DrawTextAt(QPainter &painter, const QFont &font, TColor color, QPoint origi
         const bool inFace = std::all_of(text.begin(), text.end(), [&](QChar c) {
             return c.isSpace() || c.isMark() || (!c.isSurrogate() && face.supportsCharacter(c));
         });
-        // A right-to-left line keeps its one layout: runs placed apart would need the bidi
-        // order the line's layout gives.
-        if (inFace || RightToLeft(text)) {
+        if (inFace && !RightToLeft(text)) {
             painter.setFont(font);
             painter.drawText(QPoint(0, baseline), text);
         } else {
-            DrawInFaces(painter, font, baseline, text, face);
+            DrawInPieces(painter, font, baseline, text, face);
         }
     } else {
         int x = 0;
