@@ -1,5 +1,7 @@
 #include "MergedPages.h"
 
+#include <QFile>
+#include <QProcessEnvironment>
 #include <algorithm>
 
 namespace {
@@ -82,4 +84,23 @@ QStringList PageLines(const PdfPage &page)
         lines.append(ReadingOrder(line));
     }
     return lines;
+}
+
+ProgramRun MergeOntoAddressDesign(const QStringList &designLines, const QString &design, const QString &list,
+                                  const QString &pdf, const QString &home, const QString &sender)
+{
+    WriteAddressDocument(design, designLines);
+    QProcessEnvironment environment;
+    if (!sender.isEmpty()) {
+        environment.insert("LC_ALL", sender + ".UTF-8");
+        environment.insert("LANG", sender + ".UTF-8");
+    }
+    return RunStampwell({"--pdf", design, pdf, "--merge", list}, home, environment);
+}
+
+void WriteList(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
 }

@@ -1,12 +1,10 @@
 #include "MergedPages.h"
 #include "PdfRaster.h"
 #include "PdfText.h"
-#include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QProcessEnvironment>
 
 namespace {
 
@@ -94,14 +92,9 @@ TEST_P(RealExports, EveryEnvelopeReadsAsThePostOfItsCountryExpects)
     const QString data = QStringLiteral(STAMPWELL_TEST_DATA "/merge/real/");
     const Expected expected = ReadBlocks(data + QString::fromUtf8(GetParam().blocks));
     ASSERT_FALSE(expected.envelopes.isEmpty()) << GetParam().blocks;
-    const QString design = DataPath("design.SW");
-    WriteAddressDocument(design, {"{Address}"});
     const QString pdf = DataPath("merged.pdf");
-    QProcessEnvironment environment;
-    environment.insert("LC_ALL", expected.sender + ".UTF-8");
-    environment.insert("LANG", expected.sender + ".UTF-8");
-    const ProgramRun run =
-        RunStampwell({"--pdf", design, pdf, "--merge", data + QString::fromUtf8(GetParam().list)}, home_.path(), environment);
+    const ProgramRun run = MergeOntoAddressDesign({"{Address}"}, DataPath("design.SW"),
+                                                  data + QString::fromUtf8(GetParam().list), pdf, home_.path(), expected.sender);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QList<PdfPage> pages = ReadPdfText(pdf);
     ASSERT_EQ(pages.size(), expected.envelopes.size()) << run.err.toStdString();
@@ -160,16 +153,11 @@ std::pair<int, int> InkRows(const QImage &page)
 // below its line and cut off at the line's foot.
 TEST_F(MergedScripts, LettersFromAFallbackFacePrintWhole)
 {
-    const QString design = DataPath("design.SW");
-    WriteAddressDocument(design, {"{FN}"});
     const QString list = DataPath("cards.vcf");
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const QString name = QString::fromUtf8("\xe9\x88\xb4\xe6\x9c\xa8\xe4\xb8\x80\xe9\x83\x8e");  // 鈴木一郎
-    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nADR:;;1-1;Chiyoda;Tokyo;100-0001;JP\r\nEND:VCARD\r\n");
-    file.close();
+    WriteList(list, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nADR:;;1-1;Chiyoda;Tokyo;100-0001;JP\r\nEND:VCARD\r\n");
     const QString pdf = DataPath("merged.pdf");
-    const ProgramRun run = RunStampwell({"--pdf", design, pdf, "--merge", list}, home_.path());
+    const ProgramRun run = MergeOntoAddressDesign({"{FN}"}, DataPath("design.SW"), list, pdf, home_.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto [top, bottom] = InkRows(RenderPdfPage(pdf, 300));
     ASSERT_GE(top, 0);
@@ -185,11 +173,9 @@ class ExportWithoutAddresses : public StampwellTest {};
 // every card, those without a name by their place.
 TEST_F(ExportWithoutAddresses, NamesEveryCardAndWritesNoPdf)
 {
-    const QString design = DataPath("design.SW");
-    WriteAddressDocument(design, {"{Address}"});
     const QString pdf = DataPath("merged.pdf");
     const QString list = QStringLiteral(STAMPWELL_TEST_DATA "/merge/real/ezvcard-android.vcf");
-    const ProgramRun run = RunStampwell({"--pdf", design, pdf, "--merge", list}, home_.path());
+    const ProgramRun run = MergeOntoAddressDesign({"{Address}"}, DataPath("design.SW"), list, pdf, home_.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(QFile::exists(pdf));
     const QStringList said = QString::fromUtf8(run.err).split(u'\n', Qt::SkipEmptyParts);
