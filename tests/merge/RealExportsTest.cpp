@@ -4,7 +4,8 @@
 #include "StampwellTest.h"
 
 #include <QFile>
-#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -132,8 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-class MergedScripts : public StampwellTest {};
-
 // The first and last rows of a page that hold ink.
 std::pair<int, int> InkRows(const QImage &page)
 {
@@ -149,23 +148,55 @@ std::pair<int, int> InkRows(const QImage &page)
     return {first, last};
 }
 
-// Han has no glyphs in the design's face: it prints in a fallback face whole, not lowered
-// below its line and cut off at the line's foot.
-TEST_F(MergedScripts, LettersFromAFallbackFacePrintWhole)
+// The same text drawn straight onto an image, in the design's face at 12 points and 300
+// dots an inch, with whatever fallback faces font merging brings.
+std::pair<int, int> InkRowsDrawnStraight(const QString &text)
+{
+    QImage image(2000, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont face(QStringLiteral("Liberation Sans"));
+    face.setPixelSize(50);
+    painter.setFont(face);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(10, 120), text);
+    painter.end();
+    return InkRows(image);
+}
+
+struct ScriptCase {
+    const char *name;
+    const char *text;  // a name in a script the design's face lacks
+};
+
+void PrintTo(const ScriptCase &each, std::ostream *out)
+{
+    *out << each.name;
+}
+
+class MergedScripts : public StampwellTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+// Letters the design's face lacks print in a fallback face as whole as when drawn straight,
+// not lowered below their line and cut off at its foot.
+TEST_P(MergedScripts, LettersFromAFallbackFacePrintWhole)
 {
     const QString list = DataPath("cards.vcf");
-    const QString name = QString::fromUtf8("\xe9\x88\xb4\xe6\x9c\xa8\xe4\xb8\x80\xe9\x83\x8e");  // 鈴木一郎
-    WriteList(list, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nADR:;;1-1;Chiyoda;Tokyo;100-0001;JP\r\nEND:VCARD\r\n");
+    const QString name = QString::fromUtf8(GetParam().text);
+    WriteList(list, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name.toUtf8() + "\r\nADR:;;1 Main St;Town;;12345;\r\nEND:VCARD\r\n");
     const QString pdf = DataPath("merged.pdf");
     const ProgramRun run = MergeOntoAddressDesign({"{FN}"}, DataPath("design.SW"), list, pdf, home_.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const auto [top, bottom] = InkRows(RenderPdfPage(pdf, 300));
+    const auto [straightTop, straightBottom] = InkRowsDrawnStraight(name);
     ASSERT_GE(top, 0);
-    QFont face(QStringLiteral("Noto Sans CJK JP"));
-    face.setPixelSize(50);  // 12 points at 300 dots an inch
-    const QRectF glyphs = QFontMetricsF(face).tightBoundingRect(name);
-    EXPECT_NEAR(bottom - top + 1, glyphs.height(), 3);
+    EXPECT_NEAR(bottom - top, straightBottom - straightTop, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, MergedScripts,
+                         ::testing::Values(ScriptCase{"Han", "\xe9\x88\xb4\xe6\x9c\xa8\xe4\xb8\x80\xe9\x83\x8e"},
+                                           ScriptCase{"Hangul", "\xea\xb9\x80\xeb\xaf\xbc\xec\x88\x98"},
+                                           ScriptCase{"Devanagari", "\xe0\xa4\x85\xe0\xa4\xae\xe0\xa4\xbf\xe0\xa4\xa4"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 class ExportWithoutAddresses : public StampwellTest {};
 
