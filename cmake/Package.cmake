@@ -1,6 +1,8 @@
 # The Debian package, built by `cpack` (scripts/package). The libraries it needs are found
-# by dpkg-shlibdeps; the fonts the symbol mapping draws with and Qt's translations of its
-# standard buttons and dialogs are named here, as nothing links them.
+# by dpkg-shlibdeps; the fonts the symbol mapping draws with, and those of every script the
+# address formats print (Noto: Latin, Cyrillic, Greek, Arabic, Hebrew, Devanagari, Thai in
+# core; Chinese, Japanese and Korean in cjk, recommended for its size), and Qt's translations
+# of its standard buttons and dialogs are named here, as nothing links them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stampwell)
 set(CPACK_PACKAGE_VENDOR "The Stampwell developers")
@@ -16,6 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation2, fonts-dejavu-core, fonts-symbola, fonts-noto-core, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-image-formats-plugins, cups-client")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-image-formats-plugins, cups-client")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -18,9 +18,10 @@ layers=(
   "surface/stream:objects barcode report platform/widgets platform/picture platform/gdi platform/system"
   "surface:merge surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
   "envelope:surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "print:merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "batch:print merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
-  "app:batch print merge envelope surface surface/stream dialogs objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "postal:merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "print:postal merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "batch:print postal merge envelope surface surface/stream objects barcode report platform/widgets platform/picture platform/gdi platform/system"
+  "app:batch print postal merge envelope surface surface/stream dialogs objects barcode report platform/widgets platform/picture platform/gdi platform/system"
 )
 
 status=0
@@ -61,8 +62,9 @@ done
 # (TGBasePanel_Menu.cpp to TGBasePanel); ranks are separated by ";", and the units of one rank
 # still use each other.
 declare -A orders=(
-  [surface]="PanelGesture; ClipboardSubject HistorySubject; DragFrameOverlay TGLabelObjectFiler;
-             PanelHistory; PanelClipboard; TGBasePanel TGHandle; EnvelopeDocument; TSEnvelopePanel"
+  [surface]="ClipboardSubject GestureFrame GestureSubject PanelCommands; PanelGesture; HistorySubject;
+             DragFrameOverlay TGLabelObjectFiler; PanelHistory; PanelClipboard EnvelopeDocument; TGHandle;
+             TGBasePanel; TSEnvelopePanel"
 )
 for folder in "${!orders[@]}"; do
   declare -A rank=()

@@ -224,6 +224,37 @@
     </message>
 </context>
 <context>
+    <name>CheckSummary</name>
+    <message>
+        <source>Envelope check: no findings</source>
+        <translation>Umschlagprüfung: keine Befunde</translation>
+    </message>
+    <message>
+        <source>Envelope check: 1 finding</source>
+        <translation>Umschlagprüfung: 1 Befund</translation>
+    </message>
+    <message>
+        <source>Envelope check: %1 findings</source>
+        <translation>Umschlagprüfung: %1 Befunde</translation>
+    </message>
+    <message>
+        <source>1 record has findings</source>
+        <translation>1 Datensatz hat Befunde</translation>
+    </message>
+    <message>
+        <source>%1 records have findings</source>
+        <translation>%1 Datensätze haben Befunde</translation>
+    </message>
+    <message>
+        <source>%1; the first %2:</source>
+        <translation>%1; die ersten %2:</translation>
+    </message>
+    <message>
+        <source>Record %1:</source>
+        <translation>Datensatz %1:</translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>%1, line %2: a quoted field must end at a delimiter or the end of the line</source>
@@ -412,6 +443,125 @@
     <message>
         <source>Click here to read about this window in the help.</source>
         <translation>Klicken Sie hier, um in der Hilfe mehr über dieses Fenster zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>EnvelopeCheck</name>
+    <message>
+        <source>The mailing address</source>
+        <translation>Die Empfängeradresse</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode</source>
+        <translation>Der Intelligent-Mail-Barcode</translation>
+    </message>
+    <message>
+        <source>The text %1</source>
+        <translation>Der Text %1</translation>
+    </message>
+    <message>
+        <source>An empty text</source>
+        <translation>Ein leerer Text</translation>
+    </message>
+    <message>
+        <source>A rectangle</source>
+        <translation>Ein Rechteck</translation>
+    </message>
+    <message>
+        <source>A rounded rectangle</source>
+        <translation>Ein abgerundetes Rechteck</translation>
+    </message>
+    <message>
+        <source>An ellipse</source>
+        <translation>Eine Ellipse</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Eine Linie</translation>
+    </message>
+    <message>
+        <source>A picture</source>
+        <translation>Ein Bild</translation>
+    </message>
+    <message>
+        <source>A symbol</source>
+        <translation>Ein Symbol</translation>
+    </message>
+    <message>
+        <source>An object</source>
+        <translation>Ein Objekt</translation>
+    </message>
+    <message>
+        <source>the post reads addresses from 5/8 in to 2 3/4 in above it.</source>
+        <translation>die Post liest Adressen von 5/8 Zoll bis 2 3/4 Zoll darüber.</translation>
+    </message>
+    <message>
+        <source>the post reads addresses at least 1/2 in from the left and the right edge.</source>
+        <translation>die Post liest Adressen mindestens 1/2 Zoll vom linken und vom rechten Rand entfernt.</translation>
+    </message>
+    <message>
+        <source>The mailing address reaches %1 in from the bottom edge; %2</source>
+        <translation>Die Empfängeradresse reicht bis %1 Zoll an den unteren Rand heran; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address starts %1 in above the bottom edge; %2</source>
+        <translation>Die Empfängeradresse beginnt %1 Zoll über dem unteren Rand; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address starts %1 in from the left edge; %2</source>
+        <translation>Die Empfängeradresse beginnt %1 Zoll vom linken Rand; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address reaches %1 in from the right edge; %2</source>
+        <translation>Die Empfängeradresse reicht bis %1 Zoll an den rechten Rand heran; %2</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in above the bottom edge and %3 in from the right edge, into the barcode clear zone: the bottom 5/8 in of the rightmost 4 3/4 in holds nothing but a postal barcode.</source>
+        <translation>%1 reicht bis %2 Zoll über dem unteren Rand und %3 Zoll vom rechten Rand in die Barcodezone: Die unteren 5/8 Zoll der rechten 4 3/4 Zoll tragen nur einen Postbarcode.</translation>
+    </message>
+    <message>
+        <source>The mailing address is set in %1 pt type; the post reads addresses in type of 8 pt or larger.</source>
+        <translation>Die Empfängeradresse ist in %1 pt gesetzt; die Post liest Adressen in Schriften ab 8 pt.</translation>
+    </message>
+    <message>
+        <source>%1 lies where the post looks for the address and is turned %2°; the post reads address lines parallel to the bottom edge only.</source>
+        <translation>%1 liegt dort, wo die Post die Adresse sucht, und ist um %2° gedreht; die Post liest nur Adresszeilen parallel zum unteren Rand.</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in below the mailing address&apos;s last line, inside the read area; the post wants nothing printed below the address there.</source>
+        <translation>%1 reicht %2 Zoll unter die letzte Zeile der Empfängeradresse, innerhalb des Lesebereichs; dort darf unter der Adresse nichts gedruckt sein.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>linken</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oberen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unteren</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in past the envelope&apos;s %3 edge; it is cut off when printed on envelope-sized paper.</source>
+        <translation>%1 ragt %2 Zoll über den %3 Rand des Umschlags hinaus; beim Druck auf Papier im Umschlagformat wird das abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode %1 cannot be printed. %2</source>
+        <translation>Der Intelligent-Mail-Barcode %1 lässt sich nicht drucken. %2</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode&apos;s leftmost bar lies %1 in from the right edge; the post wants it 3 1/2 in to 4 1/4 in from it.</source>
+        <translation>Der linke Balken des Intelligent-Mail-Barcodes liegt %1 Zoll vom rechten Rand; die Post verlangt 3 1/2 bis 4 1/4 Zoll.</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode reaches %1 in above the bottom edge and %2 in from the right edge, outside the barcode clear zone (the bottom 5/8 in of the rightmost 4 3/4 in).</source>
+        <translation>Der Intelligent-Mail-Barcode reicht bis %1 Zoll über den unteren Rand und %2 Zoll vom rechten Rand, außerhalb der Barcodezone (die unteren 5/8 Zoll der rechten 4 3/4 Zoll).</translation>
     </message>
 </context>
 <context>
@@ -1122,12 +1272,23 @@
     </message>
 </context>
 <context>
+    <name>PostalZones</name>
+    <message>
+        <source>The post&apos;s zones are for letter-size envelopes: 5 to 11 1/2 in long, 3 1/2 to 6 1/8 in high and 1.3 to 2.5 times as long as high. This envelope is %1 in long and %2 in high.</source>
+        <translation>Die Zonen der Post gelten für Umschläge im Briefformat: 5 bis 11 1/2 Zoll lang, 3 1/2 bis 6 1/8 Zoll hoch und 1,3- bis 2,5-mal so lang wie hoch. Dieser Umschlag ist %1 Zoll lang und %2 Zoll hoch.</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>No printers and/or no default printer found.
 Print related action cannot continue.</source>
         <translation>Keine Drucker und/oder kein Standarddrucker gefunden.
 Der Druckvorgang kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>--records needs --merge</source>
+        <translation>--records braucht --merge</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2041,18 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
 Use Printer Setup to correct this.</source>
         <translation>WARNUNG: Der Drucker erhält %1, %2 – zu klein für %3: Der Entwurf wird %4 abgeschnitten.
 Korrigieren Sie das mit „Druckereinrichtung“.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Click to list what the envelope check found: what the post&apos;s reading machines may stumble on. Printing goes ahead either way.</source>
+        <translation>Klicken Sie hier, um aufzulisten, was die Umschlagprüfung gefunden hat: woran die Lesemaschinen der Post scheitern könnten. Gedruckt wird in jedem Fall.</translation>
+    </message>
+    <message>
+        <source>Envelope Check</source>
+        <translation>Umschlagprüfung</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2861,22 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <source>Insert Barcode</source>
         <translation>Barcode einfügen</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show &amp;Postal Guides</source>
+        <translation>&amp;Postzonen anzeigen</translation>
+    </message>
+    <message>
+        <source>No envelope is open.</source>
+        <translation>Es ist kein Umschlag geöffnet.</translation>
+    </message>
+    <message>
+        <source>Shows where the post reads the address (the dashed blue frame) and the barcode clear zone (hatched); they are never printed.</source>
+        <translation>Zeigt, wo die Post die Adresse liest (der blau gestrichelte Rahmen), und die Barcodezone (schraffiert); beides wird nie gedruckt.</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>
@@ -3168,12 +3357,20 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
 <context>
     <name>VCardReader</name>
     <message>
-        <source>%1, card %2 (%3): no address</source>
-        <translation>%1, Karte %2 (%3): keine Adresse</translation>
+        <source>%1, card %2</source>
+        <translation>%1, Karte %2</translation>
     </message>
     <message>
-        <source>%1, card %2 (%3): unknown character set %4, read as the file&apos;s own text</source>
-        <translation>%1, Karte %2 (%3): unbekannter Zeichensatz %4, in der Kodierung der Datei gelesen</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no address</source>
+        <translation>%1: keine Adresse</translation>
+    </message>
+    <message>
+        <source>%1: unknown character set %2, read as the file&apos;s own text</source>
+        <translation>%1: unbekannter Zeichensatz %2, in der Kodierung der Datei gelesen</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,37 @@
     </message>
 </context>
 <context>
+    <name>CheckSummary</name>
+    <message>
+        <source>Envelope check: no findings</source>
+        <translation>Vérification de l’enveloppe : aucun constat</translation>
+    </message>
+    <message>
+        <source>Envelope check: 1 finding</source>
+        <translation>Vérification de l’enveloppe : 1 constat</translation>
+    </message>
+    <message>
+        <source>Envelope check: %1 findings</source>
+        <translation>Vérification de l’enveloppe : %1 constats</translation>
+    </message>
+    <message>
+        <source>1 record has findings</source>
+        <translation>1 enregistrement présente des constats</translation>
+    </message>
+    <message>
+        <source>%1 records have findings</source>
+        <translation>%1 enregistrements présentent des constats</translation>
+    </message>
+    <message>
+        <source>%1; the first %2:</source>
+        <translation>%1 ; les %2 premiers :</translation>
+    </message>
+    <message>
+        <source>Record %1:</source>
+        <translation>Enregistrement %1 :</translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>%1, line %2: a quoted field must end at a delimiter or the end of the line</source>
@@ -412,6 +443,125 @@
     <message>
         <source>Click here to read about this window in the help.</source>
         <translation>Cliquez ici pour lire l’aide sur cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>EnvelopeCheck</name>
+    <message>
+        <source>The mailing address</source>
+        <translation>L’adresse du destinataire</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode</source>
+        <translation>Le code-barres Intelligent Mail</translation>
+    </message>
+    <message>
+        <source>The text %1</source>
+        <translation>Le texte %1</translation>
+    </message>
+    <message>
+        <source>An empty text</source>
+        <translation>Un texte vide</translation>
+    </message>
+    <message>
+        <source>A rectangle</source>
+        <translation>Un rectangle</translation>
+    </message>
+    <message>
+        <source>A rounded rectangle</source>
+        <translation>Un rectangle arrondi</translation>
+    </message>
+    <message>
+        <source>An ellipse</source>
+        <translation>Une ellipse</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Un trait</translation>
+    </message>
+    <message>
+        <source>A picture</source>
+        <translation>Une image</translation>
+    </message>
+    <message>
+        <source>A symbol</source>
+        <translation>Un symbole</translation>
+    </message>
+    <message>
+        <source>An object</source>
+        <translation>Un objet</translation>
+    </message>
+    <message>
+        <source>the post reads addresses from 5/8 in to 2 3/4 in above it.</source>
+        <translation>la poste lit les adresses de 5/8 po à 2 3/4 po au-dessus de celui-ci.</translation>
+    </message>
+    <message>
+        <source>the post reads addresses at least 1/2 in from the left and the right edge.</source>
+        <translation>la poste lit les adresses à au moins 1/2 po des bords gauche et droit.</translation>
+    </message>
+    <message>
+        <source>The mailing address reaches %1 in from the bottom edge; %2</source>
+        <translation>L’adresse du destinataire descend jusqu’à %1 po du bord inférieur ; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address starts %1 in above the bottom edge; %2</source>
+        <translation>L’adresse du destinataire commence à %1 po au-dessus du bord inférieur ; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address starts %1 in from the left edge; %2</source>
+        <translation>L’adresse du destinataire commence à %1 po du bord gauche ; %2</translation>
+    </message>
+    <message>
+        <source>The mailing address reaches %1 in from the right edge; %2</source>
+        <translation>L’adresse du destinataire s’étend jusqu’à %1 po du bord droit ; %2</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in above the bottom edge and %3 in from the right edge, into the barcode clear zone: the bottom 5/8 in of the rightmost 4 3/4 in holds nothing but a postal barcode.</source>
+        <translation>%1 atteint %2 po au-dessus du bord inférieur et %3 po du bord droit, dans la zone réservée au code-barres : les 5/8 po du bas sur les 4 3/4 po de droite ne portent qu’un code-barres postal.</translation>
+    </message>
+    <message>
+        <source>The mailing address is set in %1 pt type; the post reads addresses in type of 8 pt or larger.</source>
+        <translation>L’adresse du destinataire est composée en %1 pt ; la poste lit les adresses à partir de 8 pt.</translation>
+    </message>
+    <message>
+        <source>%1 lies where the post looks for the address and is turned %2°; the post reads address lines parallel to the bottom edge only.</source>
+        <translation>%1 se trouve là où la poste cherche l’adresse, avec une rotation de %2° ; la poste ne lit que les lignes d’adresse parallèles au bord inférieur.</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in below the mailing address&apos;s last line, inside the read area; the post wants nothing printed below the address there.</source>
+        <translation>%1 descend à %2 po sous la dernière ligne de l’adresse du destinataire, dans la zone de lecture ; la poste n’y veut rien d’imprimé sous l’adresse.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>supérieur</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droit</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>inférieur</translation>
+    </message>
+    <message>
+        <source>%1 reaches %2 in past the envelope&apos;s %3 edge; it is cut off when printed on envelope-sized paper.</source>
+        <translation>%1 dépasse de %2 po le bord %3 de l’enveloppe ; la partie qui dépasse est coupée à l’impression sur un papier au format de l’enveloppe.</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode %1 cannot be printed. %2</source>
+        <translation>Le code-barres Intelligent Mail %1 ne peut pas être imprimé. %2</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode&apos;s leftmost bar lies %1 in from the right edge; the post wants it 3 1/2 in to 4 1/4 in from it.</source>
+        <translation>La barre la plus à gauche du code-barres Intelligent Mail se trouve à %1 po du bord droit ; la poste la veut entre 3 1/2 et 4 1/4 po de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The Intelligent Mail barcode reaches %1 in above the bottom edge and %2 in from the right edge, outside the barcode clear zone (the bottom 5/8 in of the rightmost 4 3/4 in).</source>
+        <translation>Le code-barres Intelligent Mail atteint %1 po au-dessus du bord inférieur et %2 po du bord droit, hors de la zone réservée au code-barres (les 5/8 po du bas sur les 4 3/4 po de droite).</translation>
     </message>
 </context>
 <context>
@@ -1122,12 +1272,23 @@
     </message>
 </context>
 <context>
+    <name>PostalZones</name>
+    <message>
+        <source>The post&apos;s zones are for letter-size envelopes: 5 to 11 1/2 in long, 3 1/2 to 6 1/8 in high and 1.3 to 2.5 times as long as high. This envelope is %1 in long and %2 in high.</source>
+        <translation>Les zones de la poste valent pour les enveloppes au format lettre : de 5 à 11 1/2 po de long, de 3 1/2 à 6 1/8 po de haut, et 1,3 à 2,5 fois plus longues que hautes. Cette enveloppe mesure %1 po de long et %2 po de haut.</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>No printers and/or no default printer found.
 Print related action cannot continue.</source>
         <translation>Aucune imprimante ou aucune imprimante par défaut trouvée.
 L’opération d’impression ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>--records needs --merge</source>
+        <translation>--records exige --merge</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +2041,18 @@ L’opération d’impression ne peut pas continuer.</translation>
 Use Printer Setup to correct this.</source>
         <translation>ATTENTION : l’imprimante recevra %1, %2, trop petit pour %3 : la maquette est coupée %4.
 Corrigez cela avec « Configuration de l’imprimante ».</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Click to list what the envelope check found: what the post&apos;s reading machines may stumble on. Printing goes ahead either way.</source>
+        <translation>Cliquez pour afficher ce qu’a trouvé la vérification de l’enveloppe : ce sur quoi les machines de lecture de la poste pourraient buter. L’impression a lieu dans tous les cas.</translation>
+    </message>
+    <message>
+        <source>Envelope Check</source>
+        <translation>Vérification de l’enveloppe</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2861,22 @@ L’opération d’impression ne peut pas continuer.</translation>
         <source>Insert Barcode</source>
         <translation>Insérer un code-barres</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>Show &amp;Postal Guides</source>
+        <translation>Afficher les &amp;repères postaux</translation>
+    </message>
+    <message>
+        <source>No envelope is open.</source>
+        <translation>Aucune enveloppe n’est ouverte.</translation>
+    </message>
+    <message>
+        <source>Shows where the post reads the address (the dashed blue frame) and the barcode clear zone (hatched); they are never printed.</source>
+        <translation>Montre où la poste lit l’adresse (le cadre bleu en tirets) et la zone réservée au code-barres (hachurée) ; ils ne sont jamais imprimés.</translation>
+    </message>
 </context>
 <context>
     <name>TMergeDialog</name>
@@ -3168,12 +3357,20 @@ L’opération d’impression ne peut pas continuer.</translation>
 <context>
     <name>VCardReader</name>
     <message>
-        <source>%1, card %2 (%3): no address</source>
-        <translation>%1, carte %2 (%3) : aucune adresse</translation>
+        <source>%1, card %2</source>
+        <translation>%1, carte %2</translation>
     </message>
     <message>
-        <source>%1, card %2 (%3): unknown character set %4, read as the file&apos;s own text</source>
-        <translation>%1, carte %2 (%3) : jeu de caractères %4 inconnu, lu dans le codage du fichier</translation>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no address</source>
+        <translation>%1 : aucune adresse</translation>
+    </message>
+    <message>
+        <source>%1: unknown character set %2, read as the file&apos;s own text</source>
+        <translation>%1 : jeu de caractères %2 inconnu, lu dans le codage du fichier</translation>
     </message>
 </context>
 <context>

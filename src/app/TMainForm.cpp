@@ -275,6 +275,7 @@ void TMainForm::CreateMenus()
     fileMenu_->addAction(Action(QStringLiteral("Exit1")));
 
     CreateEditMenu();
+    CreateViewMenu();
 
     QMenu *online = menuBar()->addMenu(tr("&Online"));
     online->setObjectName(QStringLiteral("mnuOnLine"));
@@ -392,6 +393,7 @@ void TMainForm::SetButtons()
     const bool canSave = !CurrentFileName().isEmpty() && Modified();
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
     Action(QStringLiteral("mnuCancel"))->setEnabled(canSave);
+    UpdateViewItems();
 }
 
 void TMainForm::ApplyZoom(bool zoomIn)

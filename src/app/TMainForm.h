@@ -137,6 +137,9 @@ private:
     // The Edit menu (TMainForm_Edit.cpp): undo, redo and the panel's selection commands.
     void CreateEditMenu();
     void UpdateEditItems();
+    // The View menu (TMainForm_View.cpp): the postal guides, on letter-size envelopes only.
+    void CreateViewMenu();
+    void UpdateViewItems();
     void InsertIntelligentMailBarcode();
     void CreateToolbar();
     QToolButton *AddToolButton(const QString &name, int left, const QString &hint, const QString &whatsThis,

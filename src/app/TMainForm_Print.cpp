@@ -7,16 +7,22 @@
 #include "envelope/TEnvelopePrePrint.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/PrinterCheck.h"
+#include "platform/widgets/Cursors.h"
+#include "merge/MergeError.h"
 #include "platform/widgets/Messages.h"
+#include "postal/CheckSummary.h"
+#include "postal/EnvelopeCheck.h"
 #include "print/CalibrationDialog.h"
 #include "print/CalibrationPage.h"
 #include "print/EnvelopeJob.h"
+#include "print/MergedEnvelopes.h"
 #include "print/TFilePreview.h"
 #include "print/TPreviewForm.h"
 #include "print/TPrintStatus.h"
 #include "report/ReportComponent.h"
 #include "report/TReportPrinter.h"
 #include "surface/TSEnvelopePanel.h"
+#include "surface/stream/StreamError.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -27,6 +33,38 @@
 namespace {
 
 const char *const kWarnAction = "mnuWarnifEnvelopeSizeNotSupported";
+
+// What the envelope check finds on the design or, for a merge, on every record's envelope;
+// nothing when the design could not be copied or a record read back, which the print then
+// reports.
+std::optional<CheckSummary> CheckBeforePrinting(const TSEnvelopePanel &design, MergedEnvelopes *merge)
+{
+    CheckSummary summary;
+    if (!merge) {
+        // Measured on a copy at 100 %, as it prints: the panel's word wrap follows its zoom.
+        QWidget window;
+        auto *copy = new TSEnvelopePanel(&window);
+        try {
+            copy->LoadFromBytes(design.DocumentBytes());
+        } catch (const StreamError &) {
+            return std::nullopt;
+        }
+        SetEnvelopeSizeFromInches(*copy, copy->Envelope().ShortSideInches, copy->Envelope().LongSideInches);
+        for (const EnvelopeFinding &finding : CheckEnvelope(*copy))
+            summary.Add(finding);
+        return summary;
+    }
+    QList<int> records;
+    for (int page = 0; page < merge->PageCount(); ++page)
+        records.append(merge->RecordIndex(page));
+    try {
+        CheckMergedEnvelopes(merge->Copy(), merge->Source(), records,
+                             [&summary](const EnvelopeFinding &finding) { summary.Add(finding); });
+    } catch (const MergeError &) {
+        return std::nullopt;
+    }
+    return summary;
+}
 
 }  // namespace
 
@@ -83,6 +121,13 @@ bool TMainForm::RunPrintJob(TSEnvelopePanel &panel, bool offerSetup, const std::
         setup.Envelope = Envelope();
         setup.SettingsFileName = GetSettingsFileName();
         setup.DoNotShowSetupWhenPrinting->setChecked(!preferences_.ShowSetupBeforePrint);
+        if (&panel == envelopePanel_) {
+            ShowBusyCursor();
+            const std::optional<CheckSummary> check = CheckBeforePrinting(panel, merge);
+            ShowNormalCursor();
+            if (check)
+                setup.ShowEnvelopeCheck(check->Line(), check->Details());
+        }
         CentreOnMainForm(&setup);
         const bool accepted = setup.exec() == QDialog::Accepted;
         if (accepted)

@@ -2,6 +2,9 @@
 
 #include "batch/CommandLine.h"
 #include "envelope/EnvelopeSizes.h"
+#include "merge/DesignMerge.h"
+#include "merge/MergeError.h"
+#include "merge/RecordRanges.h"
 #include "platform/system/ProgramPaths.h"
 #include "surface/TSEnvelopePanel.h"
 #include "surface/stream/JsonPropertyWriter.h"
@@ -48,6 +51,36 @@ bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream 
         << '\n'
         << reason << '\n';
     return false;
+}
+
+bool AsksForMerge(const CommandRequest &request)
+{
+    return request.options.merge || request.options.records;
+}
+
+std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnvelopePanel &design, QTextStream &err)
+{
+    if (!request.options.merge) {
+        err << QCoreApplication::translate("PrintCommands", "--records needs --merge") << '\n';
+        return std::nullopt;
+    }
+    try {
+        MergeJob job;
+        job.sourcePath = *request.options.merge;
+        job.source = LoadMergeList(job.sourcePath);
+        RequireFields(design, job.source);
+        const int count = job.source.Count();
+        if (request.options.records) {
+            job.records = ChosenRecords(*request.options.records, count);
+        } else {
+            for (int index = 0; index < count; ++index)
+                job.records.append(index);
+        }
+        return job;
+    } catch (const MergeError &error) {
+        err << error.Message() << '\n';
+        return std::nullopt;
+    }
 }
 
 int DumpCommand(const CommandRequest &request, QTextStream &out, QTextStream &err)

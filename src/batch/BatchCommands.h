@@ -1,10 +1,12 @@
 #pragma once
 
+#include "merge/MergeList.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 struct CommandRequest;
 class QTextStream;
@@ -35,3 +37,17 @@ QStringList CommandInputs(const CommandRequest &request, const QStringList &docu
 
 // Reads a document onto the panel as Open does; false after telling why on err.
 bool OpenBatchDocument(TSEnvelopePanel &panel, const QString &path, QTextStream &err);
+
+// What --merge asks for: the source and, in its order, the records --records chooses (all
+// without it), as indices into the source.
+struct MergeJob {
+    QString sourcePath;
+    MergeList source;
+    QList<int> records;
+};
+
+bool AsksForMerge(const CommandRequest &request);
+
+// The source read and checked against the design before anything is drawn; nothing after
+// telling why on err.
+std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnvelopePanel &design, QTextStream &err);

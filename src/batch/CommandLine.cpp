@@ -1,6 +1,7 @@
 #include "batch/CommandLine.h"
 
 #include "batch/BatchCommands.h"
+#include "batch/CheckCommand.h"
 #include "batch/PrintCommands.h"
 #include "platform/widgets/LackOfMemory.h"
 #include "surface/stream/StreamError.h"
@@ -86,6 +87,10 @@ const std::vector<CommandForm> &CommandForms()
           {QStringLiteral("--merge"), QStringLiteral("SOURCE"), &CommandOptions::merge},
           {QStringLiteral("--records"), QStringLiteral("LIST"), &CommandOptions::records}},
          PdfCommand},
+        {QStringLiteral("--check"), QStringLiteral("FILE.SW"),
+         {{QStringLiteral("--merge"), QStringLiteral("SOURCE"), &CommandOptions::merge},
+          {QStringLiteral("--records"), QStringLiteral("LIST"), &CommandOptions::records}},
+         CheckCommand},
     };
     return forms;
 }
@@ -99,6 +104,7 @@ QString UsageText()
               "  stampwell --printers\n"
               "  stampwell --pdf FILE.SW OUT.pdf [--paper CODE_OR_NAME] [--orientation portrait|landscape]"
               " [--facing up|down] [--position left|right|center] [--clockwise] [--printer NAME] [--offset X,Y] [--merge SOURCE] [--records LIST]\n"
+              "  stampwell --check FILE.SW [--merge SOURCE] [--records LIST]\n"
               "  stampwell --dump FILE.SW\n"
               "  stampwell --resave IN.SW OUT.SW\n"
               "  stampwell --help\n"
@@ -123,6 +129,9 @@ QString UsageText()
               "                          .tsv, .vcf, .txt, or - for CSV from standard input), its fields filling\n"
               "                          the {Field} placeholders of the design's text\n"
               "  --records LIST          with --merge, only these records, counted from 1: such as 1-50,75\n"
+              "  --check FILE.SW         check the envelope against what the post's reading machines need and\n"
+              "                          list the findings as JSON, with --merge for every record; exit status\n"
+              "                          3 when there are findings\n"
               "  --dump FILE.SW          print the document as JSON: the envelope size and every object\n"
               "  --resave IN.SW OUT.SW   read a document as File > Open does and write it as Save As does\n"
               "  --help                  show this text and exit\n"

@@ -5,10 +5,7 @@
 #include "envelope/EnvelopeSizes.h"
 #include "envelope/PrinterSettings.h"
 #include "envelope/PrinterSupport.h"
-#include "merge/DesignMerge.h"
-#include "merge/MergeError.h"
 #include "merge/MergeList.h"
-#include "merge/RecordRanges.h"
 #include "platform/system/AtomicFileWriter.h"
 #include "platform/system/CupsDestinations.h"
 #include "platform/system/IniFile.h"
@@ -165,46 +162,6 @@ std::optional<PrinterCalibration> PdfCalibration(const CommandRequest &request, 
         return std::nullopt;
     }
     return ReadCalibrationFor(device, envelope);
-}
-
-// What --merge prints: the source and, in its order, the records --records chooses (all
-// without it).
-struct MergeJob {
-    QString sourcePath;
-    MergeList source;
-    QList<int> records;
-};
-
-bool AsksForMerge(const CommandRequest &request)
-{
-    return request.options.merge || request.options.records;
-}
-
-// The source read and checked against the design before anything is drawn; nothing after
-// telling why.
-std::optional<MergeJob> LoadMergeJob(const CommandRequest &request, const TSEnvelopePanel &design, QTextStream &err)
-{
-    if (!request.options.merge) {
-        err << Translate("--records needs --merge") << '\n';
-        return std::nullopt;
-    }
-    try {
-        MergeJob job;
-        job.sourcePath = *request.options.merge;
-        job.source = LoadMergeList(job.sourcePath);
-        RequireFields(design, job.source);
-        const int count = job.source.Count();
-        if (request.options.records) {
-            job.records = ChosenRecords(*request.options.records, count);
-        } else {
-            for (int index = 0; index < count; ++index)
-                job.records.append(index);
-        }
-        return job;
-    } catch (const MergeError &error) {
-        err << error.Message() << '\n';
-        return std::nullopt;
-    }
 }
 
 // A barcode that cannot print stops the command before anything is written or sent.

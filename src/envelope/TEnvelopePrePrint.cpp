@@ -17,8 +17,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <cmath>
 #include <cstdlib>
@@ -283,4 +286,48 @@ void TEnvelopePrePrint::ChangeFeedMethodButtonClick()
     }
     ShowFeedMethod();
     ShowPrintSetup();
+}
+
+void TEnvelopePrePrint::ShowEnvelopeCheck(const QString &line, const QString &details)
+{
+    checkDetails_ = details;
+    if (!EnvelopeCheckLabel) {
+        // One more row where the check box was: what lies below moves down for it.
+        constexpr int kRowHeight = 28;
+        const int rowTop = DoNotShowSetupWhenPrinting->y();
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->y() >= rowTop)
+                child->move(child->x(), child->y() + kRowHeight);
+        }
+        setFixedSize(width(), height() + kRowHeight);
+        EnvelopeCheckLabel = new QLabel(this);
+        EnvelopeCheckLabel->setObjectName(QStringLiteral("EnvelopeCheckLabel"));
+        EnvelopeCheckLabel->setGeometry(12, rowTop + 1, 436, 22);
+        CheckDetailsButton = AddDialogButton(*this, "CheckDetailsButton", tr("Details"), QRect(468, rowTop - 1, 80, 26),
+                                             tr("Click to list what the envelope check found: what the post's reading "
+                                                "machines may stumble on. Printing goes ahead either way."),
+                                             kHelpTopic);
+        CheckDetailsButton->setAutoDefault(false);
+        connect(CheckDetailsButton, &QPushButton::clicked, this, &TEnvelopePrePrint::CheckDetailsButtonClick);
+    }
+    EnvelopeCheckLabel->setText(line);
+    CheckDetailsButton->setEnabled(!details.isEmpty());
+}
+
+void TEnvelopePrePrint::CheckDetailsButtonClick()
+{
+    QDialog list(this, kDialogWindowFlags);
+    list.setObjectName(QStringLiteral("EnvelopeCheckDetails"));
+    list.setWindowTitle(tr("Envelope Check"));
+    auto *layout = new QVBoxLayout(&list);
+    auto *text = new QPlainTextEdit(checkDetails_, &list);
+    text->setObjectName(QStringLiteral("Findings"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &list);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, &list, &QDialog::reject);
+    list.resize(520, 320);
+    list.exec();
 }

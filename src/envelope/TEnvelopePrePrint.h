@@ -31,6 +31,10 @@ public:
 
     void ShowPrintSetup();
     void ShowFeedMethod();
+    // Adds the envelope check's line ("Envelope check: 2 findings") below the calibration,
+    // with a Details button that lists details; without findings (details empty) the button
+    // is disabled. Called before the dialog shows; a dialog never given one has no such line.
+    void ShowEnvelopeCheck(const QString &line, const QString &details);
 
     QLabel *PrinterLabel;
     QLabel *PaperLabel;
@@ -40,6 +44,8 @@ public:
     QLabel *Page;
     QLabel *PaperFeedDesc;
     QLabel *CalibrationLabel;
+    QLabel *EnvelopeCheckLabel = nullptr;
+    QPushButton *CheckDetailsButton = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,4 +55,7 @@ private:
     void FormActivate();
     void PrinterSetupClick();
     void ChangeFeedMethodButtonClick();
+    void CheckDetailsButtonClick();
+
+    QString checkDetails_;
 };

@@ -1,6 +1,7 @@
 #include "merge/AddressBlock.h"
 
 #include "merge/CountryFormats.h"
+#include "merge/CountryNames.h"
 
 #include <QHash>
 #include <optional>
@@ -35,9 +36,17 @@ constexpr const char *kAlpha3[] = {
     "VNVNM", "VUVUT", "WFWLF", "WSWSM", "XKXKX", "YEYEM", "YTMYT", "ZAZAF", "ZMZMB", "ZWZWE",
 };
 
+// Case, spacing and the accents of Latin letters do not count: lists write "Osterreich" and
+// "ESPANA" too.
 QString Normalised(const QString &text)
 {
-    return text.simplified().toLower();
+    const QString decomposed = text.simplified().toLower().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (!(c.category() == QChar::Mark_NonSpacing && !kept.isEmpty() && kept.back().script() == QChar::Script_Latin))
+            kept.append(c);
+    return kept.normalized(QString::NormalizationForm_C);
 }
 
 const QHash<QString, QString> &CountryCodes()
@@ -59,6 +68,12 @@ const QHash<QString, QString> &CountryCodes()
         for (int territory = QLocale::AnyTerritory + 1; territory <= QLocale::LastTerritory; ++territory) {
             const auto each = QLocale::Territory(territory);
             add(QLocale::territoryToString(each), QLocale::territoryToCode(each));
+        }
+        // Names in other languages never replace a code or a name the system's locales give.
+        for (const CountryName &each : CountryNames()) {
+            const QString key = Normalised(QString::fromUtf16(each.name));
+            if (!names.contains(key))
+                names.insert(key, QString::fromUtf16(each.code));
         }
         for (const char *pair : kAlpha3)
             add(QString::fromLatin1(pair + 2), QString::fromLatin1(pair, 2));
@@ -220,4 +235,23 @@ QStringList ComposeAddressBlock(const PostalAddress &address, QLocale::Territory
                                                         : QLocale::territoryToString(territory).toUpper());
     }
     return lines;
+}
+
+QStringList ComposeLabelBlock(const QString &name, const QString &organisation, const QString &label,
+                              QLocale::Territory senderCountry)
+{
+    const auto same = [](const QString &a, const QString &b) { return !b.isEmpty() && Normalised(a) == Normalised(b); };
+    QStringList lines;
+    for (const QString &line : label.split(u'\n'))
+        if (!line.trimmed().isEmpty() && !same(line, name) && !same(line, organisation))
+            lines.append(line.trimmed());
+    if (lines.size() > 1 && CountryCode(lines.last()) == QLocale::territoryToCode(senderCountry))
+        lines.removeLast();
+    if (lines.isEmpty())
+        return lines;
+    QStringList block;
+    for (const QString &line : {name.trimmed(), same(organisation, name) ? QString() : organisation.trimmed()})
+        if (!line.isEmpty())
+            block.append(line);
+    return block + lines;
 }

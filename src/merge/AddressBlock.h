@@ -28,3 +28,9 @@ QString CountryCode(const QString &country);
 // the sender's; a country the table does not know is printed as written under a general
 // format.
 QStringList ComposeAddressBlock(const PostalAddress &address, QLocale::Territory senderCountry);
+
+// The block of a record that has only a written label (a vCard LABEL, an export's formatted
+// address): the name and the organisation, then the label's lines without a repeated name or
+// organisation and without the sender's own country at its end.
+QStringList ComposeLabelBlock(const QString &name, const QString &organisation, const QString &label,
+                              QLocale::Territory senderCountry);

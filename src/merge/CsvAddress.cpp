@@ -19,6 +19,7 @@ Part PartNamed(const QString &name)
         {"address2", Part::Street}, {"address3", Part::Street}, {"address line 1", Part::Street},
         {"address line 2", Part::Street}, {"address line 3", Part::Street}, {"street address", Part::Street},
         {"extended address", Part::Street}, {"po box", Part::Street}, {"p.o. box", Part::Street},
+        {"address po box", Part::Street},
         {"neighborhood", Part::Sublocality}, {"district", Part::Sublocality},
         {"city", Part::City}, {"town", Part::City}, {"city/town", Part::City}, {"locality", Part::City},
         {"post town", Part::City},
@@ -72,6 +73,14 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
             given_ = column;
             continue;
         }
+        if (name == QLatin1String("name prefix") || name == QLatin1String("prefix")) {
+            prefix_ = column;
+            continue;
+        }
+        if (name == QLatin1String("name suffix") || name == QLatin1String("suffix")) {
+            suffix_ = column;
+            continue;
+        }
         if (name == QLatin1String("additional name") || name == QLatin1String("middle name")) {
             middle_ = column;
             continue;
@@ -80,7 +89,8 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
             family_ = column;
             continue;
         }
-        if (name == QLatin1String("organization 1 - name") || name == QLatin1String("company") ||
+        if (name == QLatin1String("organization 1 - name") || name == QLatin1String("organization name") ||
+            name == QLatin1String("organisation name") || name == QLatin1String("company") ||
             name == QLatin1String("organization") || name == QLatin1String("organisation") ||
             name == QLatin1String("company name")) {
             if (organisation_ < 0)
@@ -151,7 +161,7 @@ QString CsvAddress::Name(const QStringList &row) const
     if (Cjk(family + given))
         return family + given;
     QStringList parts;
-    for (const QString &part : {given, Cell(row, middle_), family})
+    for (const QString &part : {Cell(row, prefix_), given, Cell(row, middle_), family, Cell(row, suffix_)})
         if (!part.isEmpty())
             parts.append(part);
     return parts.join(u' ');
@@ -179,10 +189,7 @@ QStringList CsvAddress::AddedValues(const QStringList &row) const
     QStringList block;
     if (street.isEmpty() && Cell(row, set->city).isEmpty() && Cell(row, set->postalCode).isEmpty()) {
         // Only the export's own formatted address: as written, after the name.
-        block = QStringList{name, organisation};
-        for (const QString &line : Cell(row, set->formatted).split(u'\n'))
-            block.append(line.trimmed());
-        block.removeAll(QString());
+        block = ComposeLabelBlock(name, organisation, Cell(row, set->formatted), senderCountry_);
     } else {
         block = ComposeAddressBlock({name, organisation, street.join(u'\n'), Cell(row, set->sublocality), Cell(row, set->city),
                                      Cell(row, set->region), Cell(row, set->postalCode), Cell(row, set->country)},

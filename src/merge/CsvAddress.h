@@ -33,7 +33,7 @@ private:
 
     QLocale::Territory senderCountry_;
     QList<Set> sets_;
-    int name_ = -1, given_ = -1, middle_ = -1, family_ = -1, organisation_ = -1;
+    int name_ = -1, prefix_ = -1, given_ = -1, middle_ = -1, family_ = -1, suffix_ = -1, organisation_ = -1;
     bool addName_ = false, addAddress_ = false;
     QStringList added_;
 };

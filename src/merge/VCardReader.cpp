@@ -284,15 +284,6 @@ QString JoinNonEmpty(const QStringList &parts, const QString &separator)
     return kept.join(separator);
 }
 
-QStringList NonEmptyLines(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(u'\n'))
-        if (!line.trimmed().isEmpty())
-            lines.append(line.trimmed());
-    return lines;
-}
-
 struct Card {
     int line = 0;
     QList<ContentLine> properties;
@@ -373,25 +364,6 @@ QString ComposedName(const QStringList &parts)
     return JoinNonEmpty({Component(parts, 3), given, Component(parts, 2), family, Component(parts, 4)}, QStringLiteral(" "));
 }
 
-bool SameText(const QString &a, const QString &b)
-{
-    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
-}
-
-// A label's lines with the name and organisation it may repeat, and the sender's own
-// country at its end, left out.
-QStringList LabelLines(const QString &label, const QString &name, const QString &organisation,
-                       QLocale::Territory senderCountry)
-{
-    QStringList lines;
-    for (const QString &line : NonEmptyLines(label))
-        if (!SameText(line, name) && !SameText(line, organisation))
-            lines.append(line);
-    if (lines.size() > 1 && CountryCode(lines.last()) == QLocale::territoryToCode(senderCountry))
-        lines.removeLast();
-    return lines;
-}
-
 // The properties a record is made from; a card's others are not kept.
 bool Used(const QString &property)
 {
@@ -408,6 +380,13 @@ const QStringList &FieldNames()
                                       QStringLiteral("Region"), QStringLiteral("PostalCode"), QStringLiteral("Country"),
                                       QStringLiteral("Address")};
     return names;
+}
+
+// "cards.vcf, card 3 (Ann Lee)"; a card without a name by its place alone.
+QString CardNamed(const QString &file, int number, const QString &addressee)
+{
+    const QString card = Text::tr("%1, card %2").arg(file).arg(number);
+    return addressee.isEmpty() ? card : Text::tr("%1 (%2)").arg(card, addressee);
 }
 
 // number: the card's place in the file, counting from 1.
@@ -439,18 +418,16 @@ void AddCard(const Card &card, int number, const QString &name, RecordSink &sink
         block = ComposeAddressBlock({addressee, organisationName, street, QString(), city, region, postalCode, country},
                                     senderCountry);
     } else {
-        const QStringList label = LabelLines(card.Label(address), addressee, organisationName, senderCountry);
-        if (label.isEmpty()) {
-            sink.Skip(Text::tr("%1, card %2 (%3): no address").arg(name).arg(number).arg(addressee));
+        block = ComposeLabelBlock(addressee, organisationName, card.Label(address), senderCountry);
+        if (block.isEmpty()) {
+            sink.Skip(Text::tr("%1: no address").arg(CardNamed(name, number, addressee)));
             return;
         }
-        block = QStringList{addressee, SameText(organisationName, addressee) ? QString() : organisationName} + label;
-        block.removeAll(QString());
     }
     for (const auto &property : card.properties)
         if (!property.unknownCharset.isEmpty()) {
-            sink.Skip(Text::tr("%1, card %2 (%3): unknown character set %4, read as the file's own text")
-                          .arg(name).arg(number).arg(addressee, property.unknownCharset));
+            sink.Skip(Text::tr("%1: unknown character set %2, read as the file's own text")
+                          .arg(CardNamed(name, number, addressee), property.unknownCharset));
             break;
         }
     sink.Add({displayName, Component(nameParts, 1), Component(nameParts, 0),

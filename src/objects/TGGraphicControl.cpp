@@ -307,10 +307,15 @@ void TGGraphicControl::DrawGrabSquares(QPainter &painter, QPoint origin) const
         return;
     const bool single = surface->SelectedCount() == 1;
     const QColor color = ToQColor(single ? surface->SelectionColor() : surface->SecondarySelectionColor());
-    const int left = origin.x() + Left() - 2;
-    const int top = origin.y() + Top() - 2;
-    const int right = origin.x() + Left() + Width() + 2;
-    const int bottom = origin.y() + Top() + Height() + 2;
+    // An object dragged partly past the envelope's edge shows only in part: the squares
+    // surround that part, where the user sees it.
+    QRect shown = geometry() & parentWidget()->rect();
+    if (shown.isEmpty())
+        shown = geometry();
+    const int left = origin.x() + shown.x() - 2;
+    const int top = origin.y() + shown.y() - 2;
+    const int right = origin.x() + shown.x() + shown.width() + 2;
+    const int bottom = origin.y() + shown.y() + shown.height() + 2;
     auto square = [&](int x1, int y1) { painter.fillRect(QRect(x1, y1, 5, 5), color); };
     square(left, top);
     square(right - 5, top);

@@ -18,6 +18,8 @@ public:
     virtual DesignSurface &ClipboardSurface() = 0;
     // The widget that parents the design's objects; its window owns the filers.
     virtual QWidget *ClipboardPanel() = 0;
+    // Back to front.
+    virtual QList<TGGraphicControl *> ClipboardObjects() const = 0;
     // In selection order.
     virtual QList<TGGraphicControl *> ClipboardSelection() const = 0;
     // Runs add with the objects it adds raised in one batch.

@@ -1,7 +1,7 @@
 #include "surface/EnvelopeDocument.h"
 
+#include "surface/PanelCommands.h"
 #include "surface/PanelHistory.h"
-#include "surface/TGBasePanel.h"
 
 bool EnvelopeDocument::Modified() const
 {

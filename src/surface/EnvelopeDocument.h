@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class TGBasePanel;
+class PanelCommands;
 
 // The open document's facts: its envelope size, its file, whether one is open and whether
 // it differs from its file. The envelope panel holds it and alone sizes itself for the
@@ -15,7 +15,7 @@ class EnvelopeDocument : public QObject {
     Q_OBJECT
 public:
     // The panel whose history says whether the document is modified.
-    explicit EnvelopeDocument(const TGBasePanel &panel) : panel_(panel) {}
+    explicit EnvelopeDocument(const PanelCommands &panel) : panel_(panel) {}
 
     const EnvelopeSize &Envelope() const { return envelope_; }
     // Stores the size without resizing the panel: for a panel that is sized elsewhere (read
@@ -38,7 +38,7 @@ Q_SIGNALS:
     void EnvelopeChanged();
 
 private:
-    const TGBasePanel &panel_;
+    const PanelCommands &panel_;
     EnvelopeSize envelope_;
     QString fileName_;
     bool open_ = false;

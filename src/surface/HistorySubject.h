@@ -18,8 +18,8 @@ public:
 
     // The gesture in progress, Idle between gestures; the one that ended last, until
     // forgotten, tells which gesture a change reported after it came from.
-    virtual PanelGesture GestureInProgress() const = 0;
-    virtual PanelGesture GestureEnded() const = 0;
+    virtual PanelGesture::State GestureInProgress() const = 0;
+    virtual PanelGesture::State GestureEnded() const = 0;
     virtual void ForgetGestureEnded() = 0;
 
     virtual QList<TGGraphicControl *> DesignObjects() const = 0;

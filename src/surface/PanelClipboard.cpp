@@ -11,6 +11,7 @@
 #include "surface/stream/StreamError.h"
 
 #include <QFile>
+#include <QSet>
 #include <functional>
 
 namespace {
@@ -62,14 +63,25 @@ void PanelClipboard::PasteFromClipboard()
         lastPasteTick_ = now;
     else if (now - lastPasteTick_ < 1000)
         return;
-    // Objects read before a failure stay, so they are hooked like the others.
+    const QList<TGGraphicControl *> before = panel_.ClipboardObjects();
+    const QSet<TGGraphicControl *> there(before.cbegin(), before.cend());
+    // Objects read before a failure stay, so they are hooked and selected like the others.
     panel_.AddingObjects([this]() {
         ShowingStreamErrors([this]() {
             FilerFor(panel_).LoadObjects(panel_.ClipboardPanel(), fileName_);
         });
     });
-    panel_.ClipboardSurface().HookAllObjects();
-    panel_.ClipboardSurface().DoLabelChanged();
+    DesignSurface &surface = panel_.ClipboardSurface();
+    surface.HookAllObjects();
+    // The copies become the selection: the next move or delete takes what was pasted.
+    QList<TGGraphicControl *> pasted = panel_.ClipboardObjects();
+    pasted.removeIf([&there](TGGraphicControl *object) { return there.contains(object); });
+    if (!pasted.isEmpty()) {
+        surface.ClearSelection();
+        for (TGGraphicControl *object : pasted)
+            surface.AddToSelection(object);
+    }
+    surface.DoLabelChanged();
     panel_.NameClipboardChange(PanelHistory::tr("Paste"));
     ProcessMessages();
     lastPasteTick_ = MillisecondTick();

@@ -90,7 +90,7 @@ QString Counted(int count, const QString &one, const char *many)
 
 // A name for what turned before into after: the entry point's name when it gave one, else
 // what the comparison shows.
-QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, PanelGesture gesture,
+QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, PanelGesture::State gesture,
                  const QString &given)
 {
     const qsizetype added = after.records.size() - before.records.size();
@@ -140,7 +140,7 @@ QString Describe(const DesignSnapshot &before, const DesignSnapshot &after, Pane
 // One user action: the whole document before and after it.
 class DesignCommand : public QUndoCommand {
 public:
-    DesignCommand(PanelHistory &history, DesignSnapshot before, DesignSnapshot after, PanelGesture gesture,
+    DesignCommand(PanelHistory &history, DesignSnapshot before, DesignSnapshot after, PanelGesture::State gesture,
                   const QString &name)
         : history_(history), before_(std::move(before)), after_(std::move(after)), gesture_(gesture)
     {
@@ -181,7 +181,7 @@ private:
     PanelHistory &history_;
     DesignSnapshot before_;
     DesignSnapshot after_;
-    PanelGesture gesture_;
+    PanelGesture::State gesture_;
     bool pushed_ = false;
 };
 
@@ -337,7 +337,7 @@ void PanelHistory::Commit()
         return;
     }
     DesignSnapshot before = committed_;
-    const PanelGesture gesture = changeGesture_;
+    const PanelGesture::State gesture = changeGesture_;
     const QString name = changeName_;
     changeName_.clear();
     TakeBaseline();

@@ -110,6 +110,6 @@ private:
     bool dirty_ = false;
     bool restoring_ = false;
     int changeLoopLevel_ = 0;  // the event loop level where the current changes began
-    PanelGesture changeGesture_{};  // the gesture the current changes came from
+    PanelGesture::State changeGesture_{};  // the gesture the current changes came from
     QString changeName_;
 };

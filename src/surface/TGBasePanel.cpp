@@ -31,15 +31,19 @@ TGBasePanel::TGBasePanel(QWidget *parent) : QWidget(parent)
     frame_ = new TGHandle(this);
     overlay_ = new DragFrameOverlay(this);
     overlay_->hide();
+    gesture_ = std::make_unique<PanelGesture>(static_cast<GestureSubject &>(*this), *frame_);
+    frame_->SetGesture(gesture_.get());
+    connect(frame_, &TGHandle::Raised, this, [this]() { overlay_->raise(); });
     frame_->SetSnapToGrid(false);
     BuildPanelMenu();
-    frame_->SetPanelMenu(panelMenu_);
 }
 
 TGBasePanel::~TGBasePanel()
 {
-    // Objects still report while the widget tree goes; nothing may record them by then.
+    // Objects still report while the widget tree goes; nothing may record them by then,
+    // nor may the frame hand its last events to a gesture already gone.
     history_.reset();
+    frame_->SetGesture(nullptr);
 }
 
 QList<TGGraphicControl *> TGBasePanel::ClipboardSelection() const
@@ -102,18 +106,6 @@ void TGBasePanel::KeepFrameOnTop()
 {
     frame_->raise();
     overlay_->raise();
-}
-
-void TGBasePanel::RaiseOverlay()
-{
-    overlay_->raise();
-}
-
-void TGBasePanel::BeginGesture(PanelGesture gesture)
-{
-    if (gesture_ != PanelGesture::Idle)
-        RepaintAll();
-    gesture_ = gesture;
 }
 
 void TGBasePanel::SetShape(TLabelShapeType shape)
@@ -361,7 +353,7 @@ bool TGBasePanel::Purged(const QRect &bounds, const QSize &panelSize)
 
 void TGBasePanel::HookObject(TGGraphicControl *object)
 {
-    object->SetMouseHook(this);
+    object->SetMouseHook(gesture_.get());
 }
 
 void TGBasePanel::HookAllObjects()
@@ -372,15 +364,6 @@ void TGBasePanel::HookAllObjects()
         (*it)->AssignObjectZoom(zoomFactor_);
     }
     KeepFrameOnTop();
-}
-
-bool TGBasePanel::NameTaken(const QString &name) const
-{
-    const QObject *scope = window();
-    for (const QObject *component : scope->findChildren<QObject *>())
-        if (component->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
 }
 
 QString TGBasePanel::GetUniqueName(const QString &prefix) const
@@ -475,6 +458,12 @@ void TGBasePanel::SendObjectToBack(TGGraphicControl *object)
 void TGBasePanel::DrawDragFrame(const GdiRect &rect)
 {
     overlay_->Toggle(rect);
+}
+
+void TGBasePanel::EraseDragFrames(const GdiRect &area)
+{
+    overlay_->EraseWithin(area);
+    update(area.ToQRect().adjusted(0, 0, 1, 1));
 }
 
 void TGBasePanel::RepaintAll()

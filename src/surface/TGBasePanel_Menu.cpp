@@ -8,11 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-void TGBasePanel::FrameKeyDown(QKeyEvent *event)
-{
-    KeyDownHandling(event);
-}
-
 void TGBasePanel::keyPressEvent(QKeyEvent *event)
 {
     KeyDownHandling(event);

@@ -1,32 +1,17 @@
 #include "surface/TGHandle.h"
 
+#include "objects/DesignSurface.h"
 #include "objects/TGGraphicControl.h"
 #include "platform/widgets/Cursors.h"
-#include "platform/widgets/Messages.h"
-#include "platform/system/Tick.h"
-#include "surface/TGBasePanel.h"
+#include "surface/PanelGesture.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
+#include <climits>
 
-namespace {
-
-constexpr int kMinimumSize = 5;
-constexpr std::uint32_t kDragDelayMs = 10;
-constexpr std::uint32_t kClickMs = 150;
-
-bool IsArrow(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-}  // namespace
-
-TGHandle::TGHandle(TGBasePanel *panel) : QWidget(panel), panel_(panel)
+TGHandle::TGHandle(QWidget *panel) : QWidget(panel)
 {
     setObjectName(QStringLiteral("SelectionFrame"));
     setFocusPolicy(Qt::StrongFocus);
@@ -39,6 +24,12 @@ TGHandle::TGHandle(TGBasePanel *panel) : QWidget(panel), panel_(panel)
 void TGHandle::MoveFrameOnly(int left, int top, int width, int height)
 {
     setGeometry(left, top, std::max(width, 0), std::max(height, 0));
+}
+
+void TGHandle::RaiseFrame()
+{
+    raise();
+    Q_EMIT Raised();
 }
 
 void TGHandle::TakeFocus()
@@ -65,12 +56,13 @@ void TGHandle::AddToSelection(TGGraphicControl *object)
 {
     if (object && object->Unselectable())
         return;
-    mouseDownTick_ = MillisecondTick();
+    if (gesture_)
+        gesture_->SelectionTouched();
     if (!object || IndexOfSelected(object) >= 0)
         return;
     SetScreenCursor(ScreenCursor::HandGrab);
-    if (selected_.isEmpty()) {
-        outline_ = {};
+    const bool first = selected_.isEmpty();
+    if (first) {
         setEnabled(true);
         show();
         MoveFrameOnly(object->Left() - 2, object->Top() - 2, object->Width() + 5, object->Height() + 5);
@@ -82,9 +74,9 @@ void TGHandle::AddToSelection(TGGraphicControl *object)
         MoveFrameOnly(left, top, right - left + 3, bottom - top + 3);
     }
     selected_.append(object);
-    grabZone_ = GrabZone::Move;
-    raise();
-    panel_->RaiseOverlay();
+    if (gesture_)
+        gesture_->ObjectSelected(first);
+    RaiseFrame();
     Capture();
     TakeFocus();
     update();
@@ -120,9 +112,10 @@ void TGHandle::RemoveFromSelection(TGGraphicControl *object)
         ReleaseCapture();
         setEnabled(false);
         hide();
-        outline_ = {};
+        if (gesture_)
+            gesture_->SelectionEmptied();
     }
-    panel_->update();
+    parentWidget()->update();
 }
 
 void TGHandle::ClearSelection()
@@ -132,8 +125,9 @@ void TGHandle::ClearSelection()
     hide();
     resize(24, 24);
     setEnabled(false);
-    outline_ = {};
-    panel_->update();
+    if (gesture_)
+        gesture_->SelectionEmptied();
+    parentWidget()->update();
 }
 
 int TGHandle::IndexOfSelected(const TGGraphicControl *object) const
@@ -168,8 +162,7 @@ void TGHandle::BringSelectionToFront()
         return;
     for (TGGraphicControl *object : SelectedObjects())
         object->raise();
-    raise();
-    panel_->RaiseOverlay();
+    RaiseFrame();
     TakeFocus();
 }
 
@@ -179,8 +172,7 @@ void TGHandle::SendSelectionToBack()
         return;
     for (TGGraphicControl *object : SelectedObjects())
         object->lower();
-    raise();
-    panel_->RaiseOverlay();
+    RaiseFrame();
     TakeFocus();
 }
 
@@ -203,8 +195,7 @@ void TGHandle::FitToSelection()
 {
     if (SelectedObjects().isEmpty())
         return;
-    raise();
-    panel_->RaiseOverlay();
+    RaiseFrame();
     FitWithMargins(4);
     update();
 }
@@ -220,8 +211,8 @@ void TGHandle::SetFrameBounds(int left, int top, int width, int height)
     MoveFrameOnly(left, top, width, height);
     // Locked objects stay behind; a re-fit brings the frame back around them even when
     // nothing moved at all.
-    if (!selected_.isEmpty())
-        panel_->PostFitSelection();
+    if (DesignSurface *surface = SurfaceOf(this); surface && !selected_.isEmpty())
+        surface->PostFitSelection();
 }
 
 void TGHandle::SetColor(TColor color)
@@ -267,344 +258,53 @@ void TGHandle::paintEvent(QPaintEvent *)
         object->DrawGrabSquares(painter, -pos());
 }
 
-QPoint TGHandle::ClampToPanel(QPoint at) const
-{
-    return QPoint(std::clamp(x() + at.x(), 0, panel_->width()) - x(),
-                  std::clamp(y() + at.y(), 0, panel_->height()) - y());
-}
-
-QRect TGHandle::ComputeDragBounds(int mouseX, int mouseY) const
-{
-    const int dx = mouseX - dragStart_.x();
-    const int dy = mouseY - dragStart_.y();
-    const int l = x(), t = y(), w = width(), h = height();
-    int left = l, top = t, newWidth = w, newHeight = h;
-    switch (grabZone_) {
-    case GrabZone::Move:
-        left = SnapX(l + dx);
-        top = SnapY(t + dy);
-        break;
-    case GrabZone::TopLeft:
-        left = SnapX(l + dx);
-        top = SnapY(t + dy);
-        newWidth = w - (left - l);
-        newHeight = h - (top - t);
-        break;
-    case GrabZone::TopRight:
-        top = SnapY(t + dy);
-        newWidth = SnapX(w + dx) - 1;
-        newHeight = h - (top - t);
-        break;
-    case GrabZone::BottomLeft:
-        left = SnapX(l + dx);
-        newWidth = w - (left - l);
-        newHeight = SnapY(h + dy) - 1;
-        break;
-    case GrabZone::BottomRight:
-        newWidth = SnapX(w + dx) - 1;
-        newHeight = SnapY(h + dy) - 1;
-        break;
-    case GrabZone::Top:
-        top = SnapY(t + dy);
-        newHeight = h - (top - t);
-        break;
-    case GrabZone::Left:
-        left = SnapX(l + dx);
-        newWidth = w - (left - l);
-        break;
-    case GrabZone::Bottom:
-        newHeight = SnapY(h + dy) - 1;
-        break;
-    case GrabZone::Right:
-        newWidth = SnapX(w + dx) - 1;
-        break;
-    }
-    return QRect(left, top, std::max(newWidth, kMinimumSize), std::max(newHeight, kMinimumSize));
-}
-
-void TGHandle::DrawDragOutline(bool draw, int mouseX, int mouseY)
-{
-    if (outline_ != std::array<int, 4>{}) {
-        panel_->DrawDragFrame({outline_[0], outline_[1], outline_[2], outline_[3]});
-        outline_ = {};
-    }
-    if (!draw)
-        return;
-    const QRect bounds = ComputeDragBounds(mouseX, mouseY);
-    outline_ = {bounds.x() + 2, bounds.y() + 2, bounds.x() + bounds.width() - 3, bounds.y() + bounds.height() - 3};
-    panel_->DrawDragFrame({outline_[0], outline_[1], outline_[2], outline_[3]});
-}
-
-GrabZone TGHandle::ZoneAt(int mx, int my) const
-{
-    if (SelectedObjects().size() != 1)
-        return GrabZone::Move;
-    const int w = width(), h = height();
-    GrabZone zone = GrabZone::Move;
-    ScreenCursor cursor = CurrentScreenCursor();
-    auto test = [&](bool hit, GrabZone found, ScreenCursor shape) {
-        if (hit) {
-            zone = found;
-            cursor = shape;
-        }
-    };
-    test(std::abs(mx) < 8 && std::abs(my) < 8, GrabZone::TopLeft, ScreenCursor::SizeNWSE);
-    test(std::abs(mx - w) < 8 && std::abs(my - h) < 8, GrabZone::BottomRight, ScreenCursor::SizeNWSE);
-    test(std::abs(mx - w) < 8 && std::abs(my) < 8, GrabZone::TopRight, ScreenCursor::SizeNESW);
-    test(std::abs(mx) < 8 && std::abs(my - h) < 8, GrabZone::BottomLeft, ScreenCursor::SizeNESW);
-    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my) < 8, GrabZone::Top, ScreenCursor::SizeNS);
-    test(std::fabs(mx - w * 0.5) < 6 && std::abs(my - h) < 8, GrabZone::Bottom, ScreenCursor::SizeNS);
-    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx) < 8, GrabZone::Left, ScreenCursor::SizeWE);
-    test(std::fabs(my - h * 0.5) < 6 && std::abs(mx - w) < 8, GrabZone::Right, ScreenCursor::SizeWE);
-    if (zone != GrabZone::Move)
-        SetScreenCursor(cursor);
-    return zone;
-}
-
-void TGHandle::ForwardMouse(bool press, Qt::MouseButton button, QPoint at)
-{
-    const QPoint panelPoint = at + pos();
-    if (press)
-        panel_->SurfaceMouseDown(button, Qt::NoModifier, panelPoint.x(), panelPoint.y());
-    else
-        panel_->SurfaceMouseUp(button, Qt::NoModifier, panelPoint.x(), panelPoint.y());
-}
-
-bool TGHandle::Dragging() const
-{
-    return panel_->Gesture() == PanelGesture::FrameMove || panel_->Gesture() == PanelGesture::FrameResize;
-}
-
-bool TGHandle::Nudging() const
-{
-    return panel_->Gesture() == PanelGesture::Nudge;
-}
-
-void TGHandle::StartDrag(QPoint at)
-{
-    dragStart_ = at;
-    panel_->BeginGesture(grabZone_ == GrabZone::Move ? PanelGesture::FrameMove : PanelGesture::FrameResize);
-    // Any outline left from a drag that another press cut short went with its gesture.
-    outline_ = {};
-}
-
-void TGHandle::CancelDrag()
-{
-    if (!Dragging())
-        return;
-    DrawDragOutline(false, 0, 0);
-    panel_->EndGesture();
-}
-
-void TGHandle::Hover(QPoint at)
-{
-    ReleaseCapture();
-    SetScreenCursor(ScreenCursor::HandGrab);
-    grabZone_ = ZoneAt(at.x(), at.y());
-}
-
-void TGHandle::PressAt(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
-{
-    mouseDownTick_ = MillisecondTick();
-    if (panel_->Pointing() && button == Qt::LeftButton) {
-        StartDrag(at);
-        panel_->FrameMouseDown(button, shift, at.x() + x(), at.y() + y());
-        return;
-    }
-    if (button == Qt::RightButton) {
-        const QPoint panelPoint = at + pos();
-        const QPoint global = mapToGlobal(at);
-        if (PointOnSelection(panelPoint) && SelectedObjects().size() == 1)
-            SelectedObjects().first()->PopupObjectMenu(global);
-        else
-            panel_->PopupPanelMenu(global);
-        return;
-    }
-    SetScreenCursor(ScreenCursor::Default);
-    ForwardMouse(true, button, at);
-}
-
 void TGHandle::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    PressAt(event->button(), event->modifiers(), event->position().toPoint());
+    if (gesture_)
+        gesture_->FrameMouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TGHandle::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    QPoint at = event->position().toPoint();
-    const bool leftHeld = event->buttons() & Qt::LeftButton;
-    if (!panel_->Pointing()) {
-        SetScreenCursor(ScreenCursor::Drag);
-    } else {
-        switch (panel_->Gesture()) {
-        case PanelGesture::Idle:
-            if (!leftHeld)
-                Hover(at);
-            else if (mouseDownTick_ > 0 && MillisecondTick() - mouseDownTick_ > kDragDelayMs)
-                StartDrag(at);
-            break;
-        case PanelGesture::FrameMove:
-        case PanelGesture::FrameResize:
-            if (!leftHeld)
-                ReleaseCapture();
-            ZoneAt(at.x(), at.y());
-            at = ClampToPanel(at);
-            DrawDragOutline(true, at.x(), at.y());
-            break;
-        case PanelGesture::RubberBand:
-        case PanelGesture::Creating:
-        case PanelGesture::Nudge:
-            if (!leftHeld)
-                Hover(at);
-            break;
-        }
-    }
-    panel_->FrameMouseMove(event->buttons(), event->modifiers(), at.x() + x(), at.y() + y());
-}
-
-void TGHandle::FinishDrag(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at)
-{
-    at = ClampToPanel(at);
-    if (at != dragStart_) {
-        update();
-        const QRect bounds = ComputeDragBounds(at.x(), at.y());
-        SetFrameBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    }
-    DrawDragOutline(false, 0, 0);
-    TakeFocus();
-    panel_->EndGesture();
-    SetScreenCursor(ScreenCursor::Default);
-    ReleaseCapture();
-    panel_->FrameMouseUp(button, shift, at.x() + x(), at.y() + y());
+    if (gesture_)
+        gesture_->FrameMouseMove(event->buttons(), event->position().toPoint());
 }
 
 void TGHandle::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
-    const bool quickClick = MillisecondTick() - mouseDownTick_ < kClickMs;
-    mouseDownTick_ = 0;
-    switch (panel_->Gesture()) {
-    case PanelGesture::FrameMove:
-    case PanelGesture::FrameResize:
-        // A quick click never moves anything.
-        if (quickClick)
-            dragStart_ = at;
-        if (event->button() == Qt::LeftButton) {
-            FinishDrag(event->button(), event->modifiers(), at);
-            break;
-        }
-        [[fallthrough]];
-    case PanelGesture::Idle:
-    case PanelGesture::RubberBand:
-    case PanelGesture::Creating:
-    case PanelGesture::Nudge:
-        ReleaseCapture();
-        ForwardMouse(false, event->button(), at);
-        break;
-    }
-    update();
+    if (gesture_)
+        gesture_->FrameMouseUp(event->button(), event->position().toPoint());
 }
 
 void TGHandle::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    const QPoint at = event->position().toPoint();
-    const bool tookTheMenu = panel_->FrameDblClick(at.x() + x(), at.y() + y());
-    // The second press of a double-click is still a press.
-    PressAt(event->button(), event->modifiers(), at);
-    if (tookTheMenu)
-        CancelDrag();
-}
-
-void TGHandle::NudgeBy(int key, Qt::KeyboardModifiers shift)
-{
-    GdiRect &r = nudgeRect_;
-    const int panelWidth = panel_->width(), panelHeight = panel_->height();
-    if ((shift & Qt::ShiftModifier) && SelectedObjects().size() == 1) {
-        if (key == Qt::Key_Left && r.right - r.left + 1 > 10)
-            --r.right;
-        else if (key == Qt::Key_Up && r.bottom - r.top + 1 > 10)
-            --r.bottom;
-        else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth)
-            ++r.right;
-        else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight)
-            ++r.bottom;
-    } else {
-        if (key == Qt::Key_Left && r.left > 0) {
-            --r.left;
-            --r.right;
-        } else if (key == Qt::Key_Up && r.top > 0) {
-            --r.top;
-            --r.bottom;
-        } else if (key == Qt::Key_Right && r.right - r.left + 1 + r.left <= panelWidth) {
-            ++r.left;
-            ++r.right;
-        } else if (key == Qt::Key_Down && r.bottom - r.top + 1 + r.top <= panelHeight) {
-            ++r.top;
-            ++r.bottom;
-        }
-    }
+    if (gesture_)
+        gesture_->FrameDblClick(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void TGHandle::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    switch (panel_->Gesture()) {
-    case PanelGesture::Idle:
-        if (IsArrow(key)) {
-            panel_->BeginGesture(PanelGesture::Nudge);
-            nudgeRect_ = {x() + 2, y() + 2, x() + width() - 3, y() + height() - 3};
-            NudgeBy(key, event->modifiers());
-        }
-        break;
-    case PanelGesture::Nudge:
-        panel_->DrawDragFrame(nudgeRect_);
-        NudgeBy(key, event->modifiers());
-        break;
-    case PanelGesture::RubberBand:
-    case PanelGesture::Creating:
-    case PanelGesture::FrameMove:
-    case PanelGesture::FrameResize:
-        // The mouse has the selection; the key only goes on to the panel.
-        break;
-    }
-    panel_->FrameKeyDown(event);
-    if (Nudging())
-        panel_->DrawDragFrame(nudgeRect_);
+    if (gesture_)
+        gesture_->FrameKeyDown(event);
     event->accept();
 }
 
 void TGHandle::keyReleaseEvent(QKeyEvent *event)
 {
     event->accept();
-    // A held key repeats its presses only; the move is applied when it is let go.
-    if (event->isAutoRepeat())
-        return;
-    switch (panel_->Gesture()) {
-    case PanelGesture::Nudge:
-        panel_->EndGesture();
-        SetFrameBounds(nudgeRect_.left - 2, nudgeRect_.top - 2, nudgeRect_.right - nudgeRect_.left + 5,
-                       nudgeRect_.bottom - nudgeRect_.top + 5);
-        update();
-        panel_->RepaintAll();
-        break;
-    case PanelGesture::Idle:
-    case PanelGesture::RubberBand:
-    case PanelGesture::Creating:
-    case PanelGesture::FrameMove:
-    case PanelGesture::FrameResize:
-        break;
-    }
+    if (gesture_)
+        gesture_->FrameKeyUp(event);
 }
 
 void TGHandle::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    if (!Dragging())
-        SetScreenCursor(panel_->Pointing() ? ScreenCursor::Default : ScreenCursor::Drag);
+    if (gesture_)
+        gesture_->FrameMouseLeave();
 }
 
 bool TGHandle::focusNextPrevChild(bool)

@@ -39,6 +39,8 @@ void TSEnvelopePanel::SetPanelState(TLPanelState state)
 void TSEnvelopePanel::Paint(QPainter &painter)
 {
     TGBasePanel::Paint(painter);
+    if (PaintGuides)
+        PaintGuides(painter);
     if (!ShowPrinterMargins)
         return;
     const float zoom = ZoomFactor();

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class TEMultiLineLabel;
 class ValueWriter;
@@ -41,6 +42,9 @@ public:
 
     ::PrinterMetrics PrinterMetrics;
     bool ShowPrinterMargins = false;
+    // Drawn over the envelope and under the objects on screen only, never on paper: the
+    // window's guides. Empty for none.
+    std::function<void(QPainter &)> PaintGuides;
     // The open document: its envelope size, file name, whether one is open and modified.
     EnvelopeDocument &Document() { return document_; }
     const EnvelopeDocument &Document() const { return document_; }
@@ -107,8 +111,8 @@ public:
     void ChangeQuietly(const std::function<void()> &change) override;
 
     // HistorySubject
-    PanelGesture GestureInProgress() const override { return Gesture(); }
-    PanelGesture GestureEnded() const override { return EndedGesture(); }
+    PanelGesture::State GestureInProgress() const override { return Gesture().Current(); }
+    PanelGesture::State GestureEnded() const override { return Gesture().Ended(); }
     void ForgetGestureEnded() override { ForgetEndedGesture(); }
     QList<TGGraphicControl *> DesignObjects() const override { return Objects(); }
     QList<TGGraphicControl *> SelectedDesignObjects() const override;

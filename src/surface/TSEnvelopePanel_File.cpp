@@ -103,7 +103,7 @@ void TSEnvelopePanel::ReadDocument(const QByteArray &bytes)
     {
         const ObjectBatch batch(*this);
         ObjectReader reader(values, RegisteredStreamClasses());
-        // Names are unique within the window, as NameTaken has them.
+        // Names are unique within the window.
         reader.NameHandler = ComponentNamer::Within(*window());
         objects = reader.ReadObjectList(this);
         size = ReadEnvelopeList(values);

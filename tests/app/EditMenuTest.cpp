@@ -63,12 +63,12 @@ protected:
 
 }  // namespace
 
-TEST_F(EditMenuTest, SitsBetweenFileAndOnlineWithUndoRedoAndTheSelectionCommands)
+TEST_F(EditMenuTest, SitsBetweenFileAndViewWithUndoRedoAndTheSelectionCommands)
 {
     QStringList titles;
     for (const QAction *menu : form_->menuBar()->actions())
         titles << menu->text().remove('&');
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Online", "Help"}));
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Online", "Help"}));
     EXPECT_EQ(MenuCaptions(EditMenu()),
               (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "Delete", "-", "Clone", "Select All", "-",
                            "Insert Intelligent Mail Barcode…"}));

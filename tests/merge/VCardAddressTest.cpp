@@ -1,14 +1,10 @@
+#include "MergedPages.h"
 #include "PdfText.h"
-#include "PrintTestSupport.h"
 #include "StampwellTest.h"
 
 #include "merge/MergeSource.h"
 #include "merge/VCardReader.h"
 
-#include <QFile>
-#include <QProcessEnvironment>
-#include <algorithm>
-#include <map>
 
 namespace {
 
@@ -106,43 +102,18 @@ TEST(VCardCharsets, DecodeEachValueInItsDeclaredSet)
 
 class MergedAddressPages : public StampwellTest {};
 
-// The lines of a page, top to bottom, its words joined in reading order.
-QStringList PageLines(const PdfPage &page)
-{
-    std::map<int, QList<PdfWord>> rows;
-    for (const PdfWord &word : page.words)
-        rows[qRound(word.box.center().y())].append(word);
-    QStringList lines;
-    for (auto &[y, words] : rows) {
-        std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) { return a.box.left() < b.box.left(); });
-        QStringList texts;
-        for (const PdfWord &word : words)
-            texts.append(word.text);
-        lines.append(texts.join(u' '));
-    }
-    return lines;
-}
-
 // What the envelopes of a real vCard list say, for a sender in the United States.
 TEST_F(MergedAddressPages, PrintEachCardsWholeBlock)
 {
-    const QString design = DataPath("design.SW");
-    WriteAddressDocument(design, {"{Address}"});
     const QString list = DataPath("cards.vcf");
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:John Q. Public\r\nN:Public;John;Q.;;\r\n"
-               "ADR;TYPE=home:;Apt 4;1600 Pennsylvania Ave NW;Washington;DC;20500;USA\r\nEND:VCARD\r\n"
-               "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Mustermann;Erika;;;\r\nORG:Beispiel GmbH\r\n"
-               "ADR;WORK:;;Heidestrasse 17;Koeln;NRW;51147;Deutschland\r\nEND:VCARD\r\n"
-               "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nADR;PREF=2:;;1 Old Rd;Leeds;;LS1 1AA;UK\r\n"
-               "ADR;PREF=1:;;22 Baker Street;London;;NW1 6XE;England\r\nEND:VCARD\r\n");
-    file.close();
+    WriteList(list, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:John Q. Public\r\nN:Public;John;Q.;;\r\n"
+                    "ADR;TYPE=home:;Apt 4;1600 Pennsylvania Ave NW;Washington;DC;20500;USA\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Mustermann;Erika;;;\r\nORG:Beispiel GmbH\r\n"
+                    "ADR;WORK:;;Heidestrasse 17;Koeln;NRW;51147;Deutschland\r\nEND:VCARD\r\n"
+                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nADR;PREF=2:;;1 Old Rd;Leeds;;LS1 1AA;UK\r\n"
+                    "ADR;PREF=1:;;22 Baker Street;London;;NW1 6XE;England\r\nEND:VCARD\r\n");
     const QString pdf = DataPath("merged.pdf");
-    QProcessEnvironment environment;
-    environment.insert("LC_ALL", "en_US.UTF-8");
-    environment.insert("LANG", "en_US.UTF-8");
-    const ProgramRun run = RunStampwell({"--pdf", design, pdf, "--merge", list}, home_.path(), environment);
+    const ProgramRun run = MergeOntoAddressDesign({"{Address}"}, DataPath("design.SW"), list, pdf, home_.path(), "en_US");
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QList<PdfPage> pages = ReadPdfText(pdf);
     ASSERT_EQ(pages.size(), 3);

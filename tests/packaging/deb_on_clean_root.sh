@@ -19,6 +19,10 @@ deb=$(ls "$work"/deb/stampwell_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "Depends lacks the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
 dpkg-deb -f "$deb" Depends | grep -q "fonts-symbola" || fail "Depends lacks the symbol fonts"
 dpkg-deb -f "$deb" Depends | grep -q "libzint" || fail "Depends lacks libzint, which encodes the Intelligent Mail barcode"
+# The scripts addresses are written in: no block may print as empty boxes.
+dpkg-deb -f "$deb" Depends | grep -q "fonts-noto-core" || fail "Depends lacks the Noto fonts: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Recommends | grep -q "fonts-noto-cjk" \
+  || fail "Recommends lacks the Chinese, Japanese and Korean fonts: $(dpkg-deb -f "$deb" Recommends)"
 
 root="$work/root"
 if [ -n "${STAMPWELL_DEBIAN_ROOT:-}" ] && [ -d "$STAMPWELL_DEBIAN_ROOT/usr" ]; then

@@ -25,7 +25,8 @@ bool IsInk(QRgb pixel)
 
 }  // namespace
 
-void WriteAddressDocument(const QString &path, const QStringList &lines)
+void WriteAddressDocument(const QString &path, const QStringList &lines, QPoint topLeft,
+                          const std::function<void(TSEnvelopePanel &)> &more)
 {
     QWidget window;
     auto *panel = new TSEnvelopePanel(&window);
@@ -36,9 +37,11 @@ void WriteAddressDocument(const QString &path, const QStringList &lines)
     font.name = QStringLiteral("Liberation Sans");
     font.SetPointSize(12);
     address->SetFont(font);
-    panel->PlaceCreatedObject(address, {360, 160, 560, 220});
+    panel->PlaceCreatedObject(address, {topLeft.x(), topLeft.y(), topLeft.x() + 200, topLeft.y() + 60});
     address->SetItems(lines);
     address->FitToLines();
+    if (more)
+        more(*panel);
     panel->SaveToFile(path);
 }
 

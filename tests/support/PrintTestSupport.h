@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TSEnvelopePanel;
 
 // What the tests put on an envelope to find it again on paper: a solid black rectangle and
 // a word, each at a place given in inches from the envelope's top-left corner.
@@ -24,8 +28,10 @@ void WriteMarkerDocument(const QString &path, const EnvelopeSize &size);
 constexpr double kFrameInsetInches = 0.25;
 void WriteFrameDocument(const QString &path, const EnvelopeSize &size);
 QRectF FrameInkInches(const EnvelopeSize &size);
-// A #10 envelope with an address block of those lines at a fixed place, in a 12-point font.
-void WriteAddressDocument(const QString &path, const QStringList &lines);
+// A #10 envelope with an address block of those lines in a 12-point font, its top-left corner
+// at a fixed place or where given (panel pixels at 100 %); more adds objects before the save.
+void WriteAddressDocument(const QString &path, const QStringList &lines, QPoint topLeft = QPoint(360, 160),
+                          const std::function<void(TSEnvelopePanel &)> &more = {});
 
 struct ProgramRun {
     int status = -1;

@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(frame->isVisible()) << "step " << step;
         ASSERT_GE(frame->width(), 5) << "step " << step;
         ASSERT_GE(frame->height(), 5) << "step " << step;
-        if (frame->Dragging() || frame->Nudging())
+        if (panel_->Gesture().Dragging() || panel_->Gesture().Nudging())
             return;
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         for (TGGraphicControl *object : selected) {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -375,3 +377,59 @@ TEST_F(FrameTest, CursorShowsTheHandsWhileBandingAndHolding)
     Move(FrameBounds().topLeft() - panel_->Frame()->pos() + panel_->Frame()->pos() + QPoint(1, 1), Qt::NoButton);
     EXPECT_EQ(CurrentScreenCursor(), ScreenCursor::SizeNWSE);
 }
+
+namespace {
+
+struct PastTheEdgeCase {
+    const char *name;
+    QPoint grab;   // where the object is grabbed, in panel pixels
+    QPoint to;     // where it is dragged to
+    QRect moved;  // the object's bounds afterwards, partly past the panel's edge
+};
+
+void PrintTo(const PastTheEdgeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PastTheEdgeTest : public PanelTest, public ::testing::WithParamInterface<PastTheEdgeCase> {};
+
+}  // namespace
+
+// An 80 x 60 object at (160, 120) on the 400 x 300 panel, dragged as far as the mouse goes:
+// the frame still fits it, and the squares surround the part of it that shows.
+TEST_P(PastTheEdgeTest, TheSquaresSurroundAnObjectDraggedPartlyPastTheEdge)
+{
+    const PastTheEdgeCase &c = GetParam();
+    TestObject *box = AddObject(160, 120, 80, 60);
+    Click(QPoint(200, 150));
+    Drag(c.grab, c.to);
+    Settle();
+    ASSERT_EQ(Bounds(box), c.moved);
+    EXPECT_EQ(Selection(), QList<TGGraphicControl *>{box});
+    EXPECT_TRUE(FrameBounds() == Framed(c.moved, 3) || FrameBounds() == Framed(c.moved, 4))
+        << "frame " << FrameBounds().x() << "," << FrameBounds().y() << " " << FrameBounds().width() << "x"
+        << FrameBounds().height();
+
+    // Each corner square lies 2 pixels outside the shown part's corner, 5 pixels a side.
+    const QRect shown = c.moved & panel_->rect();
+    const QImage seen = panel_->grab().toImage();
+    const QColor black(Qt::black);
+    const int left = shown.left() - 2, top = shown.top() - 2;
+    const int right = shown.left() + shown.width() + 2, bottom = shown.top() + shown.height() + 2;
+    const auto inSquare = [&](int x, int y) {
+        return QPoint(std::clamp(x, 0, seen.width() - 1), std::clamp(y, 0, seen.height() - 1));
+    };
+    for (const QPoint corner : {inSquare(left + 3, top + 3), inSquare(right - 3, top + 3),
+                                inSquare(left + 3, bottom - 3), inSquare(right - 3, bottom - 3)})
+        EXPECT_EQ(seen.pixelColor(corner), black) << "no square at " << corner.x() << "," << corner.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, PastTheEdgeTest,
+    ::testing::Values(PastTheEdgeCase{"Left", {180, 150}, {0, 150}, {-20, 120, 80, 60}},
+                      PastTheEdgeCase{"Top", {200, 135}, {200, 0}, {160, -15, 80, 60}},
+                      PastTheEdgeCase{"Right", {220, 150}, {400, 150}, {340, 120, 80, 60}},
+                      PastTheEdgeCase{"Bottom", {200, 165}, {200, 300}, {160, 255, 80, 60}},
+                      PastTheEdgeCase{"HalfOffAtTheTopLeft", {200, 150}, {0, 0}, {-40, -30, 80, 60}}),
+    [](const ::testing::TestParamInfo<PastTheEdgeCase> &info) { return std::string(info.param.name); });

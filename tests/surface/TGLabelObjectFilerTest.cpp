@@ -80,10 +80,11 @@ TEST_F(ClipboardTest, PastedObjectsComeFifteenPixelsOffWithFreshNames)
     EXPECT_EQ(AllBounds().mid(2), (QList<QRect>{QRect(35, 35, 40, 30), QRect(115, 65, 40, 30)}));
     EXPECT_EQ(Objects()[2]->objectName(), QStringLiteral("Component0"));
     EXPECT_EQ(Objects()[3]->objectName(), QStringLiteral("Component1"));
-    EXPECT_EQ(Selection().size(), 2);
-    EXPECT_FALSE(Selection().contains(Objects()[2]));
+    // The copies are the selection now, the originals are out of it.
+    EXPECT_EQ(Selection(), (QList<TGGraphicControl *>{Objects()[2], Objects()[3]}));
     EXPECT_GE(changes_, 1);
     // The copies answer the mouse like any other object.
+    Click(QPoint(390, 290));
     Click(QPoint(150, 90));
     EXPECT_EQ(Selection(), QList<TGGraphicControl *>{Objects()[3]});
 }
@@ -109,20 +110,23 @@ TEST_F(ClipboardTest, OnlyPastesASecondAfterTheLastOneAddObjects)
 
 TEST_F(ClipboardTest, PastedObjectsStayBelowTheSelectionFrame)
 {
-    TestObject *a = AddObject(20, 20, 40, 30);
-    TestObject *b = AddObject(100, 50, 40, 30);
+    AddObject(20, 20, 40, 30);
+    AddObject(100, 50, 40, 30);
     Click(QPoint(30, 30));
     Click(QPoint(110, 60), Qt::ShiftModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(Objects().size(), 4);
 
-    // (50, 45) lies on a and on its pasted copy: the frame takes the press and moves a and b.
+    const QList<TGGraphicControl *> copies = Objects().mid(2);
+
+    // (50, 45) lies on a and on its pasted copy: the frame, around the copies, takes the
+    // press and moves both copies.
     Drag(QPoint(50, 45), QPoint(80, 85));
 
-    EXPECT_EQ(Selection(), (QList<TGGraphicControl *>{a, b}));
-    EXPECT_EQ(AllBounds(), (QList<QRect>{QRect(50, 60, 40, 30), QRect(130, 90, 40, 30), QRect(35, 35, 40, 30),
-                                         QRect(115, 65, 40, 30)}));
+    EXPECT_EQ(Selection(), copies);
+    EXPECT_EQ(AllBounds(), (QList<QRect>{QRect(20, 20, 40, 30), QRect(100, 50, 40, 30), QRect(65, 75, 40, 30),
+                                         QRect(145, 105, 40, 30)}));
 }
 
 TEST_F(ClipboardTest, ObjectsCopiedAtSixtyPercentKeepTheirScreenSizeWhenPastedAtFull)

@@ -1,10 +1,16 @@
-// Writes the feed-method pictures the help pages show, drawn by the feed-method dialog
-// itself: `stampwell_make_help_pictures help` remakes them.
+// Writes the pictures the help pages show, drawn by the program's own code: the feed-method
+// dialog's pictures and an example envelope with its postal guides.
+// `stampwell_make_help_pictures help` remakes them.
+#include "envelope/EnvelopeSizes.h"
 #include "envelope/TEnvelopeFeed.h"
+#include "platform/system/ScreenMetrics.h"
+#include "postal/PostalZones.h"
+#include "surface/TSEnvelopePanel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <cstdio>
 
 namespace {
@@ -23,6 +29,36 @@ const FeedCase kCases[] = {
     {"feed-landscape-up-left.png", 1, 0, 0, false},
     {"feed-landscape-down-center-clockwise.png", 1, 1, 2, true},
 };
+
+// The example envelope as the panel shows it with View > Show Postal Guides, the zones named.
+bool WritePostalZones(const QString &path)
+{
+    QWidget window;
+    auto *panel = new TSEnvelopePanel(&window);
+    panel->LoadFromFile(QStringLiteral(STAMPWELL_SOURCE_DIR "/examples/season-greetings.SW"));
+    SetEnvelopeSizeFromInches(*panel, panel->Envelope().ShortSideInches, panel->Envelope().LongSideInches);
+    panel->HookAllObjects();
+    panel->PaintGuides = [panel](QPainter &painter) { DrawPostalGuides(painter, panel->Envelope(), 1.0f); };
+    QImage image = panel->grab().toImage();
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setItalic(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 70, 180));
+    const int perInch = ScreenPixelsPerInch();
+    const QRectF area = ReadAreaInches(panel->Envelope());
+    const QRectF zone = ClearZoneInches(panel->Envelope());
+    painter.drawText(QPointF(area.left() * perInch + 6, area.top() * perInch + 18),
+                     QApplication::translate("MakeHelpPictures", "Read area: the whole address goes in here"));
+    painter.drawText(QPointF(zone.left() * perInch + 6, zone.top() * perInch + 18),
+                     QApplication::translate("MakeHelpPictures", "Barcode clear zone: nothing but the barcode"));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    return image.save(path);
+}
 
 }  // namespace
 
@@ -48,6 +84,10 @@ int main(int argc, char **argv)
             fprintf(stderr, "cannot write %s\n", feed.file);
             return 1;
         }
+    }
+    if (!WritePostalZones(folder.filePath(QStringLiteral("postal-zones.png")))) {
+        fprintf(stderr, "cannot write postal-zones.png\n");
+        return 1;
     }
     return 0;
 }
