@@ -104,6 +104,7 @@ TEST_F(LanguageNeutralOutputTest, TheCommandsWriteTheSameInEveryLanguage)
         {"--pdf", Example("season-greetings.SW"), "OUT"},
         {"--pdf", Example("season-greetings.SW"), "OUT", "--offset", "-1.5,0.8"},
         {"--printers"},
+        {"--check", Example("season-greetings.SW")},
         {"--help"},
         {"--version"},
         {"--dump", DataPath("missing.SW")},
