@@ -1362,7 +1362,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     <name>PrinterCalibration</name>
     <message>
         <source>none</source>
-        <translation>aucune</translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1 mm left</source>
