@@ -2181,7 +2181,7 @@ Corrigez cela avec « Configuration de l’imprimante ».</translation>
     <name>TGFont3DEffects</name>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Right</source>
@@ -3347,7 +3347,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centré</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Right</source>
