@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -111,9 +112,26 @@ void InstallHelpKey()
     qApp->installEventFilter(filter);
 }
 
+// The release of a click that closed a popup; the control under it never saw the press.
+class ReleaseSwallower : public QObject {
+public:
+    ReleaseSwallower() : QObject(qApp) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+};
+
 WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent)
     : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpTopic_(helpTopic)
 {
+    setObjectName(QStringLiteral("WhatsThisPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
@@ -126,14 +144,30 @@ WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     text_ = new QLabel(text, this);
+    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     layout->addWidget(text_);
-    auto *more = new QLabel(tr("Click here or press F1 for more..."), this);
-    QFont italic = more->font();
-    italic.setItalic(true);
-    more->setFont(italic);
-    layout->addWidget(more);
-    setFocusPolicy(Qt::StrongFocus);
+    more_ = new QLabel(QStringLiteral("<a href=\"help\"><i>%1</i></a>").arg(tr("Click here or press F1 for more...").toHtmlEscaped()),
+                       this);
+    more_->setObjectName(QStringLiteral("MoreLink"));
+    more_->setTextFormat(Qt::RichText);
+    more_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    more_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    layout->addWidget(more_, 0, Qt::AlignLeft);
+    connect(more_, &QLabel::linkActivated, this, &WhatsThisPopup::OpenHelp);
+    setFocusPolicy(Qt::NoFocus);
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (isVisible() && focus != windowHandle() && (!owner || !focus || focus != owner->windowHandle()))
+            close();
+    });
+}
+
+WhatsThisPopup::~WhatsThisPopup()
+{
+    qApp->removeEventFilter(this);
 }
 
 QString WhatsThisPopup::Text() const
@@ -141,18 +175,45 @@ QString WhatsThisPopup::Text() const
     return text_->text();
 }
 
-void WhatsThisPopup::mousePressEvent(QMouseEvent *event)
+bool WhatsThisPopup::Holds(const QObject *object) const
 {
-    event->accept();
-    OpenHelp();
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && (widget == this || isAncestorOf(widget));
 }
 
-void WhatsThisPopup::keyPressEvent(QKeyEvent *event)
+bool WhatsThisPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->key() == Qt::Key_F1)
-        OpenHelp();
-    else
+    if (!isVisible() || !watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The link takes its own click (its label passes the press on to the popup, and
+        // acts on the release); a click anywhere else only closes the popup.
+        if (watched == more_
+            || (watched == this && more_->geometry().contains(static_cast<QMouseEvent *>(event)->position().toPoint())))
+            return false;
         close();
+        new ReleaseSwallower;
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1) {
+            OpenHelp();
+            return true;
+        }
+        close();
+        return key == Qt::Key_Escape;
+    }
+    case QEvent::Show: {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !Holds(window)
+            && (window->windowType() == Qt::Dialog || window->windowType() == Qt::Window))
+            close();
+        return false;
+    }
+    default: return false;
+    }
 }
 
 void WhatsThisPopup::OpenHelp()
@@ -200,7 +261,6 @@ WhatsThisPopup *ShowWhatsThis(QWidget *control)
     }
     popup->move(at);
     popup->show();
-    popup->setFocus();
     OpenPopup() = popup;
     return popup;
 }

@@ -6,24 +6,29 @@
 class QLabel;
 class QWidget;
 
-// The small "What's this?" popup: pale yellow, at most 300 pixels wide, with a line that
-// leads on to the help topic.
+// The small "What's this?" popup: pale yellow, at most 300 pixels wide, with a link that
+// leads on to the help topic. It closes on a click anywhere (the click does nothing else),
+// on any key, when its window loses the focus and when another window opens; F1 or the
+// link open the topic.
 class WhatsThisPopup : public QFrame {
     Q_OBJECT
 public:
     WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent = nullptr);
+    ~WhatsThisPopup() override;
 
     QString Text() const;
+    QLabel *MoreLink() const { return more_; }
     static constexpr int kMaximumWidth = 300;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void OpenHelp();
+    bool Holds(const QObject *object) const;
 
     QLabel *text_;
+    QLabel *more_;
     int helpTopic_;
 };
 
