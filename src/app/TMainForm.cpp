@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <utility>
 
@@ -100,6 +101,24 @@ bool IsZoomOutKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier);
 }
+
+// Ctrl with + (also = , the same key unshifted) or − above the letters: a zoom step at once,
+// as browsers and viewers do; the keypad keys keep their step on release alone.
+int CtrlZoomStep(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::KeypadModifier))
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return -1;
+    default: return 0;
+    }
+}
+
+// One wheel notch is 120; a touchpad's small turns add up to steps.
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -224,8 +243,8 @@ void TMainForm::CreateActions()
         actions_.insert(QLatin1String(name), action);
         return action;
     };
-    make("mnuNew", tr("&New"));
-    make("mnuOpen", tr("&Open"));
+    make("mnuNew", tr("&New"))->setShortcut(QKeySequence::New);
+    make("mnuOpen", tr("&Open"))->setShortcut(QKeySequence::Open);
     make("EnvelopeSize1", tr("&Change Envelope Size"));
     QAction *warn = make("mnuWarnifEnvelopeSizeNotSupported", tr("&Warn if Envelope Size Not Supported"));
     warn->setCheckable(true);
@@ -298,7 +317,8 @@ QToolButton *TMainForm::AddToolButton(const QString &name, int left, const QStri
     button->setIconSize(QSize(22, 22));
     button->setCheckable(checkable);
     button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was, with the selection.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     button->setAccessibleName(QString(hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     AttachWhatsThis(button, whatsThis);
@@ -387,7 +407,8 @@ void TMainForm::SetButtons()
     envelopePanel_->setVisible(DocumentOpen());
     FitPanelContainer();
     toolbar_->setEnabled(DocumentOpen());
-    for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
+    for (const char *name :
+         {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs", "mnuSelectAll"})
         Action(QLatin1String(name))->setEnabled(DocumentOpen());
     const bool canSave = !CurrentFileName().isEmpty() && Modified();
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
@@ -521,6 +542,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         FitPanelContainer();
     if (event->type() == QEvent::ToolTip && !HintsOn)
         return true;
+    if (event->type() == QEvent::Wheel)
+        return HandleZoomWheel(watched, static_cast<QWheelEvent *>(event));
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -545,6 +568,18 @@ bool TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
 {
     // The scroll keys scroll by a line and stop there, so the focused scroll box does not
     // scroll a page as well; every other key goes on to the focused control too.
+    if (const int step = CtrlZoomStep(event)) {
+        ApplyZoom(step > 0);
+        return true;
+    }
+    // Tab goes to the panel's key handling as every key does, and then on to the next
+    // control, even from the selection frame, which keeps every other key.
+    const bool plainTab = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainTab && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        envelopePanel_->KeyDownHandling(event);
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     QScrollBar *bar = scrollBox_->verticalScrollBar();
     switch (event->key()) {
     case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
@@ -553,6 +588,20 @@ bool TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
     case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
     default: envelopePanel_->KeyDownHandling(event); return false;
     }
+}
+
+bool TMainForm::HandleZoomWheel(QObject *watched, QWheelEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    wheelZoom_ += event->angleDelta().y();
+    while (wheelZoom_ >= kWheelNotch || wheelZoom_ <= -kWheelNotch) {
+        const bool in = wheelZoom_ > 0;
+        wheelZoom_ += in ? -kWheelNotch : kWheelNotch;
+        ApplyZoom(in);
+    }
+    return true;
 }
 
 void TMainForm::ShowAbout()

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class QWheelEvent;
 class MergedEnvelopes;
 class TMRUFileList;
 class TReportPrinter;
@@ -146,6 +147,8 @@ private:
     void ApplyZoom(bool zoomIn);
     void UpdateZoomCaption();
     bool HandlePreviewKeyDown(QKeyEvent *event);
+    // Ctrl with the wheel zooms by steps wherever the mouse is in the window.
+    bool HandleZoomWheel(QObject *watched, QWheelEvent *event);
     void ShowAbout();
     void VisitWebsite();
     void ToggleShowHints();
@@ -188,6 +191,8 @@ private:
     bool startupDone_ = false;
     bool startupRunning_ = false;
     bool updating_ = true;
+    // Wheel turns with Ctrl not yet a whole zoom step.
+    int wheelZoom_ = 0;
     TMRUFileList *recentFiles_ = nullptr;
     // A document handed over before the start-up ran; the start-up opens it instead of the
     // most recent one.

@@ -40,7 +40,7 @@ void TMainForm::CreateEditMenu()
         for (TGGraphicControl *object : panel->Frame()->SelectedObjects())
             object->Clone();
     });
-    command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); });
+    command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); })->setShortcut(QKeySequence::SelectAll);
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEditItems);
 
     connect(history, &PanelHistory::ModifiedChanged, this, &TMainForm::SetButtons);

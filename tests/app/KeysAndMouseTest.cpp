@@ -1,0 +1,205 @@
+#include "DocumentDriver.h"
+#include "MainWindowTest.h"
+#include "ModalDriver.h"
+
+#include "app/TMainForm.h"
+#include "envelope/TCreateEnvelope.h"
+#include "objects/TGGraphicControl.h"
+#include "surface/TSEnvelopePanel.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+class KeysAndMouseTest : public MainWindowTest {
+protected:
+    TSEnvelopePanel *Panel() const { return form_->EnvelopePanel(); }
+    QString Zoom() const { return form_->ZoomCaption()->text(); }
+
+    void Activate()
+    {
+        if (!form_->isActiveWindow()) {
+            form_->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form_));
+        }
+    }
+
+    // Keys go to the window the user is in, as after a click on it.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Activate();
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+        Idle();
+    }
+
+    // A turn of the wheel over the envelope, or the grey around it, in eighths of a degree
+    // (120 a notch).
+    void Wheel(int delta, Qt::KeyboardModifiers modifiers, bool overEnvelope = true)
+    {
+        QWidget *under = Panel()->isVisible() && overEnvelope ? static_cast<QWidget *>(Panel())
+                                                              : form_->ScrollBox()->viewport();
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+        Idle();
+    }
+};
+
+}  // namespace
+
+// Ctrl+A selects every object a click could select; those made unselectable stay out.
+TEST_F(KeysAndMouseTest, CtrlASelectsEverySelectableObject)
+{
+    OpenExample("season-greetings.SW", "greetings.SW");
+    const QList<TGGraphicControl *> objects = Panel()->Objects();
+    ASSERT_GE(objects.size(), 3);
+    objects.first()->SetUnselectable(true);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Panel()->SelectedCount(), objects.size() - 1);
+}
+
+TEST_F(KeysAndMouseTest, CtrlNAndCtrlOAskForANewEnvelopeAndAFileToOpen)
+{
+    QString title;
+    WhenModalShows([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(title, "Create Envelope");
+
+    title.clear();
+    WhenModalShows([&](QWidget *dialog) {
+        title = dialog->windowTitle();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(title, "Open Envelope File");
+}
+
+// Each way to zoom takes one step of 10 % and stops at 50 % and 140 %, as the keypad keys
+// do, with or without an envelope.
+struct ZoomWay {
+    const char *name;
+    std::function<void(KeysAndMouseTest &, bool in)> step;
+};
+
+class ZoomKeysTest : public KeysAndMouseTest, public ::testing::WithParamInterface<ZoomWay> {
+public:
+    void Step(bool in) { GetParam().step(*this, in); }
+    using KeysAndMouseTest::Press;
+    using KeysAndMouseTest::Wheel;
+};
+
+void PrintTo(const ZoomWay &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
+const ZoomWay kZoomWays[] = {
+    {"CtrlWheel", [](KeysAndMouseTest &t, bool in) { static_cast<ZoomKeysTest &>(t).Wheel(in ? 120 : -120, Qt::ControlModifier); }},
+    {"CtrlWheelInSmallTurns",
+     [](KeysAndMouseTest &t, bool in) {
+         for (int i = 0; i < 4; ++i)
+             static_cast<ZoomKeysTest &>(t).Wheel(in ? 30 : -30, Qt::ControlModifier);
+     }},
+    {"CtrlPlusAndMinus",
+     [](KeysAndMouseTest &t, bool in) {
+         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier | (in ? Qt::ShiftModifier : Qt::NoModifier));
+     }},
+    {"CtrlEqualsAndMinus",
+     [](KeysAndMouseTest &t, bool in) {
+         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Equal : Qt::Key_Minus, Qt::ControlModifier);
+     }},
+    {"Keypad",
+     [](KeysAndMouseTest &t, bool in) {
+         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier);
+     }},
+    {"CtrlKeypad",
+     [](KeysAndMouseTest &t, bool in) {
+         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
+     }},
+};
+
+TEST_P(ZoomKeysTest, StepsByTenPercentWithinTheLimits)
+{
+    for (bool withEnvelope : {false, true}) {
+        if (withEnvelope)
+            OpenExample("season-greetings.SW", "greetings.SW");
+        ASSERT_EQ(Zoom(), "60%");
+        Step(true);
+        EXPECT_EQ(Zoom(), "70%");
+        for (int i = 0; i < 10; ++i)
+            Step(true);
+        EXPECT_EQ(Zoom(), "140%");
+        for (int i = 0; i < 12; ++i)
+            Step(false);
+        EXPECT_EQ(Zoom(), "50%");
+        Step(true);
+        EXPECT_EQ(Zoom(), "60%");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ZoomKeysTest, ::testing::ValuesIn(kZoomWays),
+                         [](const ::testing::TestParamInfo<ZoomWay> &info) { return std::string(info.param.name); });
+
+// The wheel without Ctrl scrolls the envelope and leaves the zoom alone.
+TEST_F(KeysAndMouseTest, ThePlainWheelScrollsAndDoesNotZoom)
+{
+    OpenExample("season-greetings.SW", "greetings.SW");
+    for (int i = 0; i < 6; ++i)
+        Press(Qt::Key_Plus, Qt::KeypadModifier);
+    form_->resize(form_->minimumSizeHint().width(), 200);
+    Idle();
+    QScrollBar *bar = form_->ScrollBox()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const QString zoom = Zoom();
+    Wheel(-120, Qt::NoModifier, false);
+    EXPECT_EQ(Zoom(), zoom);
+    EXPECT_GT(bar->value(), 0);
+}
+
+// Tab walks the tool bar and the envelope, also away from the selection frame that takes the
+// arrow keys; the drawing tools are one stop, as a group of choices is, and the arrow keys
+// move within them.
+TEST_F(KeysAndMouseTest, TabMovesTheFocusThroughTheWindowsControls)
+{
+    OpenExample("season-greetings.SW", "greetings.SW");
+    Activate();
+    Panel()->SelectAll();
+    Idle();
+    QWidget *start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr);
+    QList<QWidget *> reached;
+    for (int i = 0; i < 40 && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached.append(QApplication::focusWidget());
+        Press(Qt::Key_Tab);
+    }
+    QStringList names;
+    for (QWidget *widget : reached)
+        names.append(widget->objectName());
+    for (const char *name : {"SelectionFrame", "Pointerbutton", "ZoomUp", "ZoomDown", "ShowPrinterMarginsButton",
+                             "ShowGrid", "SnapToGrid", "Printerbutton", "ScrollBox1"})
+        EXPECT_TRUE(names.contains(name)) << name << " not in " << names.join(' ').toStdString();
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), reached.last());
+
+    QAbstractButton *pointer = form_->ToolButton("Pointerbutton");
+    while (QApplication::focusWidget() != pointer && reached.contains(QApplication::focusWidget()))
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pointer);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), form_->ToolButton("DrawLabelButton"));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(form_->ToolButton("DrawLabelButton")->isChecked());
+    EXPECT_EQ(Panel()->PanelState(), TLPanelState::psLabel);
+}
