@@ -104,6 +104,8 @@ public:
     void LoadDefaultEnvelopeValues();
     void EnvelopeSize1Click();
     TMRUFileList *RecentFiles() const { return recentFiles_; }
+    // Where the file dialogs start: the open document's folder, else the documents folder.
+    QString DialogFolder() const;
 
     // The print commands (TMainForm_Print.cpp).
     void mnuPrintClick();

@@ -203,3 +203,29 @@ TEST_F(KeysAndMouseTest, TabMovesTheFocusThroughTheWindowsControls)
     EXPECT_TRUE(form_->ToolButton("DrawLabelButton")->isChecked());
     EXPECT_EQ(Panel()->PanelState(), TLPanelState::psLabel);
 }
+
+// Open and Save As start in the open document's folder; without a document, in the
+// documents folder.
+TEST_F(KeysAndMouseTest, FileDialogsStartInTheDocumentsFolder)
+{
+    const auto folderShown = [this](int key, Qt::KeyboardModifiers modifiers, const char *action) {
+        QString folder;
+        WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        if (action)
+            form_->Action(action)->trigger();
+        else
+            Press(key, modifiers);
+        Idle();
+        return folder;
+    };
+    EXPECT_EQ(folderShown(Qt::Key_O, Qt::ControlModifier, nullptr), QDir(home_.path()).absolutePath());
+
+    ASSERT_TRUE(QDir(home_.path()).mkpath("letters/2027"));
+    const QString subfolder = QDir(home_.path()).absoluteFilePath("letters/2027");
+    OpenExample("season-greetings.SW", "letters/2027/greetings.SW");
+    EXPECT_EQ(folderShown(Qt::Key_O, Qt::ControlModifier, nullptr), subfolder);
+    EXPECT_EQ(folderShown(0, {}, "mnuSaveAs"), subfolder);
+}
