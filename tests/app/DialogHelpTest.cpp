@@ -20,7 +20,13 @@
 #include "print/CalibrationDialog.h"
 #include "print/TPreviewForm.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -227,6 +233,40 @@ TEST_P(DialogHelpTest, HelpFromAWaitingDialogScrollsAndFollowsLinks)
     });
     EXPECT_EQ(dialog->exec(), QDialog::Rejected);
     EXPECT_TRUE(checked);
+}
+
+// Tab and Shift+Tab walk every control a user can work in the dialog; of a group of choices
+// that one stop is the one chosen, as Qt does for radio buttons.
+TEST_P(DialogHelpTest, TabReachesEveryControl)
+{
+    std::unique_ptr<QDialog> dialog(GetParam().open(*form_));
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QList<QWidget *> reached;
+    for (int i = 0; i < 100; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && !reached.contains(focus))
+            reached.append(focus);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QWidget *control : dialog->findChildren<QWidget *>()) {
+        const bool oneOfAGroup = qobject_cast<QRadioButton *>(control) && !static_cast<QRadioButton *>(control)->isChecked();
+        const bool kind = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
+                          || qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control)
+                          || qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QPlainTextEdit *>(control)
+                          || qobject_cast<QTextEdit *>(control);
+        if (!kind || oneOfAGroup || !control->isVisibleTo(dialog.get()) || !control->isEnabled()
+            || control->objectName().startsWith(QLatin1String("qt_")) || reached.contains(control)
+            || (control->parentWidget() && (qobject_cast<QAbstractSpinBox *>(control->parentWidget())
+                                            || qobject_cast<QComboBox *>(control->parentWidget())
+                                            || qobject_cast<QAbstractItemView *>(control->parentWidget())
+                                            || qobject_cast<QAbstractItemView *>(control->parentWidget()->parentWidget()))))
+            continue;
+        missed << QStringLiteral("%1 \"%2\"").arg(QLatin1String(control->metaObject()->className()), control->objectName());
+    }
+    EXPECT_EQ(missed, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogHelpTest, ::testing::ValuesIn(kDialogs),
