@@ -41,6 +41,8 @@ struct ToolSpec {
     const char *hint;
     const char *whatsThis;
     TLPanelState state;
+    // The help page F1 opens on the tool.
+    const char *helpPage = "designing.html";
 };
 
 // Hints and texts as the tool bar shows them; \r in the originals is a line break.
@@ -55,7 +57,7 @@ const ToolSpec kTools[] = {
      TLPanelState::psMultiLineLabel},
     {"DrawSymbolButton", 92, QT_TRANSLATE_NOOP("TMainForm", "Symbol tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a symbol (one character of a symbol font) on the envelope"),
-     TLPanelState::psSymbol},
+     TLPanelState::psSymbol, "symbols.html"},
     {"DrawRectanglebutton", 123, QT_TRANSLATE_NOOP("TMainForm", "Rectangle tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a rectangle object on the envelope"), TLPanelState::psRectangle},
     {"DrawEllipseButton", 149, QT_TRANSLATE_NOOP("TMainForm", "Ellipse tool"),
@@ -74,7 +76,7 @@ const ToolSpec kTools[] = {
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a down-sloping line"), TLPanelState::psLineSD},
     {"DrawImageButton", 315, QT_TRANSLATE_NOOP("TMainForm", "Clip Art Tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw an image (clip art) object on the envelope"),
-     TLPanelState::psImage},
+     TLPanelState::psImage, "symbols.html"},
 };
 
 const char *const kZoomHint =
@@ -164,6 +166,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     envelopePanel_->setAccessibleDescription(
         tr("The envelope, true to scale. Click an object to select it; the arrow keys move the selection."));
     scrollBox_->setWidget(panelContainer_);
+    // F1 on the envelope tells how to work on it; elsewhere in the window, the contents.
+    AttachHelpPage(scrollBox_, QStringLiteral("designing.html"));
+    AttachHelpPage(this, QStringLiteral("index.html"));
     FitPanelContainer();
 
     CreateActions();
@@ -337,6 +342,7 @@ void TMainForm::CreateToolbar()
         QToolButton *button =
             AddToolButton(QLatin1String(tool.name), tool.left, tr(tool.hint), tr(tool.whatsThis), true);
         toolGroup_->addButton(button);
+        AttachHelpPage(button, QLatin1String(tool.helpPage));
         const TLPanelState state = tool.state;
         connect(button, &QToolButton::clicked, this, [this, state]() { ToolButtonClicked(state); });
     }
@@ -349,6 +355,8 @@ void TMainForm::CreateToolbar()
     for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_), static_cast<QWidget *>(zoomSpinner_->UpButton()),
                              static_cast<QWidget *>(zoomSpinner_->DownButton())})
         AttachWhatsThis(control, tr(kZoomWhatsThis));
+    for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_->UpButton()), static_cast<QWidget *>(zoomSpinner_->DownButton())})
+        AttachHelpPage(control, QStringLiteral("keys.html"));
     connect(zoomSpinner_, &ZoomSpinner::up, this, &TMainForm::ZoomIn);
     connect(zoomSpinner_, &ZoomSpinner::down, this, &TMainForm::ZoomOut);
 
@@ -367,17 +375,21 @@ void TMainForm::CreateToolbar()
 
     QToolButton *margins =
         AddToolButton(QStringLiteral("ShowPrinterMarginsButton"), 417, tr(kMarginsHint), tr(kMarginsWhatsThis), true);
+    AttachHelpPage(margins, QStringLiteral("printing.html"));
     connect(margins, &QToolButton::toggled, this, [this](bool down) {
         envelopePanel_->ShowPrinterMargins = down;
         envelopePanel_->update();
     });
     QToolButton *grid = AddToolButton(QStringLiteral("ShowGrid"), 447, tr("Show grid"), tr("Check here to show the grid"), true);
+    AttachHelpPage(grid, QStringLiteral("designing.html"));
     connect(grid, &QToolButton::toggled, this, [this](bool down) { envelopePanel_->SetShowGrid(down); });
     QToolButton *snap = AddToolButton(QStringLiteral("SnapToGrid"), 473, tr("Snap to Grid"),
                                       tr("Click here to have objects snap to the grid when moved with the mouse"), true);
+    AttachHelpPage(snap, QStringLiteral("designing.html"));
     connect(snap, &QToolButton::toggled, this, [this](bool down) { envelopePanel_->SetSnapToGrid(down); });
     QToolButton *print = AddToolButton(QStringLiteral("Printerbutton"), 504, tr("Print the envelope"),
                                        tr("Click here to print the envelope"), false);
+    AttachHelpPage(print, QStringLiteral("printing.html"));
     connect(print, &QToolButton::clicked, this, [this]() { Action(QStringLiteral("mnuPrint"))->trigger(); });
 }
 

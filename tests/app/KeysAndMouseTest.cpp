@@ -5,12 +5,15 @@
 #include "app/TMainForm.h"
 #include "envelope/TCreateEnvelope.h"
 #include "objects/TGGraphicControl.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/widgets/WhatsThis.h"
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +24,12 @@ namespace {
 
 class KeysAndMouseTest : public MainWindowTest {
 protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        InstallHelpKey();
+    }
+
     TSEnvelopePanel *Panel() const { return form_->EnvelopePanel(); }
     QString Zoom() const { return form_->ZoomCaption()->text(); }
 
@@ -228,4 +237,39 @@ TEST_F(KeysAndMouseTest, FileDialogsStartInTheDocumentsFolder)
     OpenExample("season-greetings.SW", "letters/2027/greetings.SW");
     EXPECT_EQ(folderShown(Qt::Key_O, Qt::ControlModifier, nullptr), subfolder);
     EXPECT_EQ(folderShown(0, {}, "mnuSaveAs"), subfolder);
+}
+
+// F1 opens the page of the control it is pressed on: the tool the focus or, as a click gives
+// a tool no focus, the mouse is on; the envelope's page on the envelope; the contents
+// elsewhere in the window.
+TEST_F(KeysAndMouseTest, F1OpensThePageOfTheToolOrTheEnvelope)
+{
+    const auto pageAfterF1 = [this]() {
+        HelpWindow::Instance()->hide();
+        Press(Qt::Key_F1);
+        const QString page = HelpWindow::Instance()->isVisible() ? HelpWindow::Instance()->Source().fileName() : QString();
+        HelpWindow::Instance()->close();
+        Idle();
+        return page;
+    };
+    QTest::mouseMove(form_->menuBar());
+    form_->setFocus();
+    EXPECT_EQ(pageAfterF1(), "index.html");
+
+    OpenExample("season-greetings.SW", "greetings.SW");
+    Activate();
+    Panel()->SelectAll();
+    Idle();
+    EXPECT_EQ(pageAfterF1(), "designing.html");
+
+    QTest::mouseMove(form_->ToolButton("DrawSymbolButton"));
+    EXPECT_EQ(pageAfterF1(), "symbols.html");
+    QTest::mouseMove(form_->ToolButton("Printerbutton"));
+    EXPECT_EQ(pageAfterF1(), "printing.html");
+
+    QTest::mouseMove(form_->menuBar());
+    form_->ToolButton("ShowGrid")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pageAfterF1(), "designing.html");
+    form_->findChild<QWidget *>("ZoomUp")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(pageAfterF1(), "keys.html");
 }

@@ -3,7 +3,9 @@
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,25 @@ namespace {
 
 const char *const kTextProperty = "stampwellWhatsThis";
 const char *const kTopicProperty = "stampwellHelpTopic";
+const char *const kPageProperty = "stampwellHelpPage";
+
+QString PageGiven(const QWidget *widget)
+{
+    const QString page = widget->property(kPageProperty).toString();
+    if (!page.isEmpty())
+        return page;
+    const int topic = widget->property(kTopicProperty).toInt();
+    return topic > 0 ? QStringLiteral("topic%1.html").arg(topic) : QString();
+}
+
+// The page given to the widget or one of its parents up to its window.
+QString OwnPage(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->isWindow() ? nullptr : at->parentWidget())
+        if (const QString page = PageGiven(at); !page.isEmpty())
+            return page;
+    return QString();
+}
 
 QPointer<WhatsThisPopup> &OpenPopup()
 {
@@ -62,7 +83,6 @@ private:
     }
 };
 
-// F1 anywhere opens the help topic of the window it was pressed in.
 class HelpKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -76,30 +96,35 @@ protected:
             return false;
         if (qobject_cast<WhatsThisPopup *>(widget->window()))
             return false;
-        const int topic = HelpTopicOf(widget);
-        if (topic > 0)
-            ShowHelpContext(topic);
-        else
+        // A tool button never takes the focus from a click: the mouse resting on it points at it.
+        QWidget *hovered = QApplication::widgetAt(QCursor::pos());
+        if (hovered && hovered->window() == widget->window() && !(hovered->focusPolicy() & Qt::ClickFocus)
+            && qobject_cast<QAbstractButton *>(hovered) && !OwnPage(hovered).isEmpty())
+            widget = hovered;
+        const QString page = HelpPageOf(widget);
+        if (page.isEmpty())
             ShowHelpContents();
+        else
+            ShowHelpPage(page);
         return true;
     }
 };
 
 }  // namespace
 
-int HelpTopicOf(QWidget *widget)
+void AttachHelpPage(QWidget *control, const QString &fileName)
 {
-    for (QWidget *at = widget; at; at = at->parentWidget()) {
-        const int topic = at->property(kTopicProperty).toInt();
-        if (topic > 0)
-            return topic;
-    }
-    for (const QWidget *control : widget->window()->findChildren<QWidget *>()) {
-        const int topic = control->property(kTopicProperty).toInt();
-        if (topic > 0)
-            return topic;
-    }
-    return 0;
+    control->setProperty(kPageProperty, fileName);
+}
+
+QString HelpPageOf(QWidget *widget)
+{
+    if (const QString page = OwnPage(widget); !page.isEmpty())
+        return page;
+    for (const QWidget *control : widget->window()->findChildren<QWidget *>())
+        if (const int topic = control->property(kTopicProperty).toInt(); topic > 0)
+            return QStringLiteral("topic%1.html").arg(topic);
+    return QString();
 }
 
 void InstallHelpKey()
@@ -128,8 +153,8 @@ protected:
     }
 };
 
-WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpTopic_(helpTopic)
+WhatsThisPopup::WhatsThisPopup(const QString &text, const QString &helpPage, QWidget *parent)
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpPage_(helpPage)
 {
     setObjectName(QStringLiteral("WhatsThisPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -219,10 +244,10 @@ bool WhatsThisPopup::eventFilter(QObject *watched, QEvent *event)
 void WhatsThisPopup::OpenHelp()
 {
     close();
-    if (helpTopic_ > 0)
-        ShowHelpContext(helpTopic_);
-    else
+    if (helpPage_.isEmpty())
         ShowHelpContents();
+    else
+        ShowHelpPage(helpPage_);
 }
 
 void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic)
@@ -250,7 +275,7 @@ WhatsThisPopup *ShowWhatsThis(QWidget *control)
 {
     if (OpenPopup())
         OpenPopup()->close();
-    auto *popup = new WhatsThisPopup(WhatsThisText(control), control->property(kTopicProperty).toInt(),
+    auto *popup = new WhatsThisPopup(WhatsThisText(control), HelpPageOf(control),
                                      control->window());
     popup->adjustSize();
     QPoint at = control->mapToGlobal(QPoint(control->width() / 2, control->height()));

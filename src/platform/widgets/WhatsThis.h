@@ -13,7 +13,8 @@ class QWidget;
 class WhatsThisPopup : public QFrame {
     Q_OBJECT
 public:
-    WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent = nullptr);
+    // helpPage: the page's file name, empty for the contents.
+    WhatsThisPopup(const QString &text, const QString &helpPage, QWidget *parent = nullptr);
     ~WhatsThisPopup() override;
 
     QString Text() const;
@@ -29,7 +30,7 @@ private:
 
     QLabel *text_;
     QLabel *more_;
-    int helpTopic_;
+    QString helpPage_;
 };
 
 // Gives a control the right-click menu with "What's this?" that shows its text next to it,
@@ -39,12 +40,19 @@ void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic = 0);
 QString WhatsThisText(const QWidget *control);
 WhatsThisPopup *ShowWhatsThis(QWidget *control);
 
-// The help topic of the window a widget belongs to: the nearest topic given to it or its
-// parents through AttachWhatsThis, else any topic given in its window; 0 for none.
-int HelpTopicOf(QWidget *widget);
+// Gives a control (or a window) a help page of its own by file name ("designing.html"),
+// which F1 opens there instead of its window's topic.
+void AttachHelpPage(QWidget *control, const QString &fileName);
 
-// F1 opens the help topic of the window it is pressed in (the contents for a window without
-// one); installed once for the whole program.
+// The help page F1 opens for a widget: the nearest page or topic given to it or its parents
+// (AttachHelpPage, AttachWhatsThis), else any topic given in its window, as a file name
+// ("topic1017.html"); empty for the contents.
+QString HelpPageOf(QWidget *widget);
+
+// F1 opens the help page of the control it is pressed on, else of the window it is pressed
+// in (the contents for a window without one); installed once for the whole program. A
+// control that never takes the focus from a click (a tool-bar button) is pressed on when the
+// mouse rests on it.
 void InstallHelpKey();
 
 // The dialogs' help-pointer button: the cursor becomes a question mark and the next control
