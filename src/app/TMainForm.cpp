@@ -167,7 +167,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         tr("The envelope, true to scale. Click an object to select it; the arrow keys move the selection."));
     scrollBox_->setWidget(panelContainer_);
     // F1 on the envelope tells how to work on it; elsewhere in the window, the contents.
-    AttachHelpPage(scrollBox_, QStringLiteral("designing.html"));
+    AttachHelpPage(panelContainer_, QStringLiteral("designing.html"));
     AttachHelpPage(this, QStringLiteral("index.html"));
     FitPanelContainer();
 
