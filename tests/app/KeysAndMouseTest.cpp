@@ -10,10 +10,14 @@
 #include "surface/TSEnvelopePanel.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -272,4 +276,33 @@ TEST_F(KeysAndMouseTest, F1OpensThePageOfTheToolOrTheEnvelope)
     EXPECT_EQ(pageAfterF1(), "designing.html");
     form_->findChild<QWidget *>("ZoomUp")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(pageAfterF1(), "keys.html");
+}
+
+// "Keys and mouse" lists every shortcut of the window's menus, and every Ctrl key it names is
+// one: a menu's, or one the window handles itself.
+TEST_F(KeysAndMouseTest, TheKeysPageListsTheWindowsRealShortcuts)
+{
+    HelpWindow::Instance()->ShowPage("keys.html");
+    ASSERT_EQ(HelpWindow::Instance()->Source().fileName(), "keys.html");
+    const QString page = HelpWindow::Instance()->Browser()->document()->toPlainText();
+    HelpWindow::Instance()->close();
+
+    QStringList shortcuts;
+    for (const QAction *action : form_->findChildren<QAction *>())
+        for (const QKeySequence &key : action->shortcuts())
+            shortcuts.append(key.toString(QKeySequence::PortableText));
+    ASSERT_GE(shortcuts.size(), 8);
+    for (const QString &key : shortcuts)
+        EXPECT_TRUE(page.contains(key)) << key.toStdString() << " is not on the page";
+
+    // The clipboard keys of the envelope and the zoom keys; other tests press them.
+    const QStringList ownKeys = {"Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl++", "Ctrl+\u2212", "Ctrl+="};
+    const QRegularExpression named(QStringLiteral("Ctrl\\+(Shift\\+)?(\\+|[^\\s,/+)]+)"));
+    int count = 0;
+    for (const QRegularExpressionMatch &match : named.globalMatch(page)) {
+        ++count;
+        const QString key = match.captured(0);
+        EXPECT_TRUE(shortcuts.contains(key) || ownKeys.contains(key)) << key.toStdString() << " does nothing";
+    }
+    EXPECT_GE(count, 10);
 }
