@@ -626,11 +626,17 @@ void TMainForm::ShowAbout()
 void TMainForm::VisitWebsite()
 {
     const QString address = WebsiteAddress();
-    OpenWebPage(address, this, [address]() {
+    const auto tell = [address]() {
         ShowInformation(tr("No web browser could be started to show our website.\n\n"
                            "Its address is %1 - you can copy it from here into a browser.")
                             .arg(address));
-    });
+    };
+    // The launcher's own answer is told only while no dialog or menu has opened since.
+    if (!OpenWebPage(address, this, [tell]() {
+            if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                tell();
+        }))
+        tell();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
