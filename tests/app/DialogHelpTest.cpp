@@ -235,6 +235,26 @@ TEST_P(DialogHelpTest, HelpFromAWaitingDialogScrollsAndFollowsLinks)
     EXPECT_TRUE(checked);
 }
 
+// Help the user opened before the dialog stays usable once the dialog waits for its answer.
+TEST_F(DialogHelpTest, HelpAlreadyOpenStaysUsableWhenADialogOpens)
+{
+    ShowHelpContents();
+    HelpWindow &help = *HelpWindow::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    TGetLabelText dialog(form_.get());
+    QString followed;
+    WhenModalShows([&](QWidget *shown) {
+        Settle();
+        const QPoint link = FirstLinkOnScreen(help);
+        QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, link);
+        followed = help.Source().fileName();
+        QTest::keyClick(shown->windowHandle(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_NE(followed, "index.html");
+    EXPECT_FALSE(followed.isEmpty());
+}
+
 // Tab and Shift+Tab walk every control a user can work in the dialog; of a group of choices
 // that one stop is the one chosen, as Qt does for radio buttons.
 TEST_P(DialogHelpTest, TabReachesEveryControl)
