@@ -9,15 +9,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export STAMPWELL_HOME="$home"
 unset QT_QPA_PLATFORM
-exec "$(dirname "$0")/with_xvfb.sh" sh -c '
+exec "$(dirname "$0")/with_xvfb.sh" "$(dirname "$0")/with_window_manager.sh" sh -c '
   program=$1
-  if command -v openbox >/dev/null 2>&1; then
-    openbox >/dev/null 2>&1 &
-    for attempt in $(seq 1 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-      sleep 0.1
-    done
-  fi
   "$program" & pid=$!
   fail() { echo "$1" >&2; kill "$pid" 2>/dev/null; exit 1; }
   find_window() {
