@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -305,4 +307,29 @@ TEST_F(KeysAndMouseTest, TheKeysPageListsTheWindowsRealShortcuts)
         EXPECT_TRUE(shortcuts.contains(key) || ownKeys.contains(key)) << key.toStdString() << " does nothing";
     }
     EXPECT_GE(count, 10);
+}
+
+// Esc on an open "What's this?" note of the window closes the note and leaves the work alone,
+// though Esc is Cancel Changes there.
+TEST_F(KeysAndMouseTest, EscClosesAWhatsThisNoteBeforeCancellingChanges)
+{
+    OpenExample("season-greetings.SW", "greetings.SW");
+    Activate();
+    Panel()->SelectAll();
+    Press(Qt::Key_Delete);
+    ASSERT_TRUE(form_->Modified());
+    ASSERT_TRUE(form_->Action("mnuCancel")->isEnabled());
+    QPointer<WhatsThisPopup> note = ShowWhatsThis(form_->ToolButton("ShowGrid"));
+    Idle();
+    ASSERT_TRUE(note && note->isVisible());
+    bool asked = false;
+    const QPointer<QTimer> watch = WhenShown<QWidget>([&](QWidget *dialog) {
+        asked = true;
+        dialog->close();
+    });
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(note && note->isVisible());
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(form_->Modified());
+    delete watch.data();
 }

@@ -221,6 +221,17 @@ bool WhatsThisPopup::eventFilter(QObject *watched, QEvent *event)
         close();
         new ReleaseSwallower;
         return true;
+    case QEvent::ShortcutOverride: {
+        // Esc and F1 are the popup's, before any shortcut of its window (Esc is Cancel
+        // Changes there); any other key closes it and goes on to its shortcut.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_F1) {
+            close();
+            return false;
+        }
+        key->accept();
+        return true;
+    }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_F1) {
