@@ -353,10 +353,10 @@ void TMainForm::CreateToolbar()
     zoomSpinner_->setToolTip(tr(kZoomHint));
     zoomSpinner_->setAccessibleName(tr("Zoom"));
     for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_), static_cast<QWidget *>(zoomSpinner_->UpButton()),
-                             static_cast<QWidget *>(zoomSpinner_->DownButton())})
+                             static_cast<QWidget *>(zoomSpinner_->DownButton())}) {
         AttachWhatsThis(control, tr(kZoomWhatsThis));
-    for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_->UpButton()), static_cast<QWidget *>(zoomSpinner_->DownButton())})
         AttachHelpPage(control, QStringLiteral("keys.html"));
+    }
     connect(zoomSpinner_, &ZoomSpinner::up, this, &TMainForm::ZoomIn);
     connect(zoomSpinner_, &ZoomSpinner::down, this, &TMainForm::ZoomOut);
 

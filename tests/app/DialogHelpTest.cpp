@@ -156,6 +156,27 @@ void CheckHelpBesideWaitingDialog(QWidget &shown, const QString &page)
     EXPECT_EQ(QApplication::activeModalWidget(), &shown);
 }
 
+// A control a user works with the keys, shown and enabled in the dialog: not a part of
+// another control (a spin box's edit, a list's header), nor a choice of a group other than the
+// chosen one.
+bool WorkedByUser(const QWidget &control, const QDialog &dialog)
+{
+    const bool kind = qobject_cast<const QAbstractButton *>(&control) || qobject_cast<const QLineEdit *>(&control)
+                      || qobject_cast<const QAbstractItemView *>(&control) || qobject_cast<const QComboBox *>(&control)
+                      || qobject_cast<const QAbstractSpinBox *>(&control)
+                      || qobject_cast<const QPlainTextEdit *>(&control) || qobject_cast<const QTextEdit *>(&control);
+    if (!kind || !control.isVisibleTo(&dialog) || !control.isEnabled()
+        || control.objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (const auto *radio = qobject_cast<const QRadioButton *>(&control); radio && !radio->isChecked())
+        return false;
+    for (const QWidget *holder = control.parentWidget(); holder && holder != &dialog; holder = holder->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(holder) || qobject_cast<const QComboBox *>(holder)
+            || qobject_cast<const QAbstractItemView *>(holder))
+            return false;
+    return true;
+}
+
 class DialogHelpTest : public StampwellTest, public ::testing::WithParamInterface<DialogHelpCase> {
 protected:
     void SetUp() override
@@ -271,21 +292,10 @@ TEST_P(DialogHelpTest, TabReachesEveryControl)
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
     }
     QStringList missed;
-    for (QWidget *control : dialog->findChildren<QWidget *>()) {
-        const bool oneOfAGroup = qobject_cast<QRadioButton *>(control) && !static_cast<QRadioButton *>(control)->isChecked();
-        const bool kind = qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control)
-                          || qobject_cast<QAbstractItemView *>(control) || qobject_cast<QComboBox *>(control)
-                          || qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QPlainTextEdit *>(control)
-                          || qobject_cast<QTextEdit *>(control);
-        if (!kind || oneOfAGroup || !control->isVisibleTo(dialog.get()) || !control->isEnabled()
-            || control->objectName().startsWith(QLatin1String("qt_")) || reached.contains(control)
-            || (control->parentWidget() && (qobject_cast<QAbstractSpinBox *>(control->parentWidget())
-                                            || qobject_cast<QComboBox *>(control->parentWidget())
-                                            || qobject_cast<QAbstractItemView *>(control->parentWidget())
-                                            || qobject_cast<QAbstractItemView *>(control->parentWidget()->parentWidget()))))
-            continue;
-        missed << QStringLiteral("%1 \"%2\"").arg(QLatin1String(control->metaObject()->className()), control->objectName());
-    }
+    for (QWidget *control : dialog->findChildren<QWidget *>())
+        if (WorkedByUser(*control, *dialog) && !reached.contains(control))
+            missed << QStringLiteral("%1 \"%2\"").arg(QLatin1String(control->metaObject()->className()),
+                                                      control->objectName());
     EXPECT_EQ(missed, QStringList());
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 class KeysAndMouseTest : public MainWindowTest {
-protected:
+public:
     void SetUp() override
     {
         MainWindowTest::SetUp();
@@ -109,10 +109,8 @@ struct ZoomWay {
 };
 
 class ZoomKeysTest : public KeysAndMouseTest, public ::testing::WithParamInterface<ZoomWay> {
-public:
+protected:
     void Step(bool in) { GetParam().step(*this, in); }
-    using KeysAndMouseTest::Press;
-    using KeysAndMouseTest::Wheel;
 };
 
 void PrintTo(const ZoomWay &way, std::ostream *out)
@@ -121,27 +119,25 @@ void PrintTo(const ZoomWay &way, std::ostream *out)
 }
 
 const ZoomWay kZoomWays[] = {
-    {"CtrlWheel", [](KeysAndMouseTest &t, bool in) { static_cast<ZoomKeysTest &>(t).Wheel(in ? 120 : -120, Qt::ControlModifier); }},
+    {"CtrlWheel", [](KeysAndMouseTest &t, bool in) { t.Wheel(in ? 120 : -120, Qt::ControlModifier); }},
     {"CtrlWheelInSmallTurns",
      [](KeysAndMouseTest &t, bool in) {
          for (int i = 0; i < 4; ++i)
-             static_cast<ZoomKeysTest &>(t).Wheel(in ? 30 : -30, Qt::ControlModifier);
+             t.Wheel(in ? 30 : -30, Qt::ControlModifier);
      }},
     {"CtrlPlusAndMinus",
      [](KeysAndMouseTest &t, bool in) {
-         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier | (in ? Qt::ShiftModifier : Qt::NoModifier));
+         if (in)
+             t.Press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+         else
+             t.Press(Qt::Key_Minus, Qt::ControlModifier);
      }},
     {"CtrlEqualsAndMinus",
-     [](KeysAndMouseTest &t, bool in) {
-         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Equal : Qt::Key_Minus, Qt::ControlModifier);
-     }},
-    {"Keypad",
-     [](KeysAndMouseTest &t, bool in) {
-         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier);
-     }},
+     [](KeysAndMouseTest &t, bool in) { t.Press(in ? Qt::Key_Equal : Qt::Key_Minus, Qt::ControlModifier); }},
+    {"Keypad", [](KeysAndMouseTest &t, bool in) { t.Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier); }},
     {"CtrlKeypad",
      [](KeysAndMouseTest &t, bool in) {
-         static_cast<ZoomKeysTest &>(t).Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
+         t.Press(in ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier);
      }},
 };
 
@@ -253,8 +249,9 @@ TEST_F(KeysAndMouseTest, F1OpensThePageOfTheToolOrTheEnvelope)
     const auto pageAfterF1 = [this]() {
         HelpWindow::Instance()->hide();
         Press(Qt::Key_F1);
-        const QString page = HelpWindow::Instance()->isVisible() ? HelpWindow::Instance()->Source().fileName() : QString();
-        HelpWindow::Instance()->close();
+        HelpWindow *help = HelpWindow::Instance();
+        const QString page = help->isVisible() ? help->Source().fileName() : QString();
+        help->close();
         Idle();
         return page;
     };

@@ -172,8 +172,8 @@ WhatsThisPopup::WhatsThisPopup(const QString &text, const QString &helpPage, QWi
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     layout->addWidget(text_);
-    more_ = new QLabel(QStringLiteral("<a href=\"help\"><i>%1</i></a>").arg(tr("Click here or press F1 for more...").toHtmlEscaped()),
-                       this);
+    const QString more = tr("Click here or press F1 for more...").toHtmlEscaped();
+    more_ = new QLabel(QStringLiteral("<a href=\"help\"><i>%1</i></a>").arg(more), this);
     more_->setObjectName(QStringLiteral("MoreLink"));
     more_->setTextFormat(Qt::RichText);
     more_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

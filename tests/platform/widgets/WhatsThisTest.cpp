@@ -177,7 +177,8 @@ TEST_F(OpenPopupTest, OnlyTheLinkAndF1OpenTheHelp)
     popup_ = ShowWhatsThis(button_);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup_.data()));
     QLabel *link = popup_->MoreLink();
-    QTest::mouseClick(popup_->windowHandle(), Qt::LeftButton, {}, QPoint(link->x() + 20, link->geometry().center().y()));
+    const QPoint onLink(link->x() + 20, link->geometry().center().y());
+    QTest::mouseClick(popup_->windowHandle(), Qt::LeftButton, {}, onLink);
     Settle();
     EXPECT_FALSE(PopupShowing());
     ASSERT_TRUE(HelpShowing());
