@@ -1,10 +1,17 @@
 # Run as a script (cmake -DHELP_DIR=… -DSOURCE_DIR=… -DSTAMP=… -P CheckHelp.cmake): every
-# help topic the code opens has its page, and every link and picture of every page leads
+# help topic and page the code opens exists, and every link and picture of every page leads
 # to a file that exists, in every language.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
 set(topics "")
+set(named_pages "")
 foreach(source IN LISTS sources)
   file(READ "${source}" text)
+  # Pages named in the code ("designing.html") as well.
+  string(REGEX MATCHALL "\"[a-z0-9-]+\\.html\"" named "${text}")
+  foreach(use IN LISTS named)
+    string(REPLACE "\"" "" page "${use}")
+    list(APPEND named_pages "${page}")
+  endforeach()
   string(REGEX MATCHALL "(ShowHelpContext\\(|kHelpTopic = )[0-9]+" uses "${text}")
   foreach(use IN LISTS uses)
     string(REGEX REPLACE "[^0-9]" "" topic "${use}")
@@ -14,6 +21,12 @@ endforeach()
 list(REMOVE_DUPLICATES topics)
 
 set(problems "")
+list(REMOVE_DUPLICATES named_pages)
+foreach(page IN LISTS named_pages)
+  if(NOT EXISTS "${HELP_DIR}/${page}")
+    string(APPEND problems "  the program opens the help page ${page}, which is missing\n")
+  endif()
+endforeach()
 foreach(topic IN LISTS topics)
   if(NOT EXISTS "${HELP_DIR}/topic${topic}.html")
     string(APPEND problems "  help topic ${topic} is opened by the program but help/topic${topic}.html is missing\n")

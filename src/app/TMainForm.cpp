@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <utility>
 
@@ -40,6 +41,8 @@ struct ToolSpec {
     const char *hint;
     const char *whatsThis;
     TLPanelState state;
+    // The help page F1 opens on the tool.
+    const char *helpPage = "designing.html";
 };
 
 // Hints and texts as the tool bar shows them; \r in the originals is a line break.
@@ -54,7 +57,7 @@ const ToolSpec kTools[] = {
      TLPanelState::psMultiLineLabel},
     {"DrawSymbolButton", 92, QT_TRANSLATE_NOOP("TMainForm", "Symbol tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a symbol (one character of a symbol font) on the envelope"),
-     TLPanelState::psSymbol},
+     TLPanelState::psSymbol, "symbols.html"},
     {"DrawRectanglebutton", 123, QT_TRANSLATE_NOOP("TMainForm", "Rectangle tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a rectangle object on the envelope"), TLPanelState::psRectangle},
     {"DrawEllipseButton", 149, QT_TRANSLATE_NOOP("TMainForm", "Ellipse tool"),
@@ -73,7 +76,7 @@ const ToolSpec kTools[] = {
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw a down-sloping line"), TLPanelState::psLineSD},
     {"DrawImageButton", 315, QT_TRANSLATE_NOOP("TMainForm", "Clip Art Tool"),
      QT_TRANSLATE_NOOP("TMainForm", "Click here to draw an image (clip art) object on the envelope"),
-     TLPanelState::psImage},
+     TLPanelState::psImage, "symbols.html"},
 };
 
 const char *const kZoomHint =
@@ -100,6 +103,24 @@ bool IsZoomOutKey(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier);
 }
+
+// Ctrl with + (also = , the same key unshifted) or − above the letters: a zoom step at once,
+// as browsers and viewers do; the keypad keys keep their step on release alone.
+int CtrlZoomStep(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::KeypadModifier))
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return -1;
+    default: return 0;
+    }
+}
+
+// One wheel notch is 120; a touchpad's small turns add up to steps.
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -145,6 +166,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     envelopePanel_->setAccessibleDescription(
         tr("The envelope, true to scale. Click an object to select it; the arrow keys move the selection."));
     scrollBox_->setWidget(panelContainer_);
+    // F1 on the envelope tells how to work on it; elsewhere in the window, the contents.
+    AttachHelpPage(panelContainer_, QStringLiteral("designing.html"));
+    AttachHelpPage(this, QStringLiteral("index.html"));
     FitPanelContainer();
 
     CreateActions();
@@ -224,8 +248,8 @@ void TMainForm::CreateActions()
         actions_.insert(QLatin1String(name), action);
         return action;
     };
-    make("mnuNew", tr("&New"));
-    make("mnuOpen", tr("&Open"));
+    make("mnuNew", tr("&New"))->setShortcut(QKeySequence::New);
+    make("mnuOpen", tr("&Open"))->setShortcut(QKeySequence::Open);
     make("EnvelopeSize1", tr("&Change Envelope Size"));
     QAction *warn = make("mnuWarnifEnvelopeSizeNotSupported", tr("&Warn if Envelope Size Not Supported"));
     warn->setCheckable(true);
@@ -299,7 +323,8 @@ QToolButton *TMainForm::AddToolButton(const QString &name, int left, const QStri
     button->setIconSize(QSize(22, 22));
     button->setCheckable(checkable);
     button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was, with the selection.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     button->setAccessibleName(QString(hint).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     AttachWhatsThis(button, whatsThis);
@@ -318,6 +343,7 @@ void TMainForm::CreateToolbar()
         QToolButton *button =
             AddToolButton(QLatin1String(tool.name), tool.left, tr(tool.hint), tr(tool.whatsThis), true);
         toolGroup_->addButton(button);
+        AttachHelpPage(button, QLatin1String(tool.helpPage));
         const TLPanelState state = tool.state;
         connect(button, &QToolButton::clicked, this, [this, state]() { ToolButtonClicked(state); });
     }
@@ -328,8 +354,10 @@ void TMainForm::CreateToolbar()
     zoomSpinner_->setToolTip(tr(kZoomHint));
     zoomSpinner_->setAccessibleName(tr("Zoom"));
     for (QWidget *control : {static_cast<QWidget *>(zoomSpinner_), static_cast<QWidget *>(zoomSpinner_->UpButton()),
-                             static_cast<QWidget *>(zoomSpinner_->DownButton())})
+                             static_cast<QWidget *>(zoomSpinner_->DownButton())}) {
         AttachWhatsThis(control, tr(kZoomWhatsThis));
+        AttachHelpPage(control, QStringLiteral("keys.html"));
+    }
     connect(zoomSpinner_, &ZoomSpinner::up, this, &TMainForm::ZoomIn);
     connect(zoomSpinner_, &ZoomSpinner::down, this, &TMainForm::ZoomOut);
 
@@ -348,17 +376,21 @@ void TMainForm::CreateToolbar()
 
     QToolButton *margins =
         AddToolButton(QStringLiteral("ShowPrinterMarginsButton"), 417, tr(kMarginsHint), tr(kMarginsWhatsThis), true);
+    AttachHelpPage(margins, QStringLiteral("printing.html"));
     connect(margins, &QToolButton::toggled, this, [this](bool down) {
         envelopePanel_->ShowPrinterMargins = down;
         envelopePanel_->update();
     });
     QToolButton *grid = AddToolButton(QStringLiteral("ShowGrid"), 447, tr("Show grid"), tr("Check here to show the grid"), true);
+    AttachHelpPage(grid, QStringLiteral("designing.html"));
     connect(grid, &QToolButton::toggled, this, [this](bool down) { envelopePanel_->SetShowGrid(down); });
     QToolButton *snap = AddToolButton(QStringLiteral("SnapToGrid"), 473, tr("Snap to Grid"),
                                       tr("Click here to have objects snap to the grid when moved with the mouse"), true);
+    AttachHelpPage(snap, QStringLiteral("designing.html"));
     connect(snap, &QToolButton::toggled, this, [this](bool down) { envelopePanel_->SetSnapToGrid(down); });
     QToolButton *print = AddToolButton(QStringLiteral("Printerbutton"), 504, tr("Print the envelope"),
                                        tr("Click here to print the envelope"), false);
+    AttachHelpPage(print, QStringLiteral("printing.html"));
     connect(print, &QToolButton::clicked, this, [this]() { Action(QStringLiteral("mnuPrint"))->trigger(); });
 }
 
@@ -388,7 +420,8 @@ void TMainForm::SetButtons()
     envelopePanel_->setVisible(DocumentOpen());
     FitPanelContainer();
     toolbar_->setEnabled(DocumentOpen());
-    for (const char *name : {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs"})
+    for (const char *name :
+         {"mnuPrint", "mnuPreview", "mnuMergePrint", "mnuPrintSetup", "mnuCalibrate", "mnuSaveAs", "mnuSelectAll"})
         Action(QLatin1String(name))->setEnabled(DocumentOpen());
     const bool canSave = !CurrentFileName().isEmpty() && Modified();
     Action(QStringLiteral("mnuSave"))->setEnabled(canSave);
@@ -523,6 +556,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         FitPanelContainer();
     if (event->type() == QEvent::ToolTip && !HintsOn)
         return true;
+    if (event->type() == QEvent::Wheel)
+        return HandleZoomWheel(watched, static_cast<QWheelEvent *>(event));
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -547,6 +582,18 @@ bool TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
 {
     // The scroll keys scroll by a line and stop there, so the focused scroll box does not
     // scroll a page as well; every other key goes on to the focused control too.
+    if (const int step = CtrlZoomStep(event)) {
+        ApplyZoom(step > 0);
+        return true;
+    }
+    // Tab goes to the panel's key handling as every key does, and then on to the next
+    // control, even from the selection frame, which keeps every other key.
+    const bool plainTab = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainTab && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        envelopePanel_->KeyDownHandling(event);
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
     QScrollBar *bar = scrollBox_->verticalScrollBar();
     switch (event->key()) {
     case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
@@ -555,6 +602,20 @@ bool TMainForm::HandlePreviewKeyDown(QKeyEvent *event)
     case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
     default: envelopePanel_->KeyDownHandling(event); return false;
     }
+}
+
+bool TMainForm::HandleZoomWheel(QObject *watched, QWheelEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this || !(event->modifiers() & Qt::ControlModifier))
+        return false;
+    wheelZoom_ += event->angleDelta().y();
+    while (wheelZoom_ >= kWheelNotch || wheelZoom_ <= -kWheelNotch) {
+        const bool in = wheelZoom_ > 0;
+        wheelZoom_ += in ? -kWheelNotch : kWheelNotch;
+        ApplyZoom(in);
+    }
+    return true;
 }
 
 void TMainForm::ShowAbout()
@@ -567,11 +628,17 @@ void TMainForm::ShowAbout()
 void TMainForm::VisitWebsite()
 {
     const QString address = WebsiteAddress();
-    OpenWebPage(address, this, [address]() {
+    const auto tell = [address]() {
         ShowInformation(tr("No web browser could be started to show our website.\n\n"
                            "Its address is %1 - you can copy it from here into a browser.")
                             .arg(address));
-    });
+    };
+    // The launcher's own answer is told only while no dialog or menu has opened since.
+    if (!OpenWebPage(address, this, [tell]() {
+            if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                tell();
+        }))
+        tell();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

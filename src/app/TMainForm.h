@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
+class QWheelEvent;
 class MergedEnvelopes;
 class TMRUFileList;
 class TReportPrinter;
@@ -103,6 +104,8 @@ public:
     void LoadDefaultEnvelopeValues();
     void EnvelopeSize1Click();
     TMRUFileList *RecentFiles() const { return recentFiles_; }
+    // Where the file dialogs start: the open document's folder, else the documents folder.
+    QString DialogFolder() const;
 
     // The print commands (TMainForm_Print.cpp).
     void mnuPrintClick();
@@ -150,6 +153,8 @@ private:
     void ApplyZoom(bool zoomIn);
     void UpdateZoomCaption();
     bool HandlePreviewKeyDown(QKeyEvent *event);
+    // Ctrl with the wheel zooms by steps wherever the mouse is in the window.
+    bool HandleZoomWheel(QObject *watched, QWheelEvent *event);
     void ShowAbout();
     void VisitWebsite();
     void ToggleShowHints();
@@ -192,6 +197,8 @@ private:
     bool startupDone_ = false;
     bool startupRunning_ = false;
     bool updating_ = true;
+    // Wheel turns with Ctrl not yet a whole zoom step.
+    int wheelZoom_ = 0;
     TMRUFileList *recentFiles_ = nullptr;
     // A document handed over before the start-up ran; the start-up opens it instead of the
     // most recent one.

@@ -46,7 +46,7 @@ void TMainForm::CreateEditMenu()
         for (TGGraphicControl *object : panel->Frame()->SelectedObjects())
             object->Clone();
     });
-    command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); });
+    command("mnuSelectAll", tr("Select &All"), [panel]() { panel->SelectAll(); })->setShortcut(QKeySequence::SelectAll);
     editMenu_->addSeparator();
     command("mnuInsertBarcode", tr("Insert Intelligent Mail &Barcode…"), &TMainForm::InsertIntelligentMailBarcode);
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateEditItems);

@@ -169,11 +169,21 @@ void TMainForm::SaveReturnAddress(const QStringList &lines)
         ShowError(tr("Unable to save ") + path + QLatin1Char('.') + QLatin1Char('\n') + reason);
 }
 
+QString TMainForm::DialogFolder() const
+{
+    if (DocumentOpen() && !CurrentFileName().isEmpty()) {
+        const QFileInfo document(CurrentFileName());
+        if (document.absoluteDir().exists())
+            return document.absolutePath();
+    }
+    return DocumentsFolder();
+}
+
 void TMainForm::mnuOpenClick()
 {
     if (!CheckSaveNeeded())
         return;
-    QFileDialog dialog(this, tr("Open Envelope File"), DocumentsFolder(), tr(kFileFilter));
+    QFileDialog dialog(this, tr("Open Envelope File"), DialogFolder(), tr(kFileFilter));
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -297,7 +307,7 @@ TMainForm::SaveOutcome TMainForm::SaveAs()
     // A program that is ending asks nothing more.
     if (AnsweringMessagesByDefault())
         return SaveOutcome::Cancelled;
-    QFileDialog dialog(this, tr("Save Envelope File"), DocumentsFolder(), tr(kFileFilter));
+    QFileDialog dialog(this, tr("Save Envelope File"), DialogFolder(), tr(kFileFilter));
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -176,7 +176,6 @@ void TMergeDialog::BuildLayout()
     QPalette asText = sourceEdit_->palette();
     asText.setColor(QPalette::Base, asText.color(QPalette::Window));
     sourceEdit_->setPalette(asText);
-    sourceEdit_->setFocusPolicy(Qt::ClickFocus);
     Explain(sourceEdit_, tr("Address list"), tr("The address list the envelopes are made from"));
     sourceRow->addWidget(sourceEdit_, 1);
     QPushButton *chooseButton = MakeButton(tr("Open List\u2026"), "ChooseSource",

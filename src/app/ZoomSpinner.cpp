@@ -12,8 +12,8 @@ ZoomSpinner::ZoomSpinner(QWidget *parent) : QWidget(parent), up_(new QToolButton
     down_->setAccessibleName(tr("Zoom out"));
     up_->setAutoRaise(false);
     down_->setAutoRaise(false);
-    up_->setFocusPolicy(Qt::NoFocus);
-    down_->setFocusPolicy(Qt::NoFocus);
+    up_->setFocusPolicy(Qt::TabFocus);
+    down_->setFocusPolicy(Qt::TabFocus);
     connect(up_, &QToolButton::clicked, this, &ZoomSpinner::up);
     connect(down_, &QToolButton::clicked, this, &ZoomSpinner::down);
 }

@@ -95,15 +95,8 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
     }
     ShowCustomRow();
     AttachWhatsThis(listOfSizes_, layout.listWhatsThis, layout.helpTopic);
-    connect(listOfSizes_, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem *current, QListWidgetItem *previous) {
-                ShowSupported();
-                // Asked once the list is done with the click or key that chose the entry.
-                if (current && listOfSizes_->row(current) == kCustomRow) {
-                    const int back = previous ? listOfSizes_->row(previous) : -1;
-                    QMetaObject::invokeMethod(this, [this, back]() { AskCustomSize(back); }, Qt::QueuedConnection);
-                }
-            });
+    // Moving onto the custom entry with the keys only shows it; a click on it, Enter or Ok asks.
+    connect(listOfSizes_, &QListWidget::currentItemChanged, this, [this]() { ShowSupported(); });
     listOfSizes_->viewport()->installEventFilter(this);
 
     supported_ = new QLabel(this);
@@ -138,15 +131,17 @@ void EnvelopeSizeDialog::showEvent(QShowEvent *event)
     FormActivate();
 }
 
-// A click on the custom entry while it is already chosen asks for other sides; one that
-// chooses it asks through the change of entry.
+// A click on the custom entry asks for its sides, also when it is already chosen; asked once
+// the list is done with the click, so the entry shows chosen meanwhile.
 bool EnvelopeSizeDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == listOfSizes_->viewport() && event->type() == QEvent::MouseButtonPress
-        && listOfSizes_->currentRow() == kCustomRow) {
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QListWidgetItem *pressed = listOfSizes_->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        if (pressed && listOfSizes_->row(pressed) == kCustomRow)
-            QMetaObject::invokeMethod(this, [this]() { AskCustomSize(kCustomRow); }, Qt::QueuedConnection);
+        if (pressed && listOfSizes_->row(pressed) == kCustomRow) {
+            const int back = listOfSizes_->currentRow();
+            QMetaObject::invokeMethod(this, [this, back]() { AskCustomSize(back); }, Qt::QueuedConnection);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -163,7 +163,9 @@ QAbstractButton *TPreviewForm::AddButton(const char *name, const QString &captio
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the keys with the page, and the page's keys work on it.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->installEventFilter(this);
     button->setIconSize(QSize(24, 24));
     if (qstrcmp(name, "ReturnButton") == 0)
         button->setDefault(true);
@@ -232,6 +234,17 @@ void TPreviewForm::ZoomBy(int steps)
 
 bool TPreviewForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QAbstractButton *>(watched)) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: keyPressEvent(static_cast<QKeyEvent *>(event)); return true;
+        default: break;
+        }
+    }
     // The desk around the page passes its presses on to the viewport.
     const bool onPage = watched == ScrollBox1->viewport() || watched == FilePreview1->PageView();
     if (onPage && event->type() == QEvent::MouseButtonPress) {

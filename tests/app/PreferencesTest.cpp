@@ -329,12 +329,13 @@ TEST_F(PreferencesTest, AFullDataFolderKeepsTheSettingsAndTellsTheUserWhy)
 // A desktop launcher of our own on PATH, which notes what it was asked to open.
 class FakeLauncher {
 public:
-    explicit FakeLauncher(int exitCode) : path_(qgetenv("PATH"))
+    // before: shell lines run first, once the address is noted.
+    explicit FakeLauncher(int exitCode, const QString &before = QString()) : path_(qgetenv("PATH"))
     {
         QFile script(folder_.filePath("xdg-open"));
         script.open(QIODevice::WriteOnly);
-        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n")
-                         .arg(Log(), QString::number(exitCode))
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n%3\nexit %2\n")
+                         .arg(Log(), QString::number(exitCode), before)
                          .toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -366,6 +367,41 @@ TEST_F(PreferencesTest, TheWebsiteCommandOpensTheAddressFromTheSettings)
     form_->Action("mnuVisit")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return launcher.Opened().size() == 2; }));
     EXPECT_EQ(launcher.Opened(), QStringList({"https://example.org/envelopes", "https://stampwell.org/"}));
+}
+
+// Without a launcher on the machine the user is told at once, before the command returns.
+TEST_F(PreferencesTest, WithoutALauncherTheUserIsToldAtOnce)
+{
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir empty;
+    qputenv("PATH", empty.path().toUtf8());
+    const MessageBoxAnswerer answerer;
+    WriteSettingsFile("[Online]\nWebsite=https://example.org/envelopes\n");
+    Start();
+    form_->Action("mnuVisit")->trigger();
+    qputenv("PATH", path);
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_TRUE(answerer.Texts().first().contains("https://example.org/envelopes"));
+}
+
+// A launcher that gives up long after the command says nothing: by then the user is at other
+// work.
+TEST_F(PreferencesTest, ALauncherThatFailsLateIsNotToldOf)
+{
+    const QTemporaryDir marks;
+    const QString pidFile = marks.filePath("pid");
+    const FakeLauncher launcher(3, QStringLiteral("echo $$ > '%1'\nsleep 2").arg(pidFile));
+    const MessageBoxAnswerer answerer;
+    Start();
+    form_->Action("mnuVisit")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return QFileInfo(pidFile).size() > 0; }, 5000));
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const QString proc = QStringLiteral("/proc/") + QString::fromUtf8(pid.readAll()).trimmed();
+    // Gone from /proc once the program has collected it and heard its answer.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !QFileInfo::exists(proc); }, 10000));
+    Settle();
+    EXPECT_EQ(answerer.Texts(), QStringList());
 }
 
 // With no browser the launcher fails after it started; the user is told, with the address.

@@ -8,16 +8,9 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset QT_QPA_PLATFORM
-exec "$(dirname "$0")/with_xvfb.sh" sh -c '
+exec "$(dirname "$0")/with_xvfb.sh" "$(dirname "$0")/with_window_manager.sh" sh -c '
   program=$1 work=$2
   failed=0
-  if command -v openbox >/dev/null 2>&1; then
-    openbox >/dev/null 2>&1 &
-    for attempt in $(seq 1 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-      sleep 0.1
-    done
-  fi
   # Left, right, top and bottom of the frame the window manager drew, none without one.
   extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n "s/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p"

@@ -322,19 +322,21 @@ TEST_P(CustomEntryTest, ChoosingItAsksForWidthAndHeightAndOkHandsThemBack)
     EXPECT_EQ(ForgetUnusedAnswers(), 0);
 }
 
-// Reaching the entry with the keyboard asks too; a question cancelled before any sides were
-// given goes back to the size chosen before.
+// A click on the entry asks at once; a question cancelled before any sides were given goes
+// back to the size chosen before.
 TEST_P(CustomEntryTest, CancellingTheFirstQuestionGoesBackToTheSizeBefore)
 {
     Open(GetParam(), 38, false);
+    const int before = Sizes()->currentRow();
     AnswerModals({ClickButton("Cancel")});
-    QTest::keyClick(Sizes(), Qt::Key_Down);
+    ClickSize(kCustomRow);
     Settle();
-    EXPECT_EQ(Sizes()->currentRow(), 15);
+    EXPECT_EQ(Sizes()->currentRow(), before);
     EXPECT_EQ(CustomRowText(), "Custom size…");
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
 
     AnswerModals({EnterCustomSize("9", "6")});
-    QTest::keyClick(Sizes(), Qt::Key_Down);
+    ClickSize(kCustomRow);
     Settle();
     AnswerModals({ClickButton("Cancel")});
     ClickSize(kCustomRow);
@@ -343,6 +345,29 @@ TEST_P(CustomEntryTest, CancellingTheFirstQuestionGoesBackToTheSizeBefore)
     Click("OKButton");
     EXPECT_EQ(dialog_->Envelope, (EnvelopeSize{6.0f, 9.0f, kCustomPaperSizeCode}));
     EXPECT_EQ(ForgetUnusedAnswers(), 0);
+}
+
+// Walking the list with the keys never opens the question on its own, also onto the custom
+// entry; Enter there asks, as Ok does, and hands the sides back.
+TEST_P(CustomEntryTest, TheKeysOnlyMoveOntoTheEntryAndEnterAsks)
+{
+    Open(GetParam(), 20, false);
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_End}) {
+        AnswerModals({ClickButton("Cancel")});
+        QTest::keyClick(Sizes(), key);
+        Settle();
+        EXPECT_EQ(ForgetUnusedAnswers(), 1) << "asked after key " << key;
+    }
+    EXPECT_EQ(Sizes()->currentRow(), kCustomRow);
+    EXPECT_EQ(CustomRowText(), "Custom size…");
+    EXPECT_TRUE(dialog_->isVisible());
+
+    AnswerModals({EnterCustomSize("9", "6")});
+    QTest::keyClick(Sizes(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(ForgetUnusedAnswers(), 0);
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->Envelope, (EnvelopeSize{6.0f, 9.0f, kCustomPaperSizeCode}));
 }
 
 // A document's custom envelope selects the entry with its sides without asking, and the

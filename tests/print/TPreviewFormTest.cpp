@@ -155,14 +155,23 @@ TEST_F(TPreviewFormTest, TheCaptionRoundsHalvesToTheEvenPercent)
     EXPECT_EQ(form_->windowTitle(), "Preview Page 1 of 1 ( 58% )");
 }
 
+// A click on a button leaves the keys with the page; only Tab brings the focus to a button,
+// and the page's keys work there as well.
 TEST_F(TPreviewFormTest, OnePageHidesThePageButtonsAndNoButtonTakesTheFocus)
 {
     for (const char *name : {"sbFirstPage", "sbPrevPage", "sbNextPage", "sbLastPAge"})
         EXPECT_FALSE(form_->Button(name)->isVisible()) << name;
     for (const char *name : {"ReturnButton", "sbZoomIn", "sbZoomOut", "sbZoomPageWidth", "sbZoomPage", "zbZoom100"}) {
         EXPECT_TRUE(form_->Button(name)->isVisible()) << name;
-        EXPECT_EQ(form_->Button(name)->focusPolicy(), Qt::NoFocus) << name;
+        EXPECT_EQ(form_->Button(name)->focusPolicy(), Qt::TabFocus) << name;
     }
+    Preview().SetZoomFactor(200);
+    QScrollBar *bar = form_->ScrollBox()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), bar->singleStep());
+    bar->setValue(0);
+    form_->Button("sbZoomOut")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Button("sbZoomOut"), Qt::Key_Down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
 }
 
 TEST_F(TPreviewFormTest, UpAndDownScrollByALineWithinTheRange)

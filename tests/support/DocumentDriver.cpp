@@ -121,7 +121,12 @@ ModalAnswer ChooseFile(const QString &path, QString *proposed)
         QLineEdit *box = FileNameBox(dialog, proposed);
         if (!box)
             return;
-        // Pasted whole: typed letter by letter, the box's completion would step into folders.
+        // Typed into the box, as a user clicks into it first: with the focus elsewhere the
+        // dialog takes the proposed file when it exists. Pasted whole: typed letter by
+        // letter, the box's completion would step into folders.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        box->setFocus(Qt::MouseFocusReason);
         box->setText(path);
         QTest::keyClick(box, Qt::Key_Return);
     };

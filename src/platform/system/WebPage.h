@@ -5,7 +5,9 @@
 
 class QObject;
 
-// Opens a web page in the user's browser through the desktop's launcher (xdg-open). The
-// launcher may exist and still find no browser; both failures end in failed, called once
-// on the user-interface thread while context lives.
-void OpenWebPage(const QString &address, QObject *context, const std::function<void()> &failed);
+// Opens a web page in the user's browser through the desktop's launcher (xdg-open). False at
+// once when there is no launcher to ask. A launcher may still find no browser: when it says
+// so within the first moment, while the user has not moved on (no dialog or menu is open),
+// failed is called once on the user-interface thread while context lives; a failure that
+// comes later is not reported, as it would land in the middle of other work.
+bool OpenWebPage(const QString &address, QObject *context, const std::function<void()> &failed);

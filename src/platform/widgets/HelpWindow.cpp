@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Messages.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -243,8 +245,14 @@ QStringList HelpWindow::PagesMatching(const QString &query)
 
 void HelpWindow::Open(const QUrl &page)
 {
-    PlaceBesideMainWindow();
+    PlaceBesideItsWindow();
     browser_->setSource(page);
+    // Made the dialog's own before it shows, so the window manager keeps it above the dialog
+    // and the dialog's modality leaves it free.
+    if (QGuiApplication::modalWindow()) {
+        create();
+        FollowModalWindow();
+    }
     show();
     raise();
     activateWindow();
@@ -252,8 +260,13 @@ void HelpWindow::Open(const QUrl &page)
 
 void HelpWindow::ShowTopic(int topic)
 {
-    const QString page = TopicPage(topic);
-    Open(QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : PageUrl(kContentsName));
+    ShowPage(QStringLiteral("topic%1.html").arg(topic));
+}
+
+void HelpWindow::ShowPage(const QString &fileName)
+{
+    const QString page = LocalizedPath(fileName);
+    Open(!fileName.isEmpty() && QFile::exists(page) ? QUrl(QStringLiteral("qrc") + page) : PageUrl(kContentsName));
 }
 
 void HelpWindow::ShowContents()
@@ -291,28 +304,58 @@ void HelpWindow::PrintPage()
         browser_->print(&printer);
 }
 
-void HelpWindow::PlaceBesideMainWindow()
+void HelpWindow::PlaceBesideItsWindow()
 {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog && dialog != this && dialog->isVisible()) {
+        // A help window already open stays where the user put it unless it hides the dialog.
+        if (!placed_ || !isVisible() || frameGeometry().intersects(dialog->frameGeometry()))
+            PlaceBeside(*dialog);
+        return;
+    }
     QWidget *main = MainForm();
     if (placed_ || !main || !main->isVisible())
         return;
+    PlaceBeside(*main);
+}
+
+void HelpWindow::PlaceBeside(const QWidget &anchor)
+{
     placed_ = true;
-    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = anchor.screen() ? anchor.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = main->frameGeometry();
+    const QRect frame = anchor.frameGeometry();
     const int gap = 8;
     const int roomRight = area.right() - frame.right() - gap;
     const int roomLeft = frame.left() - area.left() - gap;
     // The side with more room; the window narrows to fit it, down to a width that still
-    // reads well, and only then overlaps the main window.
+    // reads well, and only then overlaps the window it belongs to.
     const bool right = roomRight >= roomLeft;
     const int width = qBound(kNarrowestWidth, right ? roomRight : roomLeft, kWidth);
     int left = right ? frame.right() + 1 + gap : frame.left() - gap - width;
     left = qBound(area.left(), left, area.right() + 1 - width);
     const int top = qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - height()));
     setGeometry(left, top, width, height());
+}
+
+// Qt leaves a window free of a modal dialog's block when it belongs to that dialog; the help
+// is made the newest dialog's each time one would block it.
+void HelpWindow::FollowModalWindow()
+{
+    QWindow *own = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!own || !modal || modal == own || own->transientParent() == modal)
+        return;
+    own->setTransientParent(modal);
+}
+
+bool HelpWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        QMetaObject::invokeMethod(this, &HelpWindow::FollowModalWindow, Qt::QueuedConnection);
+    return QWidget::event(event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -332,6 +375,11 @@ void SetHelpLanguage(const QString &language)
 void ShowHelpContext(int topic)
 {
     HelpWindow::Instance()->ShowTopic(topic);
+}
+
+void ShowHelpPage(const QString &fileName)
+{
+    HelpWindow::Instance()->ShowPage(fileName);
 }
 
 void ShowHelpContents()

@@ -10,12 +10,15 @@ class QToolButton;
 // The program's own help pages, opened by topic number (page "topicN.html"); a topic
 // without a page opens the contents. Back and Forward walk the pages seen, the search box
 // lists every page holding all the words typed, and a page can be printed. Esc closes it.
-// It never keeps the program running on its own.
+// It never keeps the program running on its own. A dialog waiting for its answer never
+// blocks it: the help stays scrollable, searchable and clickable beside that dialog.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static HelpWindow *Instance();
     void ShowTopic(int topic);
+    // A page by its file name ("keys.html"); an unknown name opens the contents.
+    void ShowPage(const QString &fileName);
     void ShowContents();
 
     // The page shown and its title.
@@ -35,6 +38,7 @@ public:
     static QStringList PagesMatching(const QString &query);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -42,7 +46,10 @@ private:
     void Open(const QUrl &page);
     void ShowSearchResults();
     void PrintPage();
-    void PlaceBesideMainWindow();
+    // Beside the dialog waiting for an answer, else beside the main window.
+    void PlaceBesideItsWindow();
+    void PlaceBeside(const QWidget &anchor);
+    void FollowModalWindow();
 
     QTextBrowser *browser_;
     QLineEdit *search_;
@@ -55,4 +62,5 @@ private:
 // English help; empty for English alone.
 void SetHelpLanguage(const QString &language);
 void ShowHelpContext(int topic);
+void ShowHelpPage(const QString &fileName);
 void ShowHelpContents();

@@ -3,7 +3,9 @@
 #include "platform/widgets/Cursors.h"
 #include "platform/widgets/HelpWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +14,31 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
 const char *const kTextProperty = "stampwellWhatsThis";
 const char *const kTopicProperty = "stampwellHelpTopic";
+const char *const kPageProperty = "stampwellHelpPage";
+
+QString PageGiven(const QWidget *widget)
+{
+    const QString page = widget->property(kPageProperty).toString();
+    if (!page.isEmpty())
+        return page;
+    const int topic = widget->property(kTopicProperty).toInt();
+    return topic > 0 ? QStringLiteral("topic%1.html").arg(topic) : QString();
+}
+
+// The page given to the widget or one of its parents up to its window.
+QString OwnPage(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->isWindow() ? nullptr : at->parentWidget())
+        if (const QString page = PageGiven(at); !page.isEmpty())
+            return page;
+    return QString();
+}
 
 QPointer<WhatsThisPopup> &OpenPopup()
 {
@@ -61,7 +83,6 @@ private:
     }
 };
 
-// F1 anywhere opens the help topic of the window it was pressed in.
 class HelpKeyFilter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -75,30 +96,35 @@ protected:
             return false;
         if (qobject_cast<WhatsThisPopup *>(widget->window()))
             return false;
-        const int topic = HelpTopicOf(widget);
-        if (topic > 0)
-            ShowHelpContext(topic);
-        else
+        // A tool button never takes the focus from a click: the mouse resting on it points at it.
+        QWidget *hovered = QApplication::widgetAt(QCursor::pos());
+        if (hovered && hovered->window() == widget->window() && !(hovered->focusPolicy() & Qt::ClickFocus)
+            && qobject_cast<QAbstractButton *>(hovered) && !OwnPage(hovered).isEmpty())
+            widget = hovered;
+        const QString page = HelpPageOf(widget);
+        if (page.isEmpty())
             ShowHelpContents();
+        else
+            ShowHelpPage(page);
         return true;
     }
 };
 
 }  // namespace
 
-int HelpTopicOf(QWidget *widget)
+void AttachHelpPage(QWidget *control, const QString &fileName)
 {
-    for (QWidget *at = widget; at; at = at->parentWidget()) {
-        const int topic = at->property(kTopicProperty).toInt();
-        if (topic > 0)
-            return topic;
-    }
-    for (const QWidget *control : widget->window()->findChildren<QWidget *>()) {
-        const int topic = control->property(kTopicProperty).toInt();
-        if (topic > 0)
-            return topic;
-    }
-    return 0;
+    control->setProperty(kPageProperty, fileName);
+}
+
+QString HelpPageOf(QWidget *widget)
+{
+    if (const QString page = OwnPage(widget); !page.isEmpty())
+        return page;
+    for (const QWidget *control : widget->window()->findChildren<QWidget *>())
+        if (const int topic = control->property(kTopicProperty).toInt(); topic > 0)
+            return QStringLiteral("topic%1.html").arg(topic);
+    return QString();
 }
 
 void InstallHelpKey()
@@ -111,9 +137,26 @@ void InstallHelpKey()
     qApp->installEventFilter(filter);
 }
 
-WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent)
-    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpTopic_(helpTopic)
+// The release of a click that closed a popup; the control under it never saw the press.
+class ReleaseSwallower : public QObject {
+public:
+    ReleaseSwallower() : QObject(qApp) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return true;
+    }
+};
+
+WhatsThisPopup::WhatsThisPopup(const QString &text, const QString &helpPage, QWidget *parent)
+    : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint), helpPage_(helpPage)
 {
+    setObjectName(QStringLiteral("WhatsThisPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
@@ -126,14 +169,30 @@ WhatsThisPopup::WhatsThisPopup(const QString &text, int helpTopic, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     text_ = new QLabel(text, this);
+    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     layout->addWidget(text_);
-    auto *more = new QLabel(tr("Click here or press F1 for more..."), this);
-    QFont italic = more->font();
-    italic.setItalic(true);
-    more->setFont(italic);
-    layout->addWidget(more);
-    setFocusPolicy(Qt::StrongFocus);
+    const QString more = tr("Click here or press F1 for more...").toHtmlEscaped();
+    more_ = new QLabel(QStringLiteral("<a href=\"help\"><i>%1</i></a>").arg(more), this);
+    more_->setObjectName(QStringLiteral("MoreLink"));
+    more_->setTextFormat(Qt::RichText);
+    more_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    more_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    layout->addWidget(more_, 0, Qt::AlignLeft);
+    connect(more_, &QLabel::linkActivated, this, &WhatsThisPopup::OpenHelp);
+    setFocusPolicy(Qt::NoFocus);
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (isVisible() && focus != windowHandle() && (!owner || !focus || focus != owner->windowHandle()))
+            close();
+    });
+}
+
+WhatsThisPopup::~WhatsThisPopup()
+{
+    qApp->removeEventFilter(this);
 }
 
 QString WhatsThisPopup::Text() const
@@ -141,27 +200,65 @@ QString WhatsThisPopup::Text() const
     return text_->text();
 }
 
-void WhatsThisPopup::mousePressEvent(QMouseEvent *event)
+bool WhatsThisPopup::Holds(const QObject *object) const
 {
-    event->accept();
-    OpenHelp();
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && (widget == this || isAncestorOf(widget));
 }
 
-void WhatsThisPopup::keyPressEvent(QKeyEvent *event)
+bool WhatsThisPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->key() == Qt::Key_F1)
-        OpenHelp();
-    else
+    if (!isVisible() || !watched->isWidgetType())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The link takes its own click (its label passes the press on to the popup, and
+        // acts on the release); a click anywhere else only closes the popup.
+        if (watched == more_
+            || (watched == this && more_->geometry().contains(static_cast<QMouseEvent *>(event)->position().toPoint())))
+            return false;
         close();
+        new ReleaseSwallower;
+        return true;
+    case QEvent::ShortcutOverride: {
+        // Esc and F1 are the popup's, before any shortcut of its window (Esc is Cancel
+        // Changes there); any other key closes it and goes on to its shortcut.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_F1) {
+            close();
+            return false;
+        }
+        key->accept();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_F1) {
+            OpenHelp();
+            return true;
+        }
+        close();
+        return key == Qt::Key_Escape;
+    }
+    case QEvent::Show: {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && !Holds(window)
+            && (window->windowType() == Qt::Dialog || window->windowType() == Qt::Window))
+            close();
+        return false;
+    }
+    default: return false;
+    }
 }
 
 void WhatsThisPopup::OpenHelp()
 {
     close();
-    if (helpTopic_ > 0)
-        ShowHelpContext(helpTopic_);
-    else
+    if (helpPage_.isEmpty())
         ShowHelpContents();
+    else
+        ShowHelpPage(helpPage_);
 }
 
 void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic)
@@ -189,7 +286,7 @@ WhatsThisPopup *ShowWhatsThis(QWidget *control)
 {
     if (OpenPopup())
         OpenPopup()->close();
-    auto *popup = new WhatsThisPopup(WhatsThisText(control), control->property(kTopicProperty).toInt(),
+    auto *popup = new WhatsThisPopup(WhatsThisText(control), HelpPageOf(control),
                                      control->window());
     popup->adjustSize();
     QPoint at = control->mapToGlobal(QPoint(control->width() / 2, control->height()));
@@ -200,7 +297,6 @@ WhatsThisPopup *ShowWhatsThis(QWidget *control)
     }
     popup->move(at);
     popup->show();
-    popup->setFocus();
     OpenPopup() = popup;
     return popup;
 }

@@ -6,25 +6,31 @@
 class QLabel;
 class QWidget;
 
-// The small "What's this?" popup: pale yellow, at most 300 pixels wide, with a line that
-// leads on to the help topic.
+// The small "What's this?" popup: pale yellow, at most 300 pixels wide, with a link that
+// leads on to the help topic. It closes on a click anywhere (the click does nothing else),
+// on any key, when its window loses the focus and when another window opens; F1 or the
+// link open the topic.
 class WhatsThisPopup : public QFrame {
     Q_OBJECT
 public:
-    WhatsThisPopup(const QString &text, int helpTopic, QWidget *parent = nullptr);
+    // helpPage: the page's file name, empty for the contents.
+    WhatsThisPopup(const QString &text, const QString &helpPage, QWidget *parent = nullptr);
+    ~WhatsThisPopup() override;
 
     QString Text() const;
+    QLabel *MoreLink() const { return more_; }
     static constexpr int kMaximumWidth = 300;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void OpenHelp();
+    bool Holds(const QObject *object) const;
 
     QLabel *text_;
-    int helpTopic_;
+    QLabel *more_;
+    QString helpPage_;
 };
 
 // Gives a control the right-click menu with "What's this?" that shows its text next to it,
@@ -34,12 +40,19 @@ void AttachWhatsThis(QWidget *control, const QString &text, int helpTopic = 0);
 QString WhatsThisText(const QWidget *control);
 WhatsThisPopup *ShowWhatsThis(QWidget *control);
 
-// The help topic of the window a widget belongs to: the nearest topic given to it or its
-// parents through AttachWhatsThis, else any topic given in its window; 0 for none.
-int HelpTopicOf(QWidget *widget);
+// Gives a control (or a window) a help page of its own by file name ("designing.html"),
+// which F1 opens there instead of its window's topic.
+void AttachHelpPage(QWidget *control, const QString &fileName);
 
-// F1 opens the help topic of the window it is pressed in (the contents for a window without
-// one); installed once for the whole program.
+// The help page F1 opens for a widget: the nearest page or topic given to it or its parents
+// (AttachHelpPage, AttachWhatsThis), else any topic given in its window, as a file name
+// ("topic1017.html"); empty for the contents.
+QString HelpPageOf(QWidget *widget);
+
+// F1 opens the help page of the control it is pressed on, else of the window it is pressed
+// in (the contents for a window without one); installed once for the whole program. A
+// control that never takes the focus from a click (a tool-bar button) is pressed on when the
+// mouse rests on it.
 void InstallHelpKey();
 
 // The dialogs' help-pointer button: the cursor becomes a question mark and the next control
