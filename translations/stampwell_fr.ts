@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Measure on the printed envelope, in millimetres, from its edges to the centre of each crosshair:</source>
-        <translation>Mesurez sur l’enveloppe imprimée, en millimètres, la distance de ses bords au centre de chaque mire :</translation>
+        <translation>Mesurez sur l’enveloppe imprimée, en millimètres, la distance de ses bords au centre de chaque mire&#xa0;:</translation>
     </message>
     <message>
         <source>Crosshair A:</source>
-        <translation>Mire A :</translation>
+        <translation>Mire A&#xa0;:</translation>
     </message>
     <message>
         <source>from the left edge</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Crosshair B:</source>
-        <translation>Mire B :</translation>
+        <translation>Mire B&#xa0;:</translation>
     </message>
     <message>
         <source>from the right edge</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Optional: the distance from the envelope&apos;s right edge to crosshair B, to check whether the printer scales the page</source>
-        <translation>Facultatif : la distance du bord droit de l’enveloppe à la mire B, pour vérifier si l’imprimante met la page à l’échelle</translation>
+        <translation>Facultatif&#xa0;: la distance du bord droit de l’enveloppe à la mire B, pour vérifier si l’imprimante met la page à l’échelle</translation>
     </message>
     <message>
         <source>from the bottom edge</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Optional: the distance from the envelope&apos;s bottom edge to crosshair B, to check whether the printer scales the page</source>
-        <translation>Facultatif : la distance du bord inférieur de l’enveloppe à la mire B, pour vérifier si l’imprimante met la page à l’échelle</translation>
+        <translation>Facultatif&#xa0;: la distance du bord inférieur de l’enveloppe à la mire B, pour vérifier si l’imprimante met la page à l’échelle</translation>
     </message>
     <message>
         <source>not measured</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Printer: %1    Tray: %2    Size: %3</source>
-        <translation>Imprimante : %1    Bac : %2    Format : %3</translation>
+        <translation>Imprimante&#xa0;: %1    Bac&#xa0;: %2    Format&#xa0;: %3</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -181,15 +181,15 @@
     </message>
     <message>
         <source>Correction: %1</source>
-        <translation>Correction : %1</translation>
+        <translation>Correction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stored on OK: %1</source>
-        <translation>Enregistré avec OK : %1</translation>
+        <translation>Enregistré avec OK&#xa0;: %1</translation>
     </message>
     <message>
         <source>The calibration would be more than %1 mm to a side: measure again.</source>
-        <translation>Le calibrage dépasserait %1 mm d’un côté : mesurez à nouveau.</translation>
+        <translation>Le calibrage dépasserait %1 mm d’un côté&#xa0;: mesurez à nouveau.</translation>
     </message>
     <message>
         <source>Measure crosshair B too to check whether the printer scales the page.</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>The printer scales the page to %1 % across and %2 % down; turn off fit-to-page in the printer&apos;s settings.</source>
-        <translation>L’imprimante met la page à %1 % en largeur et à %2 % en hauteur ; désactivez l’ajustement à la page dans les réglages de l’imprimante.</translation>
+        <translation>L’imprimante met la page à %1 % en largeur et à %2 % en hauteur&#xa0;; désactivez l’ajustement à la page dans les réglages de l’imprimante.</translation>
     </message>
     <message>
         <source>The measurements ask for a calibration of more than %1 mm to a side, which is a measuring mistake rather than a printer&apos;s shift. Measure crosshair A again from the envelope&apos;s edges.</source>
@@ -212,11 +212,11 @@
     <name>CalibrationPage</name>
     <message>
         <source>A: %1 mm from left, %2 mm from top</source>
-        <translation>A : %1 mm de la gauche, %2 mm du haut</translation>
+        <translation>A&#xa0;: %1 mm de la gauche, %2 mm du haut</translation>
     </message>
     <message>
         <source>B: %1 mm from right, %2 mm from bottom</source>
-        <translation>B : %1 mm de la droite, %2 mm du bas</translation>
+        <translation>B&#xa0;: %1 mm de la droite, %2 mm du bas</translation>
     </message>
     <message>
         <source>Measure from the envelope&apos;s edges to the centre of each crosshair.</source>
@@ -227,15 +227,15 @@
     <name>CheckSummary</name>
     <message>
         <source>Envelope check: no findings</source>
-        <translation>Vérification de l’enveloppe : aucun constat</translation>
+        <translation>Vérification de l’enveloppe&#xa0;: aucun constat</translation>
     </message>
     <message>
         <source>Envelope check: 1 finding</source>
-        <translation>Vérification de l’enveloppe : 1 constat</translation>
+        <translation>Vérification de l’enveloppe&#xa0;: 1 constat</translation>
     </message>
     <message>
         <source>Envelope check: %1 findings</source>
-        <translation>Vérification de l’enveloppe : %1 constats</translation>
+        <translation>Vérification de l’enveloppe&#xa0;: %1 constats</translation>
     </message>
     <message>
         <source>1 record has findings</source>
@@ -247,34 +247,34 @@
     </message>
     <message>
         <source>%1; the first %2:</source>
-        <translation>%1 ; les %2 premiers :</translation>
+        <translation>%1&#xa0;; les %2 premiers&#xa0;:</translation>
     </message>
     <message>
         <source>Record %1:</source>
-        <translation>Enregistrement %1 :</translation>
+        <translation>Enregistrement %1&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>%1, line %2: a quoted field must end at a delimiter or the end of the line</source>
-        <translation>%1, ligne %2 : un champ entre guillemets doit se terminer sur un séparateur ou en fin de ligne</translation>
+        <translation>%1, ligne %2&#xa0;: un champ entre guillemets doit se terminer sur un séparateur ou en fin de ligne</translation>
     </message>
     <message>
         <source>%1, line %2: a quoted field is never closed</source>
-        <translation>%1, ligne %2 : un champ entre guillemets n’est jamais fermé</translation>
+        <translation>%1, ligne %2&#xa0;: un champ entre guillemets n’est jamais fermé</translation>
     </message>
     <message>
         <source>%1, line %2: %3 of %4 values</source>
-        <translation>%1, ligne %2 : %3 valeurs sur %4</translation>
+        <translation>%1, ligne %2&#xa0;: %3 valeurs sur %4</translation>
     </message>
     <message>
         <source>%1, line %2: %3 fields where the header has %4</source>
-        <translation>%1, ligne %2 : %3 champs alors que l’en-tête en compte %4</translation>
+        <translation>%1, ligne %2&#xa0;: %3 champs alors que l’en-tête en compte %4</translation>
     </message>
     <message>
         <source>%1, line %2: no address</source>
-        <translation>%1, ligne %2 : aucune adresse</translation>
+        <translation>%1, ligne %2&#xa0;: aucune adresse</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@
     <name>CupsJob</name>
     <message>
         <source>The connection to the print server was lost: %1</source>
-        <translation>La connexion au serveur d’impression a été perdue : %1</translation>
+        <translation>La connexion au serveur d’impression a été perdue&#xa0;: %1</translation>
     </message>
     <message>
         <source>The print server does not answer.</source>
@@ -340,7 +340,7 @@
 (note: this will be saved between sessions)</source>
         <translation>L’unité de la largeur et de la hauteur
 
-(remarque : ce réglage est conservé d’une session à l’autre)</translation>
+(remarque&#xa0;: ce réglage est conservé d’une session à l’autre)</translation>
     </message>
     <message>
         <source>&amp;Recent custom sizes</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Click a size entered before to use it again; double-click to accept it</source>
-        <translation>Cliquez sur un format saisi auparavant pour le réutiliser ; double-cliquez pour l’accepter</translation>
+        <translation>Cliquez sur un format saisi auparavant pour le réutiliser&#xa0;; double-cliquez pour l’accepter</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -501,35 +501,35 @@
     </message>
     <message>
         <source>The mailing address reaches %1 in from the bottom edge; %2</source>
-        <translation>L’adresse du destinataire descend jusqu’à %1 po du bord inférieur ; %2</translation>
+        <translation>L’adresse du destinataire descend jusqu’à %1 po du bord inférieur&#xa0;; %2</translation>
     </message>
     <message>
         <source>The mailing address starts %1 in above the bottom edge; %2</source>
-        <translation>L’adresse du destinataire commence à %1 po au-dessus du bord inférieur ; %2</translation>
+        <translation>L’adresse du destinataire commence à %1 po au-dessus du bord inférieur&#xa0;; %2</translation>
     </message>
     <message>
         <source>The mailing address starts %1 in from the left edge; %2</source>
-        <translation>L’adresse du destinataire commence à %1 po du bord gauche ; %2</translation>
+        <translation>L’adresse du destinataire commence à %1 po du bord gauche&#xa0;; %2</translation>
     </message>
     <message>
         <source>The mailing address reaches %1 in from the right edge; %2</source>
-        <translation>L’adresse du destinataire s’étend jusqu’à %1 po du bord droit ; %2</translation>
+        <translation>L’adresse du destinataire s’étend jusqu’à %1 po du bord droit&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1 reaches %2 in above the bottom edge and %3 in from the right edge, into the barcode clear zone: the bottom 5/8 in of the rightmost 4 3/4 in holds nothing but a postal barcode.</source>
-        <translation>%1 atteint %2 po au-dessus du bord inférieur et %3 po du bord droit, dans la zone réservée au code-barres : les 5/8 po du bas sur les 4 3/4 po de droite ne portent qu’un code-barres postal.</translation>
+        <translation>%1 atteint %2 po au-dessus du bord inférieur et %3 po du bord droit, dans la zone réservée au code-barres&#xa0;: les 5/8 po du bas sur les 4 3/4 po de droite ne portent qu’un code-barres postal.</translation>
     </message>
     <message>
         <source>The mailing address is set in %1 pt type; the post reads addresses in type of 8 pt or larger.</source>
-        <translation>L’adresse du destinataire est composée en %1 pt ; la poste lit les adresses à partir de 8 pt.</translation>
+        <translation>L’adresse du destinataire est composée en %1 pt&#xa0;; la poste lit les adresses à partir de 8 pt.</translation>
     </message>
     <message>
         <source>%1 lies where the post looks for the address and is turned %2°; the post reads address lines parallel to the bottom edge only.</source>
-        <translation>%1 se trouve là où la poste cherche l’adresse, avec une rotation de %2° ; la poste ne lit que les lignes d’adresse parallèles au bord inférieur.</translation>
+        <translation>%1 se trouve là où la poste cherche l’adresse, avec une rotation de %2°&#xa0;; la poste ne lit que les lignes d’adresse parallèles au bord inférieur.</translation>
     </message>
     <message>
         <source>%1 reaches %2 in below the mailing address&apos;s last line, inside the read area; the post wants nothing printed below the address there.</source>
-        <translation>%1 descend à %2 po sous la dernière ligne de l’adresse du destinataire, dans la zone de lecture ; la poste n’y veut rien d’imprimé sous l’adresse.</translation>
+        <translation>%1 descend à %2 po sous la dernière ligne de l’adresse du destinataire, dans la zone de lecture&#xa0;; la poste n’y veut rien d’imprimé sous l’adresse.</translation>
     </message>
     <message>
         <source>left</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>%1 reaches %2 in past the envelope&apos;s %3 edge; it is cut off when printed on envelope-sized paper.</source>
-        <translation>%1 dépasse de %2 po le bord %3 de l’enveloppe ; la partie qui dépasse est coupée à l’impression sur un papier au format de l’enveloppe.</translation>
+        <translation>%1 dépasse de %2 po le bord %3 de l’enveloppe&#xa0;; la partie qui dépasse est coupée à l’impression sur un papier au format de l’enveloppe.</translation>
     </message>
     <message>
         <source>The Intelligent Mail barcode %1 cannot be printed. %2</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>The Intelligent Mail barcode&apos;s leftmost bar lies %1 in from the right edge; the post wants it 3 1/2 in to 4 1/4 in from it.</source>
-        <translation>La barre la plus à gauche du code-barres Intelligent Mail se trouve à %1 po du bord droit ; la poste la veut entre 3 1/2 et 4 1/4 po de celui-ci.</translation>
+        <translation>La barre la plus à gauche du code-barres Intelligent Mail se trouve à %1 po du bord droit&#xa0;; la poste la veut entre 3 1/2 et 4 1/4 po de celui-ci.</translation>
     </message>
     <message>
         <source>The Intelligent Mail barcode reaches %1 in above the bottom edge and %2 in from the right edge, outside the barcode clear zone (the bottom 5/8 in of the rightmost 4 3/4 in).</source>
@@ -568,11 +568,11 @@
     <name>EnvelopeJob</name>
     <message>
         <source>The barcode %1 of record %2 cannot print: %3</source>
-        <translation>Le code-barres %1 de l’enregistrement %2 ne peut pas être imprimé : %3</translation>
+        <translation>Le code-barres %1 de l’enregistrement %2 ne peut pas être imprimé&#xa0;: %3</translation>
     </message>
     <message>
         <source>The barcode %1 cannot print: %2</source>
-        <translation>Le code-barres %1 ne peut pas être imprimé : %2</translation>
+        <translation>Le code-barres %1 ne peut pas être imprimé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -824,7 +824,7 @@
     <name>HelpWindow</name>
     <message>
         <source>Search: %1</source>
-        <translation>Recherche : %1</translation>
+        <translation>Recherche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stampwell Help</source>
@@ -856,7 +856,7 @@
     </message>
     <message>
         <source>Stampwell Help: %1</source>
-        <translation>Aide de Stampwell : %1</translation>
+        <translation>Aide de Stampwell&#xa0;: %1</translation>
     </message>
     <message>
         <source>Print Help Page</source>
@@ -871,30 +871,30 @@
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1: %2</source>
-        <translation>Impossible d’écrire dans %1 : %2</translation>
+        <translation>Impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>IntelligentMail</name>
     <message>
         <source>The barcode may hold only digits, spaces and hyphens; it holds &quot;%1&quot;.</source>
-        <translation>Le code-barres ne peut contenir que des chiffres, des espaces et des traits d’union ; il contient « %1 ».</translation>
+        <translation>Le code-barres ne peut contenir que des chiffres, des espaces et des traits d’union&#xa0;; il contient «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The barcode holds no digits: it needs a 20-digit tracking code and a routing code of 0, 5, 9 or 11 digits.</source>
-        <translation>Le code-barres ne contient aucun chiffre : il lui faut un code de suivi de 20 chiffres et un code d’acheminement de 0, 5, 9 ou 11 chiffres.</translation>
+        <translation>Le code-barres ne contient aucun chiffre&#xa0;: il lui faut un code de suivi de 20 chiffres et un code d’acheminement de 0, 5, 9 ou 11 chiffres.</translation>
     </message>
     <message>
         <source>The tracking code needs 20 digits; the barcode holds only %1.</source>
-        <translation>Le code de suivi exige 20 chiffres ; le code-barres n’en contient que %1.</translation>
+        <translation>Le code de suivi exige 20 chiffres&#xa0;; le code-barres n’en contient que %1.</translation>
     </message>
     <message>
         <source>The routing code (ZIP Code) must have 0, 5, 9 or 11 digits; it has %1.</source>
-        <translation>Le code d’acheminement (code ZIP) doit avoir 0, 5, 9 ou 11 chiffres ; il en a %1.</translation>
+        <translation>Le code d’acheminement (code ZIP) doit avoir 0, 5, 9 ou 11 chiffres&#xa0;; il en a %1.</translation>
     </message>
     <message>
         <source>The second digit of the barcode identifier must be 0 to 4; it is %1.</source>
-        <translation>Le second chiffre de l’identifiant du code-barres doit aller de 0 à 4 ; c’est %1.</translation>
+        <translation>Le second chiffre de l’identifiant du code-barres doit aller de 0 à 4&#xa0;; c’est %1.</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>The barcode cannot be encoded: %1</source>
-        <translation>Le code-barres ne peut pas être encodé : %1</translation>
+        <translation>Le code-barres ne peut pas être encodé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -917,11 +917,11 @@
     </message>
     <message>
         <source>Two digits the Postal Service assigns for presort information; the second is 0 to 4. Use 00 unless your mail preparer says otherwise.</source>
-        <translation>Deux chiffres que le Postal Service attribue pour les informations de pré-tri ; le second va de 0 à 4. Utilisez 00, sauf indication contraire de votre prestataire d’envoi.</translation>
+        <translation>Deux chiffres que le Postal Service attribue pour les informations de pré-tri&#xa0;; le second va de 0 à 4. Utilisez 00, sauf indication contraire de votre prestataire d’envoi.</translation>
     </message>
     <message>
         <source>&amp;Barcode identifier:</source>
-        <translation>&amp;Identifiant du code-barres :</translation>
+        <translation>&amp;Identifiant du code-barres&#xa0;:</translation>
     </message>
     <message>
         <source>Service type</source>
@@ -933,7 +933,7 @@
     </message>
     <message>
         <source>&amp;Service type:</source>
-        <translation>&amp;Type de service :</translation>
+        <translation>&amp;Type de service&#xa0;:</translation>
     </message>
     <message>
         <source>Mailer identifier</source>
@@ -941,15 +941,15 @@
     </message>
     <message>
         <source>The number the Postal Service gave you as a mailer: 6 digits, or 9 digits beginning with 9.</source>
-        <translation>Le numéro que le Postal Service vous a attribué comme expéditeur : 6 chiffres, ou 9 chiffres commençant par 9.</translation>
+        <translation>Le numéro que le Postal Service vous a attribué comme expéditeur&#xa0;: 6 chiffres, ou 9 chiffres commençant par 9.</translation>
     </message>
     <message>
         <source>&amp;Mailer identifier:</source>
-        <translation>Identifiant de l’&amp;expéditeur :</translation>
+        <translation>Identifiant de l’&amp;expéditeur&#xa0;:</translation>
     </message>
     <message>
         <source>Serial &amp;number:</source>
-        <translation>&amp;Numéro de série :</translation>
+        <translation>&amp;Numéro de série&#xa0;:</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -981,7 +981,7 @@
     </message>
     <message>
         <source>Serial:</source>
-        <translation>Série :</translation>
+        <translation>Série&#xa0;:</translation>
     </message>
     <message>
         <source>N&amp;one</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>&amp;ZIP Code:</source>
-        <translation>Code &amp;ZIP :</translation>
+        <translation>Code &amp;ZIP&#xa0;:</translation>
     </message>
     <message>
         <source>Typed routing code</source>
@@ -1013,11 +1013,11 @@
     </message>
     <message>
         <source>The delivery address&apos;s ZIP Code: 5 digits, ZIP+4 as 9, or 11 with the delivery point.</source>
-        <translation>Le code ZIP de l’adresse de livraison : 5 chiffres, ZIP+4 en 9, ou 11 avec le point de distribution.</translation>
+        <translation>Le code ZIP de l’adresse de livraison&#xa0;: 5 chiffres, ZIP+4 en 9, ou 11 avec le point de distribution.</translation>
     </message>
     <message>
         <source>&amp;From the field:</source>
-        <translation>Depuis le c&amp;hamp :</translation>
+        <translation>Depuis le c&amp;hamp&#xa0;:</translation>
     </message>
     <message>
         <source>Routing code from a field</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>Routing:</source>
-        <translation>Acheminement :</translation>
+        <translation>Acheminement&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1127,11 +1127,11 @@
     <name>MergeList</name>
     <message>
         <source>Cannot read the address list back: %1</source>
-        <translation>Impossible de relire la liste d’adresses : %1</translation>
+        <translation>Impossible de relire la liste d’adresses&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot keep the address list in %1: %2</source>
-        <translation>Impossible de conserver la liste d’adresses dans %1 : %2</translation>
+        <translation>Impossible de conserver la liste d’adresses dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its temporary file was cut short</source>
@@ -1153,7 +1153,7 @@
     <name>MergeSource</name>
     <message>
         <source>%1 is not an address list: use a .csv, .tsv, .vcf or .txt file</source>
-        <translation>%1 n’est pas une liste d’adresses : utilisez un fichier .csv, .tsv, .vcf ou .txt</translation>
+        <translation>%1 n’est pas une liste d’adresses&#xa0;: utilisez un fichier .csv, .tsv, .vcf ou .txt</translation>
     </message>
     <message>
         <source>Standard input</source>
@@ -1161,7 +1161,7 @@
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds no addresses</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>%1 holds no addresses; left out:</source>
-        <translation>%1 ne contient aucune adresse ; entrées omises :</translation>
+        <translation>%1 ne contient aucune adresse&#xa0;; entrées omises&#xa0;:</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1275,7 +1275,7 @@
     <name>PostalZones</name>
     <message>
         <source>The post&apos;s zones are for letter-size envelopes: 5 to 11 1/2 in long, 3 1/2 to 6 1/8 in high and 1.3 to 2.5 times as long as high. This envelope is %1 in long and %2 in high.</source>
-        <translation>Les zones de la poste valent pour les enveloppes au format lettre : de 5 à 11 1/2 po de long, de 3 1/2 à 6 1/8 po de haut, et 1,3 à 2,5 fois plus longues que hautes. Cette enveloppe mesure %1 po de long et %2 po de haut.</translation>
+        <translation>Les zones de la poste valent pour les enveloppes au format lettre&#xa0;: de 5 à 11 1/2 po de long, de 3 1/2 à 6 1/8 po de haut, et 1,3 à 2,5 fois plus longues que hautes. Cette enveloppe mesure %1 po de long et %2 po de haut.</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Paper</source>
@@ -1307,11 +1307,11 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Si&amp;ze:</source>
-        <translation>&amp;Format :</translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Source:</source>
-        <translation>&amp;Source :</translation>
+        <translation>&amp;Source&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -1386,18 +1386,18 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Calibration for this printer, tray and size: %1</source>
-        <translation>Calibrage pour cette imprimante, ce bac et ce format : %1</translation>
+        <translation>Calibrage pour cette imprimante, ce bac et ce format&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>PrinterSupport</name>
     <message>
         <source>This envelope size is supported by the current printer: </source>
-        <translation>Ce format d’enveloppe est pris en charge par l’imprimante actuelle : </translation>
+        <translation>Ce format d’enveloppe est pris en charge par l’imprimante actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>This envelope size is NOT supported by the current printer: </source>
-        <translation>Ce format d’enveloppe n’est PAS pris en charge par l’imprimante actuelle : </translation>
+        <translation>Ce format d’enveloppe n’est PAS pris en charge par l’imprimante actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>This envelope size 
@@ -1407,11 +1407,11 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>is not supported by the current printer: </source>
-        <translation>n’est pas pris en charge par l’imprimante actuelle : </translation>
+        <translation>n’est pas pris en charge par l’imprimante actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>Errors may result. Continue anyway?</source>
-        <translation>Des erreurs peuvent en résulter. Continuer quand même ?</translation>
+        <translation>Des erreurs peuvent en résulter. Continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>PAPER SIZE NOT SUPPORTED</source>
@@ -1429,15 +1429,15 @@ L’opération d’impression ne peut pas continuer.</translation>
     <name>RecordRanges</name>
     <message>
         <source>--records: &apos;%1&apos; is not a record number or a range such as 1-50</source>
-        <translation>--records : « %1 » n’est ni un numéro d’enregistrement ni une plage comme 1-50</translation>
+        <translation>--records&#xa0;: «&#xa0;%1&#xa0;» n’est ni un numéro d’enregistrement ni une plage comme 1-50</translation>
     </message>
     <message>
         <source>--records: &apos;%1&apos; is not a range of records</source>
-        <translation>--records : « %1 » n’est pas une plage d’enregistrements</translation>
+        <translation>--records&#xa0;: «&#xa0;%1&#xa0;» n’est pas une plage d’enregistrements</translation>
     </message>
     <message>
         <source>--records: the source has %1 records, so there is no record %2</source>
-        <translation>--records : la source compte %1 enregistrements, il n’y a donc pas d’enregistrement %2</translation>
+        <translation>--records&#xa0;: la source compte %1 enregistrements, il n’y a donc pas d’enregistrement %2</translation>
     </message>
 </context>
 <context>
@@ -1475,11 +1475,11 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Error reading %1.%2: %3</source>
-        <translation>Erreur de lecture de %1.%2 : %3</translation>
+        <translation>Erreur de lecture de %1.%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Cannot create file %1: %2</source>
-        <translation>Impossible de créer le fichier %1 : %2</translation>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
@@ -1487,7 +1487,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation>Impossible d’ouvrir le fichier %1 : %2</translation>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
@@ -1495,7 +1495,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Stream write error: %1</source>
-        <translation>Erreur d’écriture du flux : %1</translation>
+        <translation>Erreur d’écriture du flux&#xa0;: %1</translation>
     </message>
     <message>
         <source>Out of memory</source>
@@ -1636,7 +1636,7 @@ L’opération d’impression ne peut pas continuer.</translation>
 (note: this will be saved between sessions)</source>
         <translation>Cliquez ici pour changer la police du champ d’adresse
 
-(remarque : ce réglage est conservé d’une session à l’autre)</translation>
+(remarque&#xa0;: ce réglage est conservé d’une session à l’autre)</translation>
     </message>
     <message>
         <source>Enter the mailing address here</source>
@@ -1652,7 +1652,7 @@ L’opération d’impression ne peut pas continuer.</translation>
 (note: this will be saved between sessions)</source>
         <translation>Cliquez ici pour changer la police du champ d’expéditeur
 
-(remarque : ce réglage est conservé d’une session à l’autre)</translation>
+(remarque&#xa0;: ce réglage est conservé d’une session à l’autre)</translation>
     </message>
     <message>
         <source>Enter the Return Address here
@@ -1660,7 +1660,7 @@ L’opération d’impression ne peut pas continuer.</translation>
 (note: this will be saved between sessions)</source>
         <translation>Saisissez ici l’adresse de l’expéditeur
 
-(remarque : elle est conservée d’une session à l’autre)</translation>
+(remarque&#xa0;: elle est conservée d’une session à l’autre)</translation>
     </message>
     <message>
         <source>Create Envelope</source>
@@ -1671,7 +1671,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     <name>TEImage</name>
     <message>
         <source>Error loading file!</source>
-        <translation>Erreur lors du chargement du fichier !</translation>
+        <translation>Erreur lors du chargement du fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Load Image From Disk</source>
@@ -1759,7 +1759,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Please indicate how you normally feed envelopes into your printer:</source>
-        <translation>Indiquez comment vous introduisez habituellement les enveloppes dans votre imprimante :</translation>
+        <translation>Indiquez comment vous introduisez habituellement les enveloppes dans votre imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1843,7 +1843,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>(note: there are many printers and many ways to feed envelopes - this may take some experimenting)</source>
-        <translation>(remarque : imprimantes et façons d’introduire les enveloppes sont nombreuses ; faites quelques essais)</translation>
+        <translation>(remarque&#xa0;: imprimantes et façons d’introduire les enveloppes sont nombreuses&#xa0;; faites quelques essais)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1890,19 +1890,19 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation>Imprimante :</translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation>Papier :</translation>
+        <translation>Papier&#xa0;:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation&#xa0;:</translation>
     </message>
     <message>
         <source>Paper Feed</source>
@@ -1962,23 +1962,23 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Position: Left</source>
-        <translation>Position : à gauche</translation>
+        <translation>Position&#xa0;: à gauche</translation>
     </message>
     <message>
         <source>Position: Right</source>
-        <translation>Position : à droite</translation>
+        <translation>Position&#xa0;: à droite</translation>
     </message>
     <message>
         <source>Position: Center</source>
-        <translation>Position : au centre</translation>
+        <translation>Position&#xa0;: au centre</translation>
     </message>
     <message>
         <source>Orientation : Portrait</source>
-        <translation>Orientation : portrait</translation>
+        <translation>Orientation&#xa0;: portrait</translation>
     </message>
     <message>
         <source>Orientation : Landscape</source>
-        <translation>Orientation : paysage</translation>
+        <translation>Orientation&#xa0;: paysage</translation>
     </message>
     <message>
         <source>Clockwise Rotation</source>
@@ -2022,7 +2022,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The printer will get %1, %2; %3 is placed on it as the feed method says.</source>
-        <translation>L’imprimante recevra %1, %2 ; %3 y est placée comme l’indique le mode d’alimentation.</translation>
+        <translation>L’imprimante recevra %1, %2&#xa0;; %3 y est placée comme l’indique le mode d’alimentation.</translation>
     </message>
     <message>
         <source>at the right</source>
@@ -2039,8 +2039,8 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>WARNING: The printer will get %1, %2, too small for %3: the design is cut off %4.
 Use Printer Setup to correct this.</source>
-        <translation>ATTENTION : l’imprimante recevra %1, %2, trop petit pour %3 : la maquette est coupée %4.
-Corrigez cela avec « Configuration de l’imprimante ».</translation>
+        <translation>ATTENTION&#xa0;: l’imprimante recevra %1, %2, trop petit pour %3&#xa0;: la maquette est coupée %4.
+Corrigez cela avec «&#xa0;Configuration de l’imprimante&#xa0;».</translation>
     </message>
     <message>
         <source>Details</source>
@@ -2048,7 +2048,7 @@ Corrigez cela avec « Configuration de l’imprimante ».</translation>
     </message>
     <message>
         <source>Click to list what the envelope check found: what the post&apos;s reading machines may stumble on. Printing goes ahead either way.</source>
-        <translation>Cliquez pour afficher ce qu’a trouvé la vérification de l’enveloppe : ce sur quoi les machines de lecture de la poste pourraient buter. L’impression a lieu dans tous les cas.</translation>
+        <translation>Cliquez pour afficher ce qu’a trouvé la vérification de l’enveloppe&#xa0;: ce sur quoi les machines de lecture de la poste pourraient buter. L’impression a lieu dans tous les cas.</translation>
     </message>
     <message>
         <source>Envelope Check</source>
@@ -2395,7 +2395,7 @@ Corrigez cela avec « Configuration de l’imprimante ».</translation>
     </message>
     <message>
         <source>Error loading file!</source>
-        <translation>Erreur lors du chargement du fichier !</translation>
+        <translation>Erreur lors du chargement du fichier&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2572,7 @@ augmenter ou réduire le zoom</translation>
 NOTE: WYSIWYG Accuracy is best at 100%</source>
         <translation>Appuyez sur plus (+) ou moins (-) pour augmenter ou réduire le zoom de l’affichage.
 
-REMARQUE : c’est à 100 % que l’écran correspond le mieux à l’impression</translation>
+REMARQUE&#xa0;: c’est à 100 % que l’écran correspond le mieux à l’impression</translation>
     </message>
     <message>
         <source>Show current printer &apos;s &quot;unprintable&apos; 
@@ -2594,7 +2594,7 @@ actuelle (ligne pointillée rouge)</translation>
     </message>
     <message>
         <source>The envelope, true to scale. Click an object to select it; the arrow keys move the selection.</source>
-        <translation>L’enveloppe, à l’échelle. Cliquez sur un objet pour le sélectionner ; les touches fléchées déplacent la sélection.</translation>
+        <translation>L’enveloppe, à l’échelle. Cliquez sur un objet pour le sélectionner&#xa0;; les touches fléchées déplacent la sélection.</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -2714,7 +2714,7 @@ actuelle (ligne pointillée rouge)</translation>
 Its address is %1 - you can copy it from here into a browser.</source>
         <translation>Aucun navigateur Web n’a pu être lancé pour afficher notre site.
 
-Son adresse est %1 ; vous pouvez la copier d’ici dans un navigateur.</translation>
+Son adresse est %1&#xa0;; vous pouvez la copier d’ici dans un navigateur.</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -2750,7 +2750,7 @@ Son adresse est %1 ; vous pouvez la copier d’ici dans un navigateur.</translat
     </message>
     <message>
         <source>Save changes?</source>
-        <translation>Enregistrer les modifications ?</translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2769,10 +2769,10 @@ Size from the File menu.</source>
 
 Pour modifier l’adresse du destinataire ou celle de
 l’expéditeur, cliquez sur l’objet avec le bouton droit
-de la souris et choisissez « Texte » dans le menu.
+de la souris et choisissez «&#xa0;Texte&#xa0;» dans le menu.
 
 Pour changer le format de l’enveloppe, choisissez
-« Modifier le format d’enveloppe » dans le menu « Fichier ».</translation>
+«&#xa0;Modifier le format d’enveloppe&#xa0;» dans le menu «&#xa0;Fichier&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to save </source>
@@ -2812,7 +2812,7 @@ Pour changer le format de l’enveloppe, choisissez
     </message>
     <message>
         <source>Cancel all changes?</source>
-        <translation>Annuler toutes les modifications ?</translation>
+        <translation>Annuler toutes les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>CANCEL</source>
@@ -2875,7 +2875,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Shows where the post reads the address (the dashed blue frame) and the barcode clear zone (hatched); they are never printed.</source>
-        <translation>Montre où la poste lit l’adresse (le cadre bleu en tirets) et la zone réservée au code-barres (hachurée) ; ils ne sont jamais imprimés.</translation>
+        <translation>Montre où la poste lit l’adresse (le cadre bleu en tirets) et la zone réservée au code-barres (hachurée)&#xa0;; ils ne sont jamais imprimés.</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Addresses, separated by blank lines:</source>
-        <translation>Adresses, séparées par des lignes vides :</translation>
+        <translation>Adresses, séparées par des lignes vides&#xa0;:</translation>
     </message>
     <message>
         <source>Addresses</source>
@@ -2906,7 +2906,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Address list:</source>
-        <translation>Liste d’adresses :</translation>
+        <translation>Liste d’adresses&#xa0;:</translation>
     </message>
     <message>
         <source>Address list</source>
@@ -2922,7 +2922,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Click here to read the addresses from a file: CSV (.csv, .tsv), vCard (.vcf) or plain text (.txt)</source>
-        <translation>Cliquez ici pour lire les adresses depuis un fichier : CSV (.csv, .tsv), vCard (.vcf) ou texte brut (.txt)</translation>
+        <translation>Cliquez ici pour lire les adresses depuis un fichier&#xa0;: CSV (.csv, .tsv), vCard (.vcf) ou texte brut (.txt)</translation>
     </message>
     <message>
         <source>Paste Addresses…</source>
@@ -2938,7 +2938,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Click here to stop reading the address list; the list shown before stays</source>
-        <translation>Cliquez ici pour arrêter la lecture de la liste d’adresses ; la liste affichée auparavant reste</translation>
+        <translation>Cliquez ici pour arrêter la lecture de la liste d’adresses&#xa0;; la liste affichée auparavant reste</translation>
     </message>
     <message>
         <source>Entries skipped</source>
@@ -2954,7 +2954,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Type here to show only the records holding this text; the ticks stay as they are</source>
-        <translation>Tapez ici pour n’afficher que les enregistrements contenant ce texte ; les coches restent telles quelles</translation>
+        <translation>Tapez ici pour n’afficher que les enregistrements contenant ce texte&#xa0;; les coches restent telles quelles</translation>
     </message>
     <message>
         <source>Records</source>
@@ -3030,7 +3030,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Click here to close the window; the envelope shows its fields again</source>
-        <translation>Cliquez ici pour fermer la fenêtre ; l’enveloppe affiche de nouveau ses champs</translation>
+        <translation>Cliquez ici pour fermer la fenêtre&#xa0;; l’enveloppe affiche de nouveau ses champs</translation>
     </message>
     <message>
         <source>Open Address List</source>
@@ -3038,11 +3038,11 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading %1: %2 % (%3 records)</source>
-        <translation>Lecture de %1 : %2 % (%3 enregistrements)</translation>
+        <translation>Lecture de %1&#xa0;: %2 % (%3 enregistrements)</translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -3062,7 +3062,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Entries skipped: %1</source>
-        <translation>Entrées ignorées : %1</translation>
+        <translation>Entrées ignorées&#xa0;: %1</translation>
     </message>
     <message>
         <source>No address list</source>
@@ -3090,19 +3090,19 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation>Impossible d’écrire %1 : %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The records of the address list; an envelope is made for each ticked one. Click a record to see it on the envelope</source>
-        <translation>Les enregistrements de la liste d’adresses ; une enveloppe est créée pour chaque enregistrement coché. Cliquez sur un enregistrement pour le voir sur l’enveloppe</translation>
+        <translation>Les enregistrements de la liste d’adresses&#xa0;; une enveloppe est créée pour chaque enregistrement coché. Cliquez sur un enregistrement pour le voir sur l’enveloppe</translation>
     </message>
     <message>
         <source>The fields of the address list; Insert Field puts the chosen one into the text object named in Into</source>
-        <translation>Les champs de la liste d’adresses ; « Insérer le champ » place le champ choisi dans l’objet texte indiqué dans « Dans »</translation>
+        <translation>Les champs de la liste d’adresses&#xa0;; «&#xa0;Insérer le champ&#xa0;» place le champ choisi dans l’objet texte indiqué dans «&#xa0;Dans&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Into:</source>
-        <translation>&amp;Dans :</translation>
+        <translation>&amp;Dans&#xa0;:</translation>
     </message>
     <message>
         <source>Text object</source>
@@ -3110,11 +3110,11 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The text object Insert Field puts the field into; choosing one here selects it on the envelope</source>
-        <translation>L’objet texte dans lequel « Insérer le champ » place le champ ; le choisir ici le sélectionne sur l’enveloppe</translation>
+        <translation>L’objet texte dans lequel «&#xa0;Insérer le champ&#xa0;» place le champ&#xa0;; le choisir ici le sélectionne sur l’enveloppe</translation>
     </message>
     <message>
         <source>Click here to add the field chosen in the list to the text object named in Into</source>
-        <translation>Cliquez ici pour ajouter le champ choisi dans la liste à l’objet texte indiqué dans « Dans »</translation>
+        <translation>Cliquez ici pour ajouter le champ choisi dans la liste à l’objet texte indiqué dans «&#xa0;Dans&#xa0;»</translation>
     </message>
     <message>
         <source>Record %1 of %2 (not chosen)</source>
@@ -3255,19 +3255,19 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source><byte value="xd"/>Envelope Print Canceled!</source>
-        <translation><byte value="xd"/>Impression de l’enveloppe annulée !</translation>
+        <translation><byte value="xd"/>Impression de l’enveloppe annulée&#xa0;!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Envelope Preview Canceled!</source>
-        <translation><byte value="xd"/>Aperçu de l’enveloppe annulé !</translation>
+        <translation><byte value="xd"/>Aperçu de l’enveloppe annulé&#xa0;!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Preview Stopped!</source>
-        <translation><byte value="xd"/>Aperçu arrêté !</translation>
+        <translation><byte value="xd"/>Aperçu arrêté&#xa0;!</translation>
     </message>
     <message>
         <source><byte value="xd"/>Envelope Print Completed!</source>
-        <translation><byte value="xd"/>Impression de l’enveloppe terminée !</translation>
+        <translation><byte value="xd"/>Impression de l’enveloppe terminée&#xa0;!</translation>
     </message>
     <message>
         <source>The envelope could not be printed.</source>
@@ -3324,7 +3324,7 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>Design and print envelopes: addresses, text, symbols, clip art, shapes and lines, true to scale.</source>
-        <translation>Concevez et imprimez des enveloppes : adresses, texte, symboles, cliparts, formes et traits, à l’échelle.</translation>
+        <translation>Concevez et imprimez des enveloppes&#xa0;: adresses, texte, symboles, cliparts, formes et traits, à l’échelle.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3366,18 +3366,18 @@ L’opération d’impression ne peut pas continuer.</translation>
     </message>
     <message>
         <source>%1: no address</source>
-        <translation>%1 : aucune adresse</translation>
+        <translation>%1&#xa0;: aucune adresse</translation>
     </message>
     <message>
         <source>%1: unknown character set %2, read as the file&apos;s own text</source>
-        <translation>%1 : jeu de caractères %2 inconnu, lu dans le codage du fichier</translation>
+        <translation>%1&#xa0;: jeu de caractères %2 inconnu, lu dans le codage du fichier</translation>
     </message>
 </context>
 <context>
     <name>WhatsThis</name>
     <message>
         <source>What&apos;s this?</source>
-        <translation>Qu’est-ce que c’est ?</translation>
+        <translation>Qu’est-ce que c’est&#xa0;?</translation>
     </message>
 </context>
 <context>
