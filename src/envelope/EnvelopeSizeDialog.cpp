@@ -113,7 +113,7 @@ EnvelopeSizeDialog::EnvelopeSizeDialog(const PrinterDevice *printer, bool printe
     QPushButton *cancel = AddButton(strip, "Cancelbutton", tr("Cancel"), QRect(96, 6, 72, 35), layout.cancelWhatsThis,
                                     layout.helpTopic);
     QPushButton *help = AddButton(strip, "Helpbutton", tr("Help"), QRect(layout.helpLeft, 6, 72, 35),
-                                  tr("Click to bring up Windows Help for the program"), layout.helpTopic);
+                                  tr("Click to bring up the help for the program"), layout.helpTopic);
     QPushButton *pointer = AddButton(strip, "MouseHelpButton", QString(), QRect(layout.mouseHelpLeft, 6, 37, 35),
                                      QString(), layout.helpTopic);
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));

@@ -50,7 +50,7 @@ QPlainTextEdit *AddMemo(QWidget *dialog, const char *name, const QRect &bounds, 
 
 TCreateEnvelope::TCreateEnvelope(const PrinterDevice *printer, bool printerAvailable, QWidget *parent)
     : EnvelopeSizeDialog(printer, printerAvailable,
-                         {QSize(586, 368), QRect(12, 38, 228, 211), tr("Select one of these Windows envelope sizes"),
+                         {QSize(586, 368), QRect(12, 38, 228, 211), tr("Select one of these envelope sizes"),
                           QRect(13, 256, 228, 45), 446, 522, tr("Click to save changes and exit "),
                           tr("Click to cancel changes and exit"), kHelpTopic},
                          parent)
@@ -60,7 +60,7 @@ TCreateEnvelope::TCreateEnvelope(const PrinterDevice *printer, bool printerAvail
     AddLabel(this, "Label1", tr("Envelope Size"), QPoint(14, 14));
     AddLabel(this, "Label2", tr("The Mailing Address"), QPoint(254, 14));
     QPushButton *fromClipboard = AddButton(this, "FromClipboard", tr("From Clipboard"), QRect(379, 9, 107, 24),
-                                           tr("Click here to copy the address from the Windows clipboard"));
+                                           tr("Click here to copy the address from the clipboard"));
     QPushButton *addressFont =
         AddButton(this, "AddressFont", tr("Font"), QRect(507, 9, 65, 24),
                   tr("Click here to change the font for the Address field\n\n(note: this will be saved between sessions)"));

@@ -85,7 +85,7 @@ TEnvelopeFeed::TEnvelopeFeed(QWidget *parent)
     QPushButton *cancel = AddDialogButton(*this, "Cancelbutton", tr("Cancel"), QRect(89, 278, 75, 25),
                                     tr("Click to cancel changes and exit"), kHelpTopic);
     QPushButton *help = AddDialogButton(*this, "Helpbutton", tr("Help"), QRect(170, 278, 75, 25),
-                                  tr("Click to bring up Windows Help for the program"), kHelpTopic);
+                                  tr("Click to bring up the help for the program"), kHelpTopic);
     auto *pointer = new QPushButton(this);
     pointer->setObjectName(QStringLiteral("MouseHelpButton"));
     pointer->setGeometry(306, 278, 25, 25);

@@ -175,7 +175,7 @@ TEnvelopePrePrint::TEnvelopePrePrint(QWidget *parent)
     QPushButton *feed = AddDialogButton(*this, "ChangeFeedMethodButton", tr("Paper Feed Method"), QRect(282, 316, 124, 30),
                                   tr("Click here to change the paper feed method description"), kHelpTopic);
     QPushButton *help = AddDialogButton(*this, "Helpbutton", tr("Help"), QRect(412, 316, 76, 30),
-                                  tr("Click to bring up Windows Help for the program"), kHelpTopic);
+                                  tr("Click to bring up the help for the program"), kHelpTopic);
     auto *pointer = new QPushButton(this);
     pointer->setObjectName(QStringLiteral("MouseHelpButton"));
     pointer->setGeometry(512, 316, 36, 30);

@@ -128,7 +128,7 @@ TPreviewForm::TPreviewForm(QWidget *parent)
     QAbstractButton *last = add("sbLastPAge", QString(), tr("Click to show the last page"));
     last->setIcon(style()->standardIcon(QStyle::SP_MediaSkipForward));
     strip->addStretch();
-    QAbstractButton *help = add("Helpbutton", tr("Help"), tr("Click to bring up Windows Help for the program"));
+    QAbstractButton *help = add("Helpbutton", tr("Help"), tr("Click to bring up the help for the program"));
     QAbstractButton *pointer = add("MouseHelpButton", QString(), QString());
     pointer->setIcon(style()->standardIcon(QStyle::SP_TitleBarContextHelpButton));
     for (QAbstractButton *button : {zoomIn, zoomOut, pageWidth, wholePage, first, previous, next, last, pointer})

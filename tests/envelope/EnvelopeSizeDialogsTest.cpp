@@ -137,8 +137,8 @@ TEST_F(EnvelopeSizeDialogsTest, EveryControlOfCreateEnvelopeExplainsItself)
 {
     Open(Kind::Create, 20, false);
     const QList<std::pair<const char *, QString>> texts = {
-        {"ListOfSizes", "Select one of these Windows envelope sizes"},
-        {"FromClipboard", "Click here to copy the address from the Windows clipboard"},
+        {"ListOfSizes", "Select one of these envelope sizes"},
+        {"FromClipboard", "Click here to copy the address from the clipboard"},
         {"AddressFont", "Click here to change the font for the Address field\n\n(note: this will be saved between sessions)"},
         {"MailingAddress", "Enter the mailing address here"},
         {"ReturnAddressFont",
@@ -146,7 +146,7 @@ TEST_F(EnvelopeSizeDialogsTest, EveryControlOfCreateEnvelopeExplainsItself)
         {"ReturnAddress", "Enter the Return Address here\n\n(note: this will be saved between sessions)"},
         {"OKButton", "Click to save changes and exit "},
         {"Cancelbutton", "Click to cancel changes and exit"},
-        {"Helpbutton", "Click to bring up Windows Help for the program"}};
+        {"Helpbutton", "Click to bring up the help for the program"}};
     for (const auto &[name, text] : texts)
         EXPECT_EQ(WhatsThisText(dialog_->findChild<QWidget *>(name)), text) << name;
     Click("MouseHelpButton");
@@ -155,7 +155,7 @@ TEST_F(EnvelopeSizeDialogsTest, EveryControlOfCreateEnvelopeExplainsItself)
     EXPECT_FALSE(InHelpPointerMode());
     WhatsThisPopup *popup = dialog_->findChild<WhatsThisPopup *>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Text(), "Click here to copy the address from the Windows clipboard");
+    EXPECT_EQ(popup->Text(), "Click here to copy the address from the clipboard");
     popup->close();
 }
 
@@ -167,10 +167,10 @@ TEST_F(EnvelopeSizeDialogsTest, EnvelopeSizeIsTheSmallDialogWithItsOwnTexts)
     EXPECT_EQ(Items(), kDialogItems);
     EXPECT_EQ(Sizes()->geometry(), QRect(12, 9, 279, 191));
     const QList<std::pair<const char *, QString>> texts = {
-        {"ListOfSizes", "Select the Windows envelope size from this list"},
+        {"ListOfSizes", "Select the envelope size from this list"},
         {"OKButton", "Click to accept and continue defining the label layout"},
         {"Cancelbutton", "Click to cancel and return to the previous screen"},
-        {"Helpbutton", "Click to bring up Windows Help for the program"}};
+        {"Helpbutton", "Click to bring up the help for the program"}};
     for (const auto &[name, text] : texts)
         EXPECT_EQ(WhatsThisText(dialog_->findChild<QWidget *>(name)), text) << name;
 }

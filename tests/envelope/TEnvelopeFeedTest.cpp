@@ -121,7 +121,7 @@ TEST_F(EnvelopeFeedTest, EveryControlExplainsItselfOnWhatsThis)
          "should, try checking this box. It is needed for some Inkjet/Deskjet printers"},
         {"OKButton", "Click to save changes and exit "},
         {"Cancelbutton", "Click to cancel changes and exit"},
-        {"Helpbutton", "Click to bring up Windows Help for the program"}};
+        {"Helpbutton", "Click to bring up the help for the program"}};
     for (const auto &[name, text] : texts)
         EXPECT_EQ(WhatsThisText(dialog_->findChild<QWidget *>(name)), text) << name;
 }

@@ -306,7 +306,7 @@ TEST_F(EnvelopePrePrintTest, EveryControlExplainsItselfInTheWhatsThisPopup)
         {"ChangeFeedMethodButton", "Click here to change the paper feed method description"},
         {"DoNotShowSetupWhenPrinting",
          "Check here if you do NOT want to show this dialog before printing or previewing an envelope. "},
-        {"Helpbutton", "Click to bring up Windows Help for the program"},
+        {"Helpbutton", "Click to bring up the help for the program"},
     };
     for (const auto &[name, text] : texts) {
         auto *control = dialog_->findChild<QWidget *>(name);
