@@ -590,16 +590,16 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
-    </message>
-    <message>
         <source>Custom size…</source>
         <translation>Eigenes Format…</translation>
     </message>
     <message>
         <source>(%1 × %2 in)</source>
         <translation>(%1 × %2 Zoll)</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
     </message>
 </context>
 <context>
@@ -1505,10 +1505,6 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
 <context>
     <name>TChooseEnvelopeLayout</name>
     <message>
-        <source>Select the Windows envelope size from this list</source>
-        <translation>Wählen Sie das Umschlagformat aus dieser Liste</translation>
-    </message>
-    <message>
         <source>Click to accept and continue defining the label layout</source>
         <translation>Klicken Sie hier, um zu übernehmen und mit der Gestaltung fortzufahren</translation>
     </message>
@@ -1519,6 +1515,10 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>Envelope Size</source>
         <translation>Umschlagformat</translation>
+    </message>
+    <message>
+        <source>Select the envelope size from this list</source>
+        <translation>Wählen Sie das Umschlagformat aus dieser Liste</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1599,6 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
 <context>
     <name>TCreateEnvelope</name>
     <message>
-        <source>Select one of these Windows envelope sizes</source>
-        <translation>Wählen Sie eines dieser Umschlagformate</translation>
-    </message>
-    <message>
         <source>Click to save changes and exit </source>
         <translation>Klicken Sie hier, um die Änderungen zu speichern und das Fenster zu schließen</translation>
     </message>
@@ -1621,10 +1617,6 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>From Clipboard</source>
         <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Click here to copy the address from the Windows clipboard</source>
-        <translation>Klicken Sie hier, um die Adresse aus der Zwischenablage zu übernehmen</translation>
     </message>
     <message>
         <source>Font</source>
@@ -1665,6 +1657,14 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>Create Envelope</source>
         <translation>Umschlag erstellen</translation>
+    </message>
+    <message>
+        <source>Select one of these envelope sizes</source>
+        <translation>Wählen Sie eines dieser Umschlagformate</translation>
+    </message>
+    <message>
+        <source>Click here to copy the address from the clipboard</source>
+        <translation>Klicken Sie hier, um die Adresse aus der Zwischenablage zu übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1866,16 +1866,16 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
-    </message>
-    <message>
         <source>Context help</source>
         <translation>Direkthilfe</translation>
     </message>
     <message>
         <source>Click here, then click any part of this window to find out what it does.</source>
         <translation>Klicken Sie hier und dann auf einen beliebigen Teil dieses Fensters, um zu erfahren, wozu er dient.</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1947,6 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2053,6 +2049,10 @@ Korrigieren Sie das mit „Druckereinrichtung“.</translation>
     <message>
         <source>Envelope Check</source>
         <translation>Umschlagprüfung</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
     </message>
 </context>
 <context>
@@ -3207,12 +3207,12 @@ Der Druckvorgang kann nicht fortgesetzt werden.</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
-    </message>
-    <message>
         <source>Preview Page %1 of %2 ( %3% )</source>
         <translation>Vorschau Seite %1 von %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Klicken Sie hier, um die Hilfe zum Programm aufzurufen</translation>
     </message>
 </context>
 <context>

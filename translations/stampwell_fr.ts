@@ -590,16 +590,16 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Cliquez pour afficher l’aide du programme</translation>
-    </message>
-    <message>
         <source>Custom size…</source>
         <translation>Format personnalisé…</translation>
     </message>
     <message>
         <source>(%1 × %2 in)</source>
         <translation>(%1 × %2 po)</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Cliquez pour afficher l’aide du programme</translation>
     </message>
 </context>
 <context>
@@ -1505,10 +1505,6 @@ L’opération d’impression ne peut pas continuer.</translation>
 <context>
     <name>TChooseEnvelopeLayout</name>
     <message>
-        <source>Select the Windows envelope size from this list</source>
-        <translation>Choisissez le format d’enveloppe dans cette liste</translation>
-    </message>
-    <message>
         <source>Click to accept and continue defining the label layout</source>
         <translation>Cliquez pour accepter et continuer la mise en page</translation>
     </message>
@@ -1519,6 +1515,10 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>Envelope Size</source>
         <translation>Format d’enveloppe</translation>
+    </message>
+    <message>
+        <source>Select the envelope size from this list</source>
+        <translation>Choisissez le format d’enveloppe dans cette liste</translation>
     </message>
 </context>
 <context>
@@ -1599,10 +1599,6 @@ L’opération d’impression ne peut pas continuer.</translation>
 <context>
     <name>TCreateEnvelope</name>
     <message>
-        <source>Select one of these Windows envelope sizes</source>
-        <translation>Choisissez l’un de ces formats d’enveloppe</translation>
-    </message>
-    <message>
         <source>Click to save changes and exit </source>
         <translation>Cliquez pour enregistrer les modifications et quitter</translation>
     </message>
@@ -1621,10 +1617,6 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>From Clipboard</source>
         <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Click here to copy the address from the Windows clipboard</source>
-        <translation>Cliquez ici pour copier l’adresse depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Font</source>
@@ -1665,6 +1657,14 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>Create Envelope</source>
         <translation>Créer une enveloppe</translation>
+    </message>
+    <message>
+        <source>Select one of these envelope sizes</source>
+        <translation>Choisissez l’un de ces formats d’enveloppe</translation>
+    </message>
+    <message>
+        <source>Click here to copy the address from the clipboard</source>
+        <translation>Cliquez ici pour copier l’adresse depuis le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1866,16 +1866,16 @@ L’opération d’impression ne peut pas continuer.</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Cliquez pour afficher l’aide du programme</translation>
-    </message>
-    <message>
         <source>Context help</source>
         <translation>Aide contextuelle</translation>
     </message>
     <message>
         <source>Click here, then click any part of this window to find out what it does.</source>
         <translation>Cliquez ici, puis sur n’importe quelle partie de cette fenêtre pour savoir à quoi elle sert.</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Cliquez pour afficher l’aide du programme</translation>
     </message>
 </context>
 <context>
@@ -1947,10 +1947,6 @@ L’opération d’impression ne peut pas continuer.</translation>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Cliquez pour afficher l’aide du programme</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -2053,6 +2049,10 @@ Corrigez cela avec «&#xa0;Configuration de l’imprimante&#xa0;».</translation
     <message>
         <source>Envelope Check</source>
         <translation>Vérification de l’enveloppe</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Cliquez pour afficher l’aide du programme</translation>
     </message>
 </context>
 <context>
@@ -3207,12 +3207,12 @@ L’opération d’impression ne peut pas continuer.</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Click to bring up Windows Help for the program</source>
-        <translation>Cliquez pour afficher l’aide du programme</translation>
-    </message>
-    <message>
         <source>Preview Page %1 of %2 ( %3% )</source>
         <translation>Aperçu, page %1 sur %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Click to bring up the help for the program</source>
+        <translation>Cliquez pour afficher l’aide du programme</translation>
     </message>
 </context>
 <context>
