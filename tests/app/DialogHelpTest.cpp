@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QPushButton>
@@ -151,8 +152,10 @@ void CheckHelpBesideWaitingDialog(QWidget &shown, const QString &page)
     QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, link);
     EXPECT_NE(help.Source().fileName(), page);
 
+    // Closing deletes the help window.
+    const QPointer<HelpWindow> closing(&help);
     QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
-    EXPECT_FALSE(help.isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), &shown);
 }
 
