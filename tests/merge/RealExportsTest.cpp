@@ -130,7 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"},
                       RealExport{"GoogleContactsCsv", "built-google-contacts.csv", "built-google-contacts.blocks"},
                       RealExport{"OutlookCsv", "built-outlook.csv", "built-outlook.blocks"},
-                      RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
+                      RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"},
+                      RealExport{"OutlookCsvInGerman", "built-outlook-de.csv", "built-outlook-de.blocks"},
+                      RealExport{"OutlookCsvInFrench", "built-outlook-fr.csv", "built-outlook-fr.blocks"},
+                      RealExport{"OutlookCsvInItalian", "built-outlook-it.csv", "built-outlook-it.blocks"},
+                      RealExport{"OutlookCsvInSpanish", "built-outlook-es.csv", "built-outlook-es.blocks"},
+                      RealExport{"ThunderbirdCsvInGerman", "built-thunderbird-de.csv", "built-thunderbird-de.blocks"},
+                      RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The first and last rows of a page that hold ink.
