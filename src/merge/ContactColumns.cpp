@@ -313,6 +313,7 @@ constexpr ContactColumn kColumns[] = {
     {u"paese", u"", ContactColumn::Country},
     {u"azienda", u"", ContactColumn::Organisation},
     {u"ragione sociale", u"", ContactColumn::Organisation},
+    {u"cap", u"", ContactColumn::PostalCode},
     {u"naam", u"", ContactColumn::Name},
     {u"straat", u"", ContactColumn::Street},
     {u"straatnaam", u"", ContactColumn::Street},
