@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"OutlookCsvInItalian", "built-outlook-it.csv", "built-outlook-it.blocks"},
                       RealExport{"OutlookCsvInSpanish", "built-outlook-es.csv", "built-outlook-es.blocks"},
                       RealExport{"ThunderbirdCsvInGerman", "built-thunderbird-de.csv", "built-thunderbird-de.blocks"},
-                      RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"}),
+                      RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"},
+                      RealExport{"SpreadsheetInGerman", "built-excel-de.csv", "built-excel-de.blocks"},
+                      RealExport{"SpreadsheetInFrench", "built-excel-fr.csv", "built-excel-fr.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The first and last rows of a page that hold ink.
