@@ -137,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"OutlookCsvInSpanish", "built-outlook-es.csv", "built-outlook-es.blocks"},
                       RealExport{"ThunderbirdCsvInGerman", "built-thunderbird-de.csv", "built-thunderbird-de.blocks"},
                       RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"},
+                      RealExport{"ThunderbirdCsvInSpanish", "built-thunderbird-es.csv", "built-thunderbird-es.blocks"},
+                      RealExport{"ThunderbirdCsvInItalian", "built-thunderbird-it.csv", "built-thunderbird-it.blocks"},
+                      RealExport{"ThunderbirdCsvInDutch", "built-thunderbird-nl.csv", "built-thunderbird-nl.blocks"},
+                      RealExport{"ThunderbirdCsvInBrazilianPortuguese", "built-thunderbird-pt.csv", "built-thunderbird-pt.blocks"},
                       RealExport{"SpreadsheetInGerman", "built-excel-de.csv", "built-excel-de.blocks"},
                       RealExport{"SpreadsheetInFrench", "built-excel-fr.csv", "built-excel-fr.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
