@@ -27,6 +27,19 @@ const Known *Lookup(const QString &name)
     return found == known.cend() ? nullptr : &*found;
 }
 
+// Spacing, case and accents do not count: lists typed or saved without them write "Prenom",
+// "Societe", "Codigo postal". As make_contact_columns.py writes the table's names.
+QString HeaderKey(const QString &name)
+{
+    const QString decomposed = name.simplified().toLower().normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            key.append(c);
+    return key.normalized(QString::NormalizationForm_C);
+}
+
 bool AddressPart(ContactColumn::Part part)
 {
     return part >= ContactColumn::Street;
@@ -59,7 +72,7 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
     QString previousSet;  // the named address set of the column before, if any
     bool hasName = false, hasAddress = false;
     for (int column = 0; column < header.size(); ++column) {
-        const QString name = header[column].simplified().toLower();
+        const QString name = HeaderKey(header[column]);
         const QString before = std::exchange(previousSet, QString());
         if (name == QLatin1String("name"))
             hasName = true;
@@ -100,8 +113,8 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
         }
         if (set.isEmpty() && name == QLatin1String("address") && hasAddress)
             continue;
-        // Thunderbird in French or Dutch names some columns of a set as a plain list would
-        // ("Ville", "Code postal"): they belong to the set whose columns they follow.
+        // Thunderbird in French or Spanish names some columns of a set as a plain list would
+        // ("Ville", "Code postal"): they belong to the set of the column right before them.
         if (set.isEmpty() && !before.isEmpty() && !sets_[setOf.value(before)].Has(known->part))
             set = before;
         if (set.isEmpty())

@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Paul;Girard;;;;;;4 place Bellecour;Lyon;69002;France\n",
                    {"Paul Girard"},
                    {"Paul Girard\n4 place Bellecour\n69002 Lyon\nFRANCE"}},
+        // Saved or typed without their accents.
+        ExportCase{"OutlookInFrenchWithoutAccents",
+                   "PRENOM;Nom;Societe;Rue (bureau);Ville (bureau);Code postal (bureau);Pays/Region (bureau)\n"
+                   "Rene;Faure;Faure SA;2 rue Nationale;Lille;59000;France\n",
+                   {"Rene Faure"},
+                   {"Faure SA\nRene Faure\n2 rue Nationale\n59000 Lille\nFRANCE"}},
         ExportCase{"OutlookInItalian",
                    "Nome,Cognome,Società,Via (uff.),Città (uff.),Provincia (uff.),CAP (uff.),Paese/area geografica (uff.),"
                    "Altra via,Altra città,Altra provincia,Altro CAP,Altro paese/area geografica\n"
