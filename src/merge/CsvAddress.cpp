@@ -40,6 +40,12 @@ QString HeaderKey(const QString &name)
     return key.normalized(QString::NormalizationForm_C);
 }
 
+void KeepFirst(int &kept, int column)
+{
+    if (kept < 0)
+        kept = column;
+}
+
 bool AddressPart(ContactColumn::Part part)
 {
     return part >= ContactColumn::Street;
@@ -96,19 +102,15 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
         if (!known)
             continue;
         switch (known->part) {
-        case ContactColumn::Name:
-            if (name_ < 0)
-                name_ = column;
-            continue;
-        case ContactColumn::Given: given_ = column; continue;
-        case ContactColumn::Prefix: prefix_ = column; continue;
-        case ContactColumn::Suffix: suffix_ = column; continue;
-        case ContactColumn::Middle: middle_ = column; continue;
-        case ContactColumn::Family: family_ = column; continue;
-        case ContactColumn::Organisation:
-            if (organisation_ < 0)
-                organisation_ = column;
-            continue;
+        case ContactColumn::Name: KeepFirst(name_, column); continue;
+        // The first of each: Thunderbird in Brazilian Portuguese has a nickname column named
+        // as Outlook in Portugal names the family name ("Apelido"), after its own.
+        case ContactColumn::Given: KeepFirst(given_, column); continue;
+        case ContactColumn::Prefix: KeepFirst(prefix_, column); continue;
+        case ContactColumn::Suffix: KeepFirst(suffix_, column); continue;
+        case ContactColumn::Middle: KeepFirst(middle_, column); continue;
+        case ContactColumn::Family: KeepFirst(family_, column); continue;
+        case ContactColumn::Organisation: KeepFirst(organisation_, column); continue;
         default: break;
         }
         if (set.isEmpty() && name == QLatin1String("address") && hasAddress)
