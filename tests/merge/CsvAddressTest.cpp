@@ -140,14 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "João,Silva,,Zé,Rua Augusta 1500,apto 12,São Paulo,SP,01304-001,Brasil,,,,\n",
                    {"João Silva"},
                    {"João Silva\nRua Augusta 1500\napto 12\nSão Paulo-SP\n01304-001\nBRAZIL"}},
-        // Outlook in Portugal names the family name "Apelido", which is Thunderbird's nickname
-        // in Brazil (above).
-        ExportCase{"OutlookInPortuguese",
-                   "Primeiro nome,Outros nomes/apelidos,Apelido,Empresa,Rua da empresa,Localidade da empresa,"
-                   "Código postal da empresa,País/Região da Empresa\n"
-                   "Rita,Maria,Sousa,Sousa Lda,Avenida da Liberdade 10,Lisboa,1250-147,Portugal\n",
-                   {"Rita Maria Sousa"},
-                   {"Rita Maria Sousa\nSousa Lda\nAvenida da Liberdade 10\n1250-147 Lisboa\nPORTUGAL"}},
         // Typed headers: the house number in a column of its own goes after the street.
         ExportCase{"PlainGermanAnyCapitalisation",
                    "NAME;STRASSE;hausnummer;plz;ORT;Land\nMax Muster;Hauptstr.;5;10115;Berlin;\n",

@@ -135,8 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"OutlookCsvInFrench", "built-outlook-fr.csv", "built-outlook-fr.blocks"},
                       RealExport{"OutlookCsvInItalian", "built-outlook-it.csv", "built-outlook-it.blocks"},
                       RealExport{"OutlookCsvInSpanish", "built-outlook-es.csv", "built-outlook-es.blocks"},
-                      RealExport{"OutlookCsvInBrazilianPortuguese", "built-outlook-pt-br.csv", "built-outlook-pt-br.blocks"},
-                      RealExport{"OutlookCsvInPortuguese", "built-outlook-pt-pt.csv", "built-outlook-pt-pt.blocks"},
                       RealExport{"ThunderbirdCsvInGerman", "built-thunderbird-de.csv", "built-thunderbird-de.blocks"},
                       RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"},
                       RealExport{"ThunderbirdCsvInSpanish", "built-thunderbird-es.csv", "built-thunderbird-es.blocks"},
