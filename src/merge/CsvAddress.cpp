@@ -2,36 +2,53 @@
 
 #include "merge/AddressBlock.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-enum class Part { Street, Sublocality, City, Region, PostalCode, Country, Formatted, None };
+struct Known {
+    QString set;  // empty for a column of no set
+    ContactColumn::Part part;
+};
 
-Part PartNamed(const QString &name)
+const Known *Lookup(const QString &name)
 {
-    static const QMap<QString, Part> parts = {
-        {"street", Part::Street}, {"street 1", Part::Street}, {"street 2", Part::Street}, {"street 3", Part::Street},
-        {"street1", Part::Street}, {"street2", Part::Street}, {"street3", Part::Street}, {"address", Part::Street},
-        {"address 1", Part::Street}, {"address 2", Part::Street}, {"address 3", Part::Street}, {"address1", Part::Street},
-        {"address2", Part::Street}, {"address3", Part::Street}, {"address line 1", Part::Street},
-        {"address line 2", Part::Street}, {"address line 3", Part::Street}, {"street address", Part::Street},
-        {"extended address", Part::Street}, {"po box", Part::Street}, {"p.o. box", Part::Street},
-        {"address po box", Part::Street},
-        {"neighborhood", Part::Sublocality}, {"district", Part::Sublocality},
-        {"city", Part::City}, {"town", Part::City}, {"city/town", Part::City}, {"locality", Part::City},
-        {"post town", Part::City},
-        {"state", Part::Region}, {"region", Part::Region}, {"county", Part::Region}, {"province", Part::Region},
-        {"state/province", Part::Region}, {"state/region", Part::Region},
-        {"zip", Part::PostalCode}, {"zip code", Part::PostalCode}, {"zipcode", Part::PostalCode},
-        {"postcode", Part::PostalCode}, {"post code", Part::PostalCode}, {"postal code", Part::PostalCode},
-        {"zip/postal code", Part::PostalCode},
-        {"country", Part::Country}, {"country/region", Part::Country},
-        {"formatted", Part::Formatted},
-    };
-    return parts.value(name, Part::None);
+    static const QHash<QString, Known> known = [] {
+        QHash<QString, Known> table;
+        for (const ContactColumn &column : ContactColumns())
+            table.insert(QString::fromUtf16(column.name), Known{QString::fromUtf16(column.set), column.part});
+        return table;
+    }();
+    const auto found = known.constFind(name);
+    return found == known.cend() ? nullptr : &*found;
+}
+
+// Spacing, case and accents do not count: lists typed or saved without them write "Prenom",
+// "Societe", "Codigo postal". As make_contact_columns.py writes the table's names.
+QString HeaderKey(const QString &name)
+{
+    const QString decomposed = name.simplified().toLower().normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            key.append(c);
+    return key.normalized(QString::NormalizationForm_C);
+}
+
+void KeepFirst(int &kept, int column)
+{
+    if (kept < 0)
+        kept = column;
+}
+
+bool AddressPart(ContactColumn::Part part)
+{
+    return part >= ContactColumn::Street;
 }
 
 QString Cell(const QStringList &row, int column)
@@ -52,78 +69,74 @@ bool Cjk(const QString &text)
 
 CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCountry) : senderCountry_(senderCountry)
 {
-    // "Address 1 - City" (Google), "Business City" (Outlook), "Home City" (Thunderbird) or a
-    // plain "City": the set is what comes before the part.
+    // "Address 1 - City" (Google), "Business City" (Outlook), "Home City" (Thunderbird): the
+    // set is what comes before the part. The localised exports name each column whole.
     static const QRegularExpression google(QStringLiteral("^address (\\d+) - (.+)$"));
     static const QRegularExpression prefixed(QStringLiteral("^(home|business|work|other) (.+)$"));
+    static const QString plain = QStringLiteral("plain");
     QMap<QString, int> setOf;
+    QString previousSet;  // the named address set of the column before, if any
     bool hasName = false, hasAddress = false;
     for (int column = 0; column < header.size(); ++column) {
-        const QString name = header[column].simplified().toLower();
+        const QString name = HeaderKey(header[column]);
+        const QString before = std::exchange(previousSet, QString());
         if (name == QLatin1String("name"))
             hasName = true;
         if (name == QLatin1String("address"))
             hasAddress = true;
-        if (name == QLatin1String("name") || name == QLatin1String("display name") || name == QLatin1String("full name")) {
-            if (name_ < 0)
-                name_ = column;
-            continue;
+        QString set;
+        const Known *known = Lookup(name);
+        if (known) {
+            set = known->set;
+        } else {
+            auto match = google.match(name);
+            if (!match.hasMatch())
+                match = prefixed.match(name);
+            if (match.hasMatch()) {
+                set = match.captured(1);
+                known = Lookup(match.captured(2));
+                if (known && (!known->set.isEmpty() || !AddressPart(known->part)))
+                    known = nullptr;
+            }
         }
-        if (name == QLatin1String("given name") || name == QLatin1String("first name")) {
-            given_ = column;
+        if (!known)
             continue;
+        switch (known->part) {
+        case ContactColumn::Name: KeepFirst(name_, column); continue;
+        // The first of each: Thunderbird in Brazilian Portuguese has a nickname column named
+        // as Outlook in Portugal names the family name ("Apelido"), after its own.
+        case ContactColumn::Given: KeepFirst(given_, column); continue;
+        case ContactColumn::Prefix: KeepFirst(prefix_, column); continue;
+        case ContactColumn::Suffix: KeepFirst(suffix_, column); continue;
+        case ContactColumn::Middle: KeepFirst(middle_, column); continue;
+        case ContactColumn::Family: KeepFirst(family_, column); continue;
+        case ContactColumn::Organisation: KeepFirst(organisation_, column); continue;
+        default: break;
         }
-        if (name == QLatin1String("name prefix") || name == QLatin1String("prefix")) {
-            prefix_ = column;
+        if (set.isEmpty() && name == QLatin1String("address") && hasAddress)
             continue;
-        }
-        if (name == QLatin1String("name suffix") || name == QLatin1String("suffix")) {
-            suffix_ = column;
-            continue;
-        }
-        if (name == QLatin1String("additional name") || name == QLatin1String("middle name")) {
-            middle_ = column;
-            continue;
-        }
-        if (name == QLatin1String("family name") || name == QLatin1String("last name") || name == QLatin1String("surname")) {
-            family_ = column;
-            continue;
-        }
-        if (name == QLatin1String("organization 1 - name") || name == QLatin1String("organization name") ||
-            name == QLatin1String("organisation name") || name == QLatin1String("company") ||
-            name == QLatin1String("organization") || name == QLatin1String("organisation") ||
-            name == QLatin1String("company name")) {
-            if (organisation_ < 0)
-                organisation_ = column;
-            continue;
-        }
-        QString set = QStringLiteral("plain");
-        QString partName = name;
-        if (const auto match = google.match(name); match.hasMatch()) {
-            set = match.captured(1);
-            partName = match.captured(2);
-        } else if (const auto match = prefixed.match(name); match.hasMatch()) {
-            set = match.captured(1);
-            partName = match.captured(2);
-        }
-        const Part part = PartNamed(partName);
-        if (part == Part::None || (set == QLatin1String("plain") && name == QLatin1String("address") && hasAddress))
-            continue;
+        // Thunderbird in French or Spanish names some columns of a set as a plain list would
+        // ("Ville", "Code postal"): they belong to the set of the column right before them.
+        if (set.isEmpty() && !before.isEmpty() && !sets_[setOf.value(before)].Has(known->part))
+            set = before;
+        if (set.isEmpty())
+            set = plain;
         if (!setOf.contains(set)) {
             setOf.insert(set, int(sets_.size()));
-            sets_.append(Set{column, {}, -1, -1, -1, -1, -1, -1});
+            Set each;
+            each.firstColumn = column;
+            sets_.append(each);
         }
-        Set &each = sets_[setOf.value(set)];
-        switch (part) {
-        case Part::Street: each.street.append(column); break;
-        case Part::Sublocality: each.sublocality = column; break;
-        case Part::City: each.city = column; break;
-        case Part::Region: each.region = column; break;
-        case Part::PostalCode: each.postalCode = column; break;
-        case Part::Country: each.country = column; break;
-        case Part::Formatted: each.formatted = column; break;
-        case Part::None: break;
-        }
+        sets_[setOf.value(set)].Assign(known->part, column);
+        if (set != plain)
+            previousSet = set;
+    }
+    // A lone locality beside an export's address sets is the contact's location (Outlook's
+    // "Location", "Ort" in German), not an address.
+    if (setOf.contains(plain) && sets_.size() > 1) {
+        const Set &loose = sets_[setOf.value(plain)];
+        if (loose.street.isEmpty() && loose.formatted < 0)
+            sets_.removeAt(setOf.value(plain));
     }
     addName_ = !hasName && (name_ >= 0 || given_ >= 0 || family_ >= 0);
     addAddress_ = !hasAddress && !sets_.isEmpty();
@@ -131,6 +144,36 @@ CsvAddress::CsvAddress(const QStringList &header, QLocale::Territory senderCount
         added_.append(QStringLiteral("Name"));
     if (addAddress_)
         added_.append(QStringLiteral("Address"));
+}
+
+bool CsvAddress::Set::Has(ContactColumn::Part part) const
+{
+    switch (part) {
+    case ContactColumn::Street: return !street.isEmpty();
+    case ContactColumn::HouseNumber: return houseNumber >= 0;
+    case ContactColumn::Sublocality: return sublocality >= 0;
+    case ContactColumn::City: return city >= 0;
+    case ContactColumn::Region: return region >= 0;
+    case ContactColumn::PostalCode: return postalCode >= 0;
+    case ContactColumn::Country: return country >= 0;
+    case ContactColumn::Formatted: return formatted >= 0;
+    default: return false;
+    }
+}
+
+void CsvAddress::Set::Assign(ContactColumn::Part part, int column)
+{
+    switch (part) {
+    case ContactColumn::Street: street.append(column); break;
+    case ContactColumn::HouseNumber: houseNumber = column; break;
+    case ContactColumn::Sublocality: sublocality = column; break;
+    case ContactColumn::City: city = column; break;
+    case ContactColumn::Region: region = column; break;
+    case ContactColumn::PostalCode: postalCode = column; break;
+    case ContactColumn::Country: country = column; break;
+    case ContactColumn::Formatted: formatted = column; break;
+    default: break;
+    }
 }
 
 const CsvAddress::Set *CsvAddress::Chosen(const QStringList &row) const
@@ -186,6 +229,14 @@ QStringList CsvAddress::AddedValues(const QStringList &row) const
         for (const QString &line : Cell(row, column).split(u'\n'))
             if (!line.trimmed().isEmpty())
                 street.append(line.trimmed());
+    // A list with the house number in a column of its own: after the street, as the
+    // countries that keep it apart (Germany, the Netherlands, Italy, Brazil) write it.
+    if (const QString number = Cell(row, set->houseNumber); !number.isEmpty()) {
+        if (street.isEmpty())
+            street.append(number);
+        else
+            street[0] += u' ' + number;
+    }
     QStringList block;
     if (street.isEmpty() && Cell(row, set->city).isEmpty() && Cell(row, set->postalCode).isEmpty()) {
         // Only the export's own formatted address: as written, after the name.

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "merge/ContactColumns.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
 // The name and address columns of the common contact exports (Google Contacts, Outlook,
-// Thunderbird) and of plain headers ("Name", "Company", "Street", "City", "Zip", "Country",
-// …), in any capitalisation, found in a list's header, and the "Name" and "Address" fields
-// composed from them for a list that has no column of that name.
+// Thunderbird, in the languages they export in) and of plain headers ("Name", "Company",
+// "Street", "City", "Zip", "Country", "PLZ", "Ort", "Ville", …), in any capitalisation,
+// found in a list's header, and the "Name" and "Address" fields composed from them for a
+// list that has no column of that name.
 class CsvAddress {
 public:
     CsvAddress(const QStringList &header, QLocale::Territory senderCountry);
@@ -25,7 +28,10 @@ private:
     struct Set {
         int firstColumn = -1;
         QList<int> street;
-        int sublocality = -1, city = -1, region = -1, postalCode = -1, country = -1, formatted = -1;
+        int houseNumber = -1, sublocality = -1, city = -1, region = -1, postalCode = -1, country = -1, formatted = -1;
+
+        bool Has(ContactColumn::Part part) const;
+        void Assign(ContactColumn::Part part, int column);
     };
 
     const Set *Chosen(const QStringList &row) const;

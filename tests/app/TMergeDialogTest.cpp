@@ -406,7 +406,7 @@ TEST_F(MergeDialogTest, FieldEditsAreUndoableAndAMissingFieldStopsPrinting)
     const QString bare = DataPath(QStringLiteral("no-address.csv"));
     QFile file(bare);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Name,Company,Ort\nErika Mustermann,,51147 K\xc3\xb6ln\n");
+    file.write("Name,Company,Notiz\nErika Mustermann,,51147 K\xc3\xb6ln\n");
     file.close();
     LoadList(bare);
     EXPECT_TRUE(Address()->Items().isEmpty()) << "the list has no Address, so its line is dropped";

@@ -78,6 +78,87 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ann Lee\n22 Baker Street\nFlat 3\nLONDON\nNW1 6XE\nUNITED KINGDOM"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Address books write their header in the user's language; the same columns are found in
+// every language they export in, whatever the capitalisation.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ContactExports,
+    ::testing::Values(
+        // Outlook's "Ort" is the contact's location: no address of its own.
+        ExportCase{"OutlookInGerman",
+                   "Vorname,Nachname,Firma,Straße geschäftlich,Ort geschäftlich,Postleitzahl geschäftlich,"
+                   "Land/Region geschäftlich,Straße privat,Ort privat,Postleitzahl privat,Land/Region privat,Ort\n"
+                   "Eva,Roth,Roth KG,Marktplatz 1,Bremen,28195,Deutschland,,,,,Empfang\n"
+                   "Tom,Berg,,,,,,Ringstraße 2,Linz,4020,Österreich,\n"
+                   "Ida,Leer,,,,,,,,,,Kantine\n",
+                   {"Eva Roth", "Tom Berg"},
+                   {"Eva Roth\nRoth KG\nMarktplatz 1\n28195 Bremen", "Tom Berg\nRingstraße 2\n4020 Linz\nAUSTRIA"},
+                   {"contacts.csv, line 4: no address"}},
+        ExportCase{"OutlookInFrench",
+                   "Prénom;Nom;Société;Rue (bureau);Ville (bureau);Code postal (bureau);Pays/Région (bureau);"
+                   "Rue (domicile);Ville (domicile);Code postal (domicile);Pays/Région (domicile)\n"
+                   "Paul;Girard;;;;;;4 place Bellecour;Lyon;69002;France\n",
+                   {"Paul Girard"},
+                   {"Paul Girard\n4 place Bellecour\n69002 Lyon\nFRANCE"}},
+        // Saved or typed without their accents.
+        ExportCase{"OutlookInFrenchWithoutAccents",
+                   "PRENOM;Nom;Societe;Rue (bureau);Ville (bureau);Code postal (bureau);Pays/Region (bureau)\n"
+                   "Rene;Faure;Faure SA;2 rue Nationale;Lille;59000;France\n",
+                   {"Rene Faure"},
+                   {"Faure SA\nRene Faure\n2 rue Nationale\n59000 Lille\nFRANCE"}},
+        ExportCase{"OutlookInItalian",
+                   "Nome,Cognome,Società,Via (uff.),Città (uff.),Provincia (uff.),CAP (uff.),Paese/area geografica (uff.),"
+                   "Altra via,Altra città,Altra provincia,Altro CAP,Altro paese/area geografica\n"
+                   "Sara,Neri,,,,,,,Via Po 3,Torino,TO,10123,Italia\n",
+                   {"Sara Neri"},
+                   {"Sara Neri\nVia Po 3\n10123 Torino TO\nITALY"}},
+        // Thunderbird in French and Dutch names both sets' columns alike: each belongs to the
+        // set it follows.
+        ExportCase{"ThunderbirdInFrench",
+                   "Prénom,Nom de famille,Nom à afficher,Adresse privée,Adresse privée 2,Ville,Pays/État,Code postal,"
+                   "Pays/Région (domicile),Adresse professionnelle,Adresse professionnelle 2,Ville,Pays/État,Code postal,"
+                   "Pays/Région (bureau),Société,\n"
+                   "Marie,Blanc,,,,,,,,1 quai Est,,Nantes,,44000,France,Blanc SARL,\n",
+                   {"Marie Blanc"},
+                   {"Blanc SARL\nMarie Blanc\n1 quai Est\n44000 Nantes\nFRANCE"}},
+        ExportCase{"ThunderbirdInDutch",
+                   "Voornaam,Achternaam,Weergavenaam,Adres,Adres 2,Woonplaats,Provincie,Postcode,Land,Werkadres,Werkadres 2,"
+                   "Werklocatie,Werkprovincie,Werkpostcode,Werkland,Organisatie,\n"
+                   "Jan,de Vries,Jan de Vries,Keizersgracht 123,,Amsterdam,,1015 CJ,Nederland,,,,,,,,\n"
+                   "Els,Peeters,,,,,,,,Meir 10,,Antwerpen,,2000,België,Peeters NV,\n",
+                   {"Jan de Vries", "Els Peeters"},
+                   {"Jan de Vries\nKeizersgracht 123\n1015 CJ Amsterdam\nNETHERLANDS",
+                    "Peeters NV\nEls Peeters\nMeir 10\n2000 Antwerpen\nBELGIUM"}},
+        ExportCase{"ThunderbirdInSpanish",
+                   "Nombre,Apellidos,Nombre mostrado,Dirección personal,Dirección personal 2,Ciudad donde vive,Provincia,"
+                   "Código postal,País de residencia,Dirección de trabajo,Ciudad (Trabajo),Código postal (Trabajo),País (Trabajo)\n"
+                   "Ana,Ruiz,,Calle Mayor 8,,Sevilla,Sevilla,41001,España,,,,\n",
+                   {"Ana Ruiz"},
+                   {"Ana Ruiz\nCalle Mayor 8\n41001 Sevilla Sevilla\nSPAIN"}},
+        ExportCase{"ThunderbirdInBrazilianPortuguese",
+                   "Primeiro nome,Sobrenome,Nome de exibição,Apelido,Endereço,Endereço 2,Cidade,Estado,CEP,País,"
+                   "Endereço comercial,Cidade de trabalho,CEP comercial,País de trabalho\n"
+                   "João,Silva,,Zé,Rua Augusta 1500,apto 12,São Paulo,SP,01304-001,Brasil,,,,\n",
+                   {"João Silva"},
+                   {"João Silva\nRua Augusta 1500\napto 12\nSão Paulo-SP\n01304-001\nBRAZIL"}},
+        // Typed headers: the house number in a column of its own goes after the street.
+        ExportCase{"PlainGermanAnyCapitalisation",
+                   "NAME;STRASSE;hausnummer;plz;ORT;Land\nMax Muster;Hauptstr.;5;10115;Berlin;\n",
+                   {"Max Muster"},
+                   {"Max Muster\nHauptstr. 5\n10115 Berlin"}},
+        ExportCase{"PlainFrench",
+                   "Nom;Adresse;Code postal;Ville;Pays\nDupont;5 rue Victor Hugo;13001;Marseille;France\n",
+                   {"Dupont"},
+                   {"Dupont\n5 rue Victor Hugo\n13001 Marseille\nFRANCE"}},
+        ExportCase{"PlainDutch",
+                   "Naam,Straat,Huisnummer,Postcode,Plaats,Land\nPiet Bakker,Dorpsstraat,12,3511 AB,Utrecht,NL\n",
+                   {"Piet Bakker"},
+                   {"Piet Bakker\nDorpsstraat 12\n3511 AB Utrecht\nNETHERLANDS"}},
+        ExportCase{"PlainItalian",
+                   "Nome;Cognome;Indirizzo;CAP;Città;Provincia;Nazione\nLuca;Verdi;Via Roma 1;00184;Roma;RM;Italia\n",
+                   {"Luca Verdi"},
+                   {"Luca Verdi\nVia Roma 1\n00184 Roma RM\nITALY"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(ContactExportColumns, ALoneAddressColumnIsTheListsOwn)
 {
     const MergeSource source = ReadCsv("Name,Address,City\nAnn,As typed,Leeds\n", "list.csv", QLocale::Germany);

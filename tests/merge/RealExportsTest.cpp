@@ -130,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RealExport{"SpreadsheetUnicodeText", "built-unicode-text.txt", "built-unicode-text.blocks"},
                       RealExport{"GoogleContactsCsv", "built-google-contacts.csv", "built-google-contacts.blocks"},
                       RealExport{"OutlookCsv", "built-outlook.csv", "built-outlook.blocks"},
-                      RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"}),
+                      RealExport{"ThunderbirdCsv", "built-thunderbird.csv", "built-thunderbird.blocks"},
+                      RealExport{"OutlookCsvInGerman", "built-outlook-de.csv", "built-outlook-de.blocks"},
+                      RealExport{"OutlookCsvInFrench", "built-outlook-fr.csv", "built-outlook-fr.blocks"},
+                      RealExport{"OutlookCsvInItalian", "built-outlook-it.csv", "built-outlook-it.blocks"},
+                      RealExport{"OutlookCsvInSpanish", "built-outlook-es.csv", "built-outlook-es.blocks"},
+                      RealExport{"ThunderbirdCsvInGerman", "built-thunderbird-de.csv", "built-thunderbird-de.blocks"},
+                      RealExport{"ThunderbirdCsvInFrench", "built-thunderbird-fr.csv", "built-thunderbird-fr.blocks"},
+                      RealExport{"ThunderbirdCsvInSpanish", "built-thunderbird-es.csv", "built-thunderbird-es.blocks"},
+                      RealExport{"ThunderbirdCsvInItalian", "built-thunderbird-it.csv", "built-thunderbird-it.blocks"},
+                      RealExport{"ThunderbirdCsvInDutch", "built-thunderbird-nl.csv", "built-thunderbird-nl.blocks"},
+                      RealExport{"ThunderbirdCsvInBrazilianPortuguese", "built-thunderbird-pt.csv", "built-thunderbird-pt.blocks"},
+                      RealExport{"SpreadsheetInGerman", "built-excel-de.csv", "built-excel-de.blocks"},
+                      RealExport{"SpreadsheetInFrench", "built-excel-fr.csv", "built-excel-fr.blocks"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The first and last rows of a page that hold ink.
