@@ -58,6 +58,7 @@ IntelligentMailDialog::IntelligentMailDialog(const QStringList &fields, QWidget 
 {
     setObjectName(QStringLiteral("IntelligentMailDialog"));
     setWindowTitle(tr("Insert Intelligent Mail Barcode"));
+    AttachHelpPage(this, QStringLiteral("postal.html"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);

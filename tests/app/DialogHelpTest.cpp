@@ -1,6 +1,7 @@
 #include "StampwellTest.h"
 
 #include "ModalDriver.h"
+#include "app/IntelligentMailDialog.h"
 #include "app/TMainForm.h"
 #include "app/TMergeDialog.h"
 #include "dialogs/TGFont3DEffects.h"
@@ -257,6 +258,17 @@ TEST_P(DialogHelpTest, HelpFromAWaitingDialogScrollsAndFollowsLinks)
     });
     EXPECT_EQ(dialog->exec(), QDialog::Rejected);
     EXPECT_TRUE(checked);
+}
+
+// The barcode dialog's F1 opens the page that explains the barcode and the mailer identifier.
+TEST_F(DialogHelpTest, F1InTheBarcodeDialogOpensThePostPage)
+{
+    IntelligentMailDialog dialog({QStringLiteral("Zip")}, form_.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow::Instance()->isVisible());
+    EXPECT_EQ(PageShown(), "postal.html");
 }
 
 // Help the user opened before the dialog stays usable once the dialog waits for its answer.
